@@ -1,0 +1,84 @@
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string EnvOr(const char* name, const std::string& fallback)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? std::string(v) : fallback;
+}
+
+}  // namespace
+
+std::string SourceDir() { return EnvOr("VXC_SOURCE_DIR", "."); }
+std::string BuildDir() { return EnvOr("VXC_BUILD_DIR", "."); }
+
+TempDir::TempDir()
+{
+    static std::atomic<int> counter{0};
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "tmp";
+    for (char& c : name)
+        if (c == '/' || c == '\\')
+            c = '_';
+    fs::path base = fs::current_path() / "tmp";
+    fs::path p = base / (name + "." + std::to_string(counter++));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    m_path = p.generic_string();
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    fs::remove_all(m_path, ec);
+}
+
+MessageBoxScript::MessageBoxScript()
+{
+    m_previous = SetMessageBoxHandler([this](HWND, const char* text, const char* caption, UINT type) {
+        m_shown.push_back({text, caption, type});
+        if (m_answers.empty()) {
+            ADD_FAILURE() << "unexpected message box: [" << caption << "] " << text;
+            return IDCANCEL;
+        }
+        int a = m_answers.front();
+        m_answers.pop_front();
+        return a;
+    });
+}
+
+MessageBoxScript::~MessageBoxScript()
+{
+    SetMessageBoxHandler(std::move(m_previous));
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool FileExists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(path, ec);
+}

@@ -16,7 +16,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  WINEPREFIX=$build/wineprefix /usr/lib/wine/wineserver -k 2>/dev/null
+
 }
 trap cleanup EXIT
 

@@ -29,6 +29,24 @@ HINSTANCE& ResourceModule()
 
 }  // namespace
 
+namespace {
+HWND& MainWindow()
+{
+    static HWND window = nullptr;
+    return window;
+}
+}  // namespace
+
+HWND VxcMainWindow()
+{
+    return MainWindow();
+}
+
+void VxcSetMainWindow(HWND window)
+{
+    MainWindow() = window;
+}
+
 HINSTANCE VxcResourceInstance()
 {
 #ifdef _WIN32

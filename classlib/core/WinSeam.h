@@ -86,6 +86,10 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 // on a tie; accented letters sort beside their base letter.
 int VxcCompareNames(const char* a, const char* b);
 
+// The application's main window, owner of its message boxes (0 until it exists).
+HWND VxcMainWindow();
+void VxcSetMainWindow(HWND window);
+
 // Module that holds the resources (the executable itself); 0 natively.
 HINSTANCE VxcResourceInstance();
 void VxcSetResourceInstance(HINSTANCE instance);

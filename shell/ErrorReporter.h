@@ -1,0 +1,29 @@
+#pragma once
+// Failures shown in a box captioned "Culinex Error Message" and appended to the
+// error log "log.txt"; the fatal variants end the program with exit code 255.
+
+#include "CString.h"
+
+class CErrorReporter {
+public:
+    static constexpr UINT kErrorBase = 24656;     // string of error code n: 24656 + n
+    static constexpr UINT kCaption = 24860;
+    static constexpr long kLogLimit = 20000;      // a larger log is started anew
+    static constexpr const char* kLogFile = "log.txt";
+    static constexpr int kFatalExitCode = 255;
+
+    int ShowErrorById(int code, const char* detail = nullptr, UINT type = 0);
+    int ShowErrorText(const char* text, const char* detail = nullptr, UINT type = 0);
+    [[noreturn]] void FatalError(int code, const char* detail);
+    [[noreturn]] void FatalErrorText(const char* text, const char* detail);
+    void AppendLog(const char* text, const char* detail = nullptr);
+
+    static CString ErrorText(int code);
+};
+
+extern CErrorReporter* g_pErrorReporter;
+
+// Reports through g_pErrorReporter, or straight to a box and the log when the
+// reporter does not exist yet (early start-up, tests of the data layer).
+int ReportErrorById(int code, const char* detail = nullptr, UINT type = 0);
+[[noreturn]] void ReportFatalError(int code, const char* detail);

@@ -1,0 +1,16 @@
+#pragma once
+// Small text cleanups shared by the dialogs, the importers and the reports.
+
+#include <cstdint>
+
+char* TrimLeft(char* text);            // leading blanks removed in place
+char* TrimRight(char* text);           // trailing blanks removed in place
+bool IsBlank(const char* text);        // no text, empty, or only blanks
+const char* SkipSpaces(const char*& p);
+// Removes the zeros that begin each blank-separated word: "007 0100" "7 100".
+void StripLeadingZeros(char* text);
+// Minutes as "h:mm", hours capped at 99.
+void FormatDuration(int16_t minutes, char* out, int size);
+// The character substitutions of marked fields in foreign import sources.
+void DecodeFieldText(char* text);
+void EncodeFieldText(char* text);

@@ -5,7 +5,7 @@
 #include "WinSeam.h"
 
 // A place in a list or map, opaque to callers; 0 means "no position".
-typedef struct __POSITION* POSITION;
+typedef struct VxcPositionTag* POSITION;
 // The position before the first association of a map (the classic start value).
 #define BEFORE_START_POSITION ((POSITION)-1L)
 

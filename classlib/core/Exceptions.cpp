@@ -75,7 +75,9 @@ int CFileException::ErrnoToCause(int error)
     case ENFILE: return tooManyOpenFiles;
     case EACCES:
     case EPERM:
-    case EROFS: return accessDenied;
+    case EROFS:
+    case EEXIST:
+    case EISDIR: return accessDenied;
     case EBADF: return invalidFile;
     case ENOSPC: return diskFull;
     case EIO: return hardIO;

@@ -1,0 +1,171 @@
+#include "System.h"
+
+#include <cstring>
+
+#include "ErrorReporter.h"
+
+CSystem* g_pSystem = nullptr;
+
+namespace {
+
+// Every block byte is combined with this value on disk; the same operation
+// masks and unmasks.
+constexpr uint8_t kMask = 0xA7;
+
+const char* const kMealNames[] = {"None", "Breakfast", "Morning Snack", "Lunch",
+                                  "Afternoon Snack", "Dinner", "Evening Snack"};
+
+}  // namespace
+
+CSystem::CSystem()
+{
+    if (!Read())
+        SetDefaults();
+}
+
+CSystem::~CSystem()
+{
+    Write();
+}
+
+CStringArray& CSystem::GetMealNames()
+{
+    if (m_mealNames.GetSize() == 0)
+        for (const char* name : kMealNames)
+            m_mealNames.Add(name);
+    return m_mealNames;
+}
+
+void CSystem::SetDefaults()
+{
+    std::memset(&m_settings, 0, sizeof m_settings);
+    std::memset(&m_layout, 0, sizeof m_layout);
+    std::memset(m_third, 0, sizeof m_third);
+    SystemSettings& s = m_settings;
+    s.dPageWidth = 8.5;
+    s.dPageHeight = 11.0;
+    s.nCardsPerSheet = 1;
+    s.dTopMargin = s.dBottomMargin = s.dLeftMargin = s.dRightMargin = 0.75;
+    s.nPrintEmbedded = 1;
+    s.nRecipeNutrition = 1;
+    s.nChapterCount = 1;
+    s.font.lfHeight = -16;
+    s.font.lfWidth = 120;
+    s.font.lfWeight = 400;
+    s.font.lfOutPrecision = 4;
+    s.font.lfClipPrecision = 2;
+    s.font.lfQuality = 1;
+    s.font.lfPitchAndFamily = 0x12;
+    CString face = LoadStringById(89);
+    std::strncpy(s.font.lfFaceName, face, sizeof s.font.lfFaceName - 1);
+    s.nOption128 = 1;
+    s.nMealPlanNutrition = 1;
+    SystemLayout& l = m_layout;
+    l.nWord0 = 1000;
+    l.nWord4 = 10;
+    l.nWord6 = 3;
+    l.nSeasoningPercent = 150;
+    l.nWord12 = 1;
+    l.nBeep = 1;
+    l.nWord24 = 1;
+}
+
+bool CSystem::Read()
+{
+    FILE* f = std::fopen(kFileName, "rb");
+    if (!f)
+        return false;
+    bool ok = ReadHeader(f) && ReadBlock(f, &m_layout, sizeof m_layout) &&
+              ReadBlock(f, &m_settings, sizeof m_settings) && ReadBlock(f, m_third, kThirdSize);
+    std::fclose(f);
+    if (!ok)
+        return false;
+    if (m_layout.nSeasoningPercent < 2)
+        m_layout.nSeasoningPercent = 150;
+    // The face name must end inside its field whatever the file held.
+    m_settings.font.lfFaceName[sizeof m_settings.font.lfFaceName - 1] = '\0';
+    return true;
+}
+
+bool CSystem::ReadHeader(FILE* f)
+{
+    uint8_t header[kHeaderSize];
+    if (std::fread(header, 1, sizeof header, f) != sizeof header)
+        return false;
+    m_nFileVersion = static_cast<int16_t>(header[102] | (header[103] << 8));
+    return m_nFileVersion == kVersion;
+}
+
+void CSystem::WriteHeader(FILE* f)
+{
+    uint8_t header[kHeaderSize] = {};
+    // A banner that shows when the file is typed, then an end-of-file mark.
+    static const char banner[] = "Culinex system data file\r\n";
+    std::memcpy(header, banner, sizeof banner - 1);
+    header[100] = 26;
+    header[101] = 0;
+    header[102] = static_cast<uint8_t>(kVersion & 0xFF);
+    header[103] = static_cast<uint8_t>(kVersion >> 8);
+    header[104] = static_cast<uint8_t>(kBlockSize & 0xFF);
+    header[105] = static_cast<uint8_t>(kBlockSize >> 8);
+    std::fwrite(header, 1, sizeof header, f);
+}
+
+void CSystem::MaskBlock(void* block, int size)
+{
+    uint8_t* p = static_cast<uint8_t*>(block);
+    for (int i = 0; i < size; ++i)
+        p[i] ^= kMask;
+}
+
+bool CSystem::ReadBlock(FILE* f, void* block, int size)
+{
+    // Read into a copy so a short file leaves the block as it was.
+    uint8_t buf[kBlockSize];
+    if (size > kBlockSize)
+        return PadIn(f, size);
+    if (std::fread(buf, 1, static_cast<size_t>(size), f) != static_cast<size_t>(size))
+        return false;
+    MaskBlock(buf, size);
+    std::memcpy(block, buf, static_cast<size_t>(size));
+    return PadIn(f, size);
+}
+
+bool CSystem::WriteBlock(FILE* f, void* block, int size)
+{
+    if (size >= kBlockSize)
+        return PadOut(f, size);
+    MaskBlock(block, size);
+    bool ok = std::fwrite(block, 1, static_cast<size_t>(size), f) == static_cast<size_t>(size);
+    MaskBlock(block, size);
+    return ok && PadOut(f, size);
+}
+
+bool CSystem::PadIn(FILE* f, int size)
+{
+    if (size > kBlockSize)
+        ReportFatalError(11, "CSystem::PadIn");
+    return std::fseek(f, kBlockSize - size, SEEK_CUR) == 0;
+}
+
+bool CSystem::PadOut(FILE* f, int size)
+{
+    if (size >= kBlockSize)
+        ReportFatalError(12, "CSystem::PadOut");
+    uint8_t pad[kBlockSize];
+    std::memset(pad, kPadByte, sizeof pad);
+    size_t n = static_cast<size_t>(kBlockSize - size);
+    return std::fwrite(pad, 1, n, f) == n;
+}
+
+void CSystem::Write()
+{
+    FILE* f = std::fopen(kFileName, "wb");
+    if (!f)
+        return;  // no message: the options stay as they were on disk
+    WriteHeader(f);
+    WriteBlock(f, &m_layout, sizeof m_layout);
+    WriteBlock(f, &m_settings, sizeof m_settings);
+    WriteBlock(f, m_third, kThirdSize);
+    std::fclose(f);
+}

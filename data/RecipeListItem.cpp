@@ -1,0 +1,42 @@
+#include "RecipeListItem.h"
+
+#include "RecordArchive.h"
+
+IMPLEMENT_SERIAL(CRecipeListItem, CListItem, 5)
+IMPLEMENT_SERIAL(CSortedRecipeListItem, CRecipeListItem, 5)
+
+bool CRecipeListItem::IsEqual(const CRecipeListItem& other) const
+{
+    return CListItem::IsEqual(other) && m_nServings == other.m_nServings &&
+           m_nChosenServings == other.m_nChosenServings && m_idChapter.EqualsText(other.m_idChapter) &&
+           m_nValue == other.m_nValue && m_nRating == other.m_nRating &&
+           m_Nutrition.IsEqual(other.m_Nutrition);
+}
+
+void CRecipeListItem::Serialize(CArchive& ar)
+{
+    CListItem::Serialize(ar);
+    ArchiveFields(ar, m_nChosenServings, m_idChapter);
+    uint8_t image[NUTRITION::kImageSize];
+    if (ar.IsStoring()) {
+        m_Nutrition.WriteImage(image);
+        ar.Write(image, sizeof image);
+    } else {
+        if (ar.Read(image, sizeof image) != sizeof image)
+            ThrowArchiveEnd(ar);
+        m_Nutrition.ReadImage(image);  // the record keeps its own header
+    }
+    ArchiveField(ar, m_nServings);
+}
+
+bool CSortedRecipeListItem::IsEqual(const CSortedRecipeListItem& other) const
+{
+    return CRecipeListItem::IsEqual(other) && m_strSortText == other.m_strSortText &&
+           m_fSortValue == other.m_fSortValue;
+}
+
+void CSortedRecipeListItem::Serialize(CArchive& ar)
+{
+    CRecipeListItem::Serialize(ar);
+    ArchiveFields(ar, m_fSortValue, m_strSortText);
+}

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the native release build and runs every benchmark (not part of CI).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$top/build}
+"$top/tools/setup.sh"
+cmake -S "$top" -B "$build/bench" -DCMAKE_BUILD_TYPE=Release -DVXC_BENCH=ON >/dev/null
+cmake --build "$build/bench" -j "$(nproc)"
+find "$build/bench/bench" -type f -name '*_bench' -perm -u+x | sort | while read -r b; do
+  echo "== $(basename "$b")"
+  "$b" "$@"
+done

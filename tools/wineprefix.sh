@@ -4,10 +4,12 @@
 set -euo pipefail
 build=$1
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-stamp=$WINEPREFIX/.vxc-ready
+stamp=$WINEPREFIX/.vxc-ready-2
 [ -f "$stamp" ] && exit 0
 mkdir -p "$WINEPREFIX"
 # A prefix needs a display only for its first-run dialogs, which the overrides suppress.
+# Windows are unmanaged: with no window manager on Xvfb, Wine otherwise waits
+# seconds for every activated window to go.
 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
 /usr/lib/wine/wineserver -w || true
 reg=$(mktemp --suffix=.reg)
@@ -24,6 +26,9 @@ REGEDIT4
 "Arial"="Liberation Sans"
 "MS Sans Serif"="Liberation Sans"
 "Courier New"="Liberation Mono"
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
 
 [HKEY_CURRENT_USER\Software\Wine\WineDbg]
 "ShowCrashDialog"=dword:00000000

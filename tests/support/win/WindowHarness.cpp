@@ -284,6 +284,18 @@ DWORD ProcessOf(HWND window)
 
 std::string ControlText(HWND control)
 {
+    // Another process's window title is read without a message, so a busy
+    // message loop over there cannot make it come back empty.
+    DWORD owner = 0;
+    GetWindowThreadProcessId(control, &owner);
+    if (owner && owner != GetCurrentProcessId()) {
+        int n = GetWindowTextLengthA(control);
+        std::string title(static_cast<size_t>(n) + 1, '\0');
+        int got = GetWindowTextA(control, &title[0], n + 1);
+        title.resize(static_cast<size_t>(got > 0 ? got : 0));
+        if (got > 0 || n == 0)
+            return title;
+    }
     DWORD_PTR length = 0;
     if (!SendMessageTimeoutA(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTextTimeoutMs, &length))
         return {};

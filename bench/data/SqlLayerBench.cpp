@@ -1,0 +1,291 @@
+// 20,000 ingredient lines written through column buffers and the cookbook's INSERT
+// builder, and read back through the generic record set, against the same rows
+// written and read with the SQLite C library in the same run. Both sides work in
+// one transaction, so the figures show the layers rather than the disk's syncs.
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "CookbookDatabase.h"
+#include "CookbookPaths.h"
+#include "MultiRecordColumn.h"
+#include "PortRecordset.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kRows = 20000;
+const char kDriverName[] = "Provendra Access Driver (*.prv)";
+
+// The driver manager reads a benchmark-local odbcinst.ini (never the user's).
+void PrepareOdbc()
+{
+    static bool done = false;
+    if (done)
+        return;
+    fs::path dir = fs::current_path() / "odbc";
+    fs::create_directories(dir);
+    std::ofstream(dir / "odbcinst.ini") << "[" << kDriverName
+                                        << "]\nDriver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n";
+    std::ofstream(dir / "odbc.ini") << "";
+    setenv("ODBCSYSINI", dir.c_str(), 1);
+    setenv("ODBCINI", (dir / "odbc.ini").c_str(), 1);
+    done = true;
+}
+
+// A fresh empty cookbook for one run.
+std::string FreshCookbook(const char* name)
+{
+    fs::path p = fs::current_path() / name;
+    fs::copy_file(VXC_COOKBOOK_EMPTY13, p, fs::copy_options::overwrite_existing);
+    return p.string();
+}
+
+std::string ConnectText(const std::string& path)
+{
+    return std::string("ODBC;DRIVER={") + kDriverName + "};Database=" + path + ";NoCreat=1;";
+}
+
+// The values of row i, the same for both sides.
+struct Line {
+    char recipe[7];
+    char item[7];
+    char unit[7];
+    double maxQty;
+    double minQty;
+    char preparation[40];
+    int16_t optional;
+};
+
+Line LineOf(int i)
+{
+    Line l{};
+    std::snprintf(l.recipe, sizeof l.recipe, "%06d", 1 + i / 10);
+    std::snprintf(l.item, sizeof l.item, "%06d", 1 + i % 500);
+    std::snprintf(l.unit, sizeof l.unit, "%06d", 1 + i % 17);
+    l.maxQty = 1.5 + i % 7;
+    l.minQty = 0.25 * (i % 4);
+    std::snprintf(l.preparation, sizeof l.preparation, "finely chopped, batch %d", i);
+    l.optional = static_cast<int16_t>(i % 2);
+    return l;
+}
+
+// String ids of QUANTITY's columns.
+enum : UINT { kRecipe = 9301, kType = 9302, kItem = 9303, kMax = 9304, kMin = 9305, kUnit = 9306,
+              kPreparation = 9307, kOptional = 9308 };
+
+void InsertThroughColumnBuffers(CCookbookDatabase& db)
+{
+    CMultiRecordColumn c[8];
+    c[0].Init(SQL_VARCHAR, 6, kRows, kRecipe);
+    c[1].Init(SQL_VARCHAR, 1, kRows, kType);
+    c[2].Init(SQL_VARCHAR, 6, kRows, kItem);
+    c[3].Init(SQL_DOUBLE, 0, kRows, kMax);
+    c[4].Init(SQL_DOUBLE, 0, kRows, kMin);
+    c[5].Init(SQL_VARCHAR, 6, kRows, kUnit);
+    c[6].Init(SQL_VARCHAR, 80, kRows, kPreparation);
+    c[7].Init(SQL_SMALLINT, 0, kRows, kOptional);
+    for (int i = 0; i < kRows; ++i) {
+        Line l = LineOf(i);
+        c[0].SetText(l.recipe);
+        c[1].SetText("I");
+        c[2].SetText(l.item);
+        c[3].SetDouble(l.maxQty);
+        c[4].SetDouble(l.minQty);
+        c[5].SetText(l.unit);
+        c[6].SetText(l.preparation);
+        c[7].SetFlag(l.optional);
+    }
+    db.BeginTrans();
+    for (int i = 0; i < kRows; ++i)
+        if (!db.ExecuteStatement(db.BuildInsertColumns("QUANTITY", c, 8)))
+            throw std::runtime_error("insert failed");
+    db.CommitTrans();
+}
+
+void BM_InsertThroughColumnBuffers(benchmark::State& state)
+{
+    PrepareOdbc();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string path = FreshCookbook("bench-layer.prv");
+        CCookbookDatabase db;
+        db.Open(nullptr, FALSE, FALSE, ConnectText(path).c_str());
+        state.ResumeTiming();
+        InsertThroughColumnBuffers(db);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_InsertThroughColumnBuffers)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+struct Sqlite {
+    explicit Sqlite(const std::string& path)
+    {
+        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + path);
+    }
+    ~Sqlite() { sqlite3_close(db); }
+    Sqlite(const Sqlite&) = delete;
+    Sqlite& operator=(const Sqlite&) = delete;
+    sqlite3* db = nullptr;
+};
+
+struct Statement {
+    Statement(sqlite3* db, const char* sql)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* stmt = nullptr;
+};
+
+void InsertDirect(sqlite3* db)
+{
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    Statement s(db, "INSERT INTO QUANTITY (RECIPE,TYPE,ITEM,MAX_QTY,MIN_QTY,UNIT,PREPARATN,OPTIONAL) "
+                    "VALUES (?,?,?,?,?,?,?,?)");
+    for (int i = 0; i < kRows; ++i) {
+        Line l = LineOf(i);
+        sqlite3_bind_text(s.stmt, 1, l.recipe, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s.stmt, 2, "I", -1, SQLITE_STATIC);
+        sqlite3_bind_text(s.stmt, 3, l.item, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(s.stmt, 4, l.maxQty);
+        sqlite3_bind_double(s.stmt, 5, l.minQty);
+        sqlite3_bind_text(s.stmt, 6, l.unit, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s.stmt, 7, l.preparation, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(s.stmt, 8, l.optional);
+        if (sqlite3_step(s.stmt) != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        sqlite3_reset(s.stmt);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void BM_InsertDirectSqlite(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string path = FreshCookbook("bench-direct.prv");
+        Sqlite db(path);
+        state.ResumeTiming();
+        InsertDirect(db.db);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_InsertDirectSqlite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A cookbook holding the rows, for the reads.
+const std::string& FilledCookbook()
+{
+    static std::string path;
+    if (path.empty()) {
+        path = FreshCookbook("bench-filled.prv");
+        Sqlite db(path);
+        InsertDirect(db.db);
+    }
+    return path;
+}
+
+void BM_ReadThroughPortRecordset(benchmark::State& state)
+{
+    PrepareOdbc();
+    CCookbookDatabase db;
+    db.Open(nullptr, FALSE, FALSE, ConnectText(FilledCookbook()).c_str());
+    double checksum = 0;
+    for (auto _ : state) {
+        CPortRecordset rs(&db);
+        if (!rs.OpenQuery("QUANTITY", "SELECT * FROM QUANTITY", nullptr))
+            throw std::runtime_error("open failed");
+        int rows = 0;
+        for (; !rs.IsEOF(); rs.MoveNext(), ++rows) {
+            CRecordId recipe, item;
+            char type = 0;
+            double maxQty = 0;
+            CString preparation;
+            int16_t optional = 0;
+            rs.GetRecordIdById(kRecipe, recipe);
+            rs.GetCharById(kType, type);
+            rs.GetRecordIdById(kItem, item);
+            rs.GetDoubleById(kMax, maxQty);
+            rs.GetTextById(kPreparation, preparation);
+            rs.GetShortValueById(kOptional, optional);
+            checksum += maxQty + optional + preparation.GetLength();
+        }
+        if (rows != kRows)
+            throw std::runtime_error("wrong row count");
+    }
+    benchmark::DoNotOptimize(checksum);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_ReadThroughPortRecordset)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The driver's own floor: the same columns fetched with plain ODBC calls.
+void BM_ReadRawOdbc(benchmark::State& state)
+{
+    PrepareOdbc();
+    CDatabase db;
+    db.Open(nullptr, FALSE, FALSE, ConnectText(FilledCookbook()).c_str());
+    double checksum = 0;
+    for (auto _ : state) {
+        COdbcStatement stmt = db.AllocStatement();
+        stmt.ExecDirect("SELECT * FROM QUANTITY");
+        int rows = 0;
+        for (; stmt.Fetch() != SQL_NO_DATA; ++rows) {
+            CString recipe, type, item, preparation;
+            double maxQty = 0;
+            SQLSMALLINT optional = 0;
+            stmt.GetText(2, recipe);
+            stmt.GetText(3, type);
+            stmt.GetText(4, item);
+            stmt.GetValue(5, SQL_C_DOUBLE, &maxQty, sizeof maxQty);
+            stmt.GetText(8, preparation);
+            stmt.GetValue(9, SQL_C_SSHORT, &optional, sizeof optional);
+            checksum += maxQty + optional + preparation.GetLength();
+        }
+        if (rows != kRows)
+            throw std::runtime_error("wrong row count");
+    }
+    benchmark::DoNotOptimize(checksum);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_ReadRawOdbc)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadDirectSqlite(benchmark::State& state)
+{
+    Sqlite db(FilledCookbook());
+    double checksum = 0;
+    for (auto _ : state) {
+        Statement s(db.db, "SELECT * FROM QUANTITY");
+        int rows = 0;
+        for (; sqlite3_step(s.stmt) == SQLITE_ROW; ++rows) {
+            std::string recipe = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 1));
+            const unsigned char* type = sqlite3_column_text(s.stmt, 2);
+            std::string item = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 3));
+            double maxQty = sqlite3_column_double(s.stmt, 4);
+            std::string preparation = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 7));
+            int optional = sqlite3_column_int(s.stmt, 8);
+            checksum += maxQty + optional + preparation.size() + (type ? type[0] : 0) + recipe.size() + item.size();
+        }
+        if (rows != kRows)
+            throw std::runtime_error("wrong row count");
+    }
+    benchmark::DoNotOptimize(checksum);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_ReadDirectSqlite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,182 @@
+#include "FieldValue.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CFieldValue, CObject)
+
+BOOL IsSqlTextType(int sqlType)
+{
+    switch (sqlType) {
+    case SQL_CHAR:
+    case SQL_NUMERIC:
+    case SQL_DECIMAL:
+    case SQL_VARCHAR:
+    case SQL_LONGVARCHAR:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+CFieldValue::CFieldValue()
+    : m_nSqlType(0), m_lPrecision(0), m_value{}, m_nScale(0), m_nNullable(0), m_bEncrypted(0), m_nIndexed(0)
+{
+    std::memset(&m_value, 0, sizeof m_value);
+}
+
+CFieldValue::CFieldValue(const CFieldValue& other) : CFieldValue()
+{
+    CopyFrom(other);
+}
+
+CFieldValue& CFieldValue::operator=(const CFieldValue& other)
+{
+    CopyFrom(other);
+    return *this;
+}
+
+CFieldValue::~CFieldValue() = default;
+
+void CFieldValue::CopyFrom(const CFieldValue& other)
+{
+    if (this == &other)
+        return;
+    m_nSqlType = other.m_nSqlType;
+    m_lPrecision = other.m_lPrecision;
+    m_strName = other.m_strName;
+    std::memcpy(&m_value, &other.m_value, sizeof m_value);
+    m_strText = other.m_strText;
+    m_bytes.Copy(other.m_bytes);
+    m_time = other.m_time;
+    m_nScale = other.m_nScale;
+    m_nNullable = other.m_nNullable;
+    m_bEncrypted = other.m_bEncrypted;
+    m_nIndexed = other.m_nIndexed;
+}
+
+void CFieldValue::Reset()
+{
+    if (m_nSqlType < SQL_BIT || m_nSqlType > SQL_VARCHAR)
+        return;
+    if (IsSqlTextType(m_nSqlType)) {
+        m_strText.Empty();
+        return;
+    }
+    switch (m_nSqlType) {
+    case SQL_INTEGER:
+    case SQL_SMALLINT:
+    case SQL_BIT:
+    case SQL_TINYINT:
+    case SQL_FLOAT:
+    case SQL_REAL:
+    case SQL_DOUBLE:
+        std::memset(&m_value, 0, sizeof m_value);
+        break;
+    case SQL_DATE:
+    case SQL_TIME:
+    case SQL_TIMESTAMP:
+        m_time = CTime();
+        break;
+    case SQL_LONGVARBINARY:
+    case SQL_VARBINARY:
+    case SQL_BINARY:
+        m_bytes.RemoveAll();
+        break;
+    default:  // 0 and SQL_BIGINT hold nothing
+        break;
+    }
+}
+
+void CFieldValue::SetRecordId(const CRecordId& id)
+{
+    SetText(id.GetText());
+}
+
+void CFieldValue::SetText(const char* text)
+{
+    if (IsSqlTextType(m_nSqlType))
+        m_strText = text;
+    else
+        Reset();
+}
+
+void CFieldValue::SetShort(int16_t value)
+{
+    std::memset(&m_value, 0, sizeof m_value);
+    switch (m_nSqlType) {
+    case SQL_INTEGER:
+        m_value.long32 = value;
+        break;
+    case SQL_SMALLINT:
+    case SQL_BIT:
+        m_value.short16 = value;
+        break;
+    case SQL_TINYINT:
+        m_value.byte = static_cast<BYTE>(value);  // the low byte
+        break;
+    default:
+        Reset();
+        break;
+    }
+}
+
+void CFieldValue::SetWord(uint16_t value)
+{
+    switch (m_nSqlType) {
+    case SQL_INTEGER:
+        std::memset(&m_value, 0, sizeof m_value);
+        m_value.long32 = static_cast<int32_t>(value);
+        break;
+    case SQL_SMALLINT:
+    case SQL_BIT:
+        std::memset(&m_value, 0, sizeof m_value);
+        m_value.short16 = static_cast<int16_t>(value);
+        break;
+    default:
+        Reset();
+        break;
+    }
+}
+
+void CFieldValue::SetChar(char value)
+{
+    if (IsSqlTextType(m_nSqlType)) {
+        m_strText = CString(value, 1);
+    } else if (m_nSqlType == SQL_TINYINT) {
+        std::memset(&m_value, 0, sizeof m_value);
+        m_value.byte = static_cast<BYTE>(value);
+    } else {
+        Reset();
+    }
+}
+
+void CFieldValue::SetDouble(double value)
+{
+    switch (m_nSqlType) {
+    case SQL_FLOAT:
+    case SQL_REAL:
+        std::memset(&m_value, 0, sizeof m_value);
+        m_value.single = static_cast<float>(value);
+        break;
+    case SQL_DOUBLE:
+        m_value.real = value;
+        break;
+    default:
+        Reset();
+        break;
+    }
+}
+
+int16_t CFieldValue::FirstShort() const
+{
+    int16_t v;
+    std::memcpy(&v, m_value.raw, sizeof v);
+    return v;
+}
+
+int32_t CFieldValue::FirstLong() const
+{
+    int32_t v;
+    std::memcpy(&v, m_value.raw, sizeof v);
+    return v;
+}

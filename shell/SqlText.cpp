@@ -1,0 +1,35 @@
+#include "SqlText.h"
+
+#include <string>
+
+void QuoteForSql(CString& text)
+{
+    if (text.Find('\'') < 0)
+        return;
+    std::string out;
+    out.reserve(static_cast<size_t>(text.GetLength()) + 8);
+    for (char c : text.str()) {
+        out += c;
+        if (c == '\'')
+            out += '\'';
+    }
+    text = CString(out);
+}
+
+CString SqlLiteral(const char* text)
+{
+    CString body = text;
+    QuoteForSql(body);
+    return CString("'") + body + "'";
+}
+
+int FormatSqlDate(CString& text)
+{
+    if (text.GetLength() != 10)
+        return 0;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (text[i] < '0' || text[i] > '9')
+            return 0;
+    text = text.Mid(6, 4) + "-" + text.Left(2) + "-" + text.Mid(3, 2);
+    return 1;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The one formatter of SQL string literals, and the date form of range
+// conditions. Every value that comes from outside reaches a statement through
+// QuoteForSql (between apostrophes) or as a bound parameter.
+
+#include "CString.h"
+
+// Doubles every apostrophe, so the text is one SQL string literal's body and
+// reads back exactly as it was. The text is quoted once: a caller that quotes an
+// already quoted text gets the apostrophes doubled again.
+void QuoteForSql(CString& text);
+// The quoted literal: "'" + the text with its apostrophes doubled + "'".
+CString SqlLiteral(const char* text);
+
+// A 10-character date mm/dd/yyyy (any separators) becomes yyyy-mm-dd and 1 is
+// returned; any other text (another length, or a non-digit where the digits
+// stand) is left unchanged and 0 is returned.
+int FormatSqlDate(CString& text);

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CookbookDatabase.h"
+#include "CookbookPaths.h"
+#include "FieldValue.h"
+#include "MultiRecordColumn.h"
+#include "OdbcTestEnv.h"
+#include "PortRecordset.h"
+#include "SqlTestCookbook.h"
+#include "SqlText.h"
+
+namespace {
+
+// String ids of the cookbook's names (the schema's string table).
+enum : UINT {
+    kRecipe = 9018, kRecipeId = 9241, kRecipeTitle = 9244, kRecipeDirections = 9263,
+    kIngredient = 9020, kIngredientId = 9320, kIngredientName = 9322,
+    kQuantity = 9024, kQuantityRecipe = 9301, kQuantityItem = 9303,
+    kRefItem = 9048, kRefItemLinkId = 9402,
+    kCalendar = 9051, kCalendarItemId = 9211,
+    kMenu = 9063, kMenuId = 9350,
+    kMealPlanItem = 9064, kMealPlanItemNumber = 9360, kMealPlanItemItem = 9363,
+    kStore = 9065, kStoreId = 9450,
+    kShowIngredients = 9100, kNewShowIngredients = 9117,
+};
+
+const char kCremeBrulee[] = "Cr\xE8me br\xFBl\xE9" "e";
+const char kCremeBruleeUtf8[] = "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e";
+const char kHostile[] = "Grandma's \"best\" pie'); DROP TABLE RECIPE; --";
+
+class StatementRunnerTest : public SqlCookbookTest {
+protected:
+    void Exec(const char* sql) { m_db.ExecuteSQL(sql); }
+    CString Title(const char* id)
+    {
+        CPortRecordset rs(&m_db);
+        rs.OpenQuery("RECIPE", CString("SELECT * FROM RECIPE WHERE RECIPE='") + id + "'", nullptr);
+        CString title;
+        rs.GetTextById(kRecipeTitle, title);
+        return title;
+    }
+};
+
+TEST_F(StatementRunnerTest, HighestIdOfEmptyAndFilledTables)
+{
+    EXPECT_STREQ(m_db.GetHighestId(kRecipe, kRecipeId).GetText(), "000000") << "an empty table";
+    Exec("INSERT INTO RECIPE (RECIPE, TITLE) VALUES ('000003','a'),('000010','b'),('000002','c')");
+    EXPECT_STREQ(m_db.GetHighestId(kRecipe, kRecipeId).GetText(), "000010");
+    EXPECT_STREQ(m_db.GetHighestId(kMenu, kMenuId).GetText(), "000000") << "another empty table";
+
+    CCookbookDatabase full;
+    std::string maxIds = CopyBuildCookbook(VXC_COOKBOOK_MAXIDS13, m_dir, "maxids.prv");
+    full.Open(nullptr, FALSE, FALSE, CookbookConnect(maxIds).c_str());
+    EXPECT_STREQ(full.GetHighestId(kRecipe, kRecipeId).GetText(), "999999")
+        << "used up: the same answer as a failure, so nothing is written";
+    EXPECT_STREQ(full.GetHighestId(kMenu, kMenuId).GetText(), "999998");
+}
+
+TEST_F(StatementRunnerTest, HighestIdOfAnUnreadableTableIsTheFailureValue)
+{
+    Exec("DROP TABLE MENU");
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    EXPECT_STREQ(m_db.GetHighestId(kMenu, kMenuId).GetText(), "999999");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_NE(boxes.Boxes()[0].text.find("no such table: MENU"), std::string::npos) << boxes.Boxes()[0].text;
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Culinex Error Message");
+}
+
+struct DeleteCase {
+    UINT table;
+    UINT key;
+    const char* keyText;
+    char type;
+    const char* check;    // the rows left, as "TYPE:ITEM,..." or a count query's answer
+    const char* left;
+    const char* why;
+};
+
+TEST_F(StatementRunnerTest, DeleteRowsInTransactionByKeyAndType)
+{
+    const DeleteCase cases[] = {
+        {kMealPlanItem, kMealPlanItemItem, "'000005'", 'R', "SELECT group_concat(TYPE||':'||ITEM) FROM (SELECT * FROM MN_ITEM ORDER BY MN_ITEM)",
+         "M:000005,I:000006", "meal plan items of kind R only"},
+        {kMealPlanItem, kMealPlanItemItem, "'000005'", 'Z', "SELECT group_concat(TYPE||':'||ITEM) FROM MN_ITEM",
+         "I:000006", "Z: by item alone"},
+        {kQuantity, kQuantityItem, "'000005'", 'R', "SELECT group_concat(RECIPE||TYPE) FROM (SELECT * FROM QUANTITY ORDER BY QUANTITY)",
+         "000001I,000002I", "ingredient lines by item and type"},
+        {kQuantity, kQuantityRecipe, "'000001'", 'I', "SELECT group_concat(RECIPE||TYPE) FROM QUANTITY",
+         "000002I", "by recipe the type is not looked at"},
+        {kRefItem, kRefItemLinkId, "'000005'", 'R', "SELECT group_concat(LINKTYPE) FROM REFITEM", "M", "reference links by kind"},
+        {kCalendar, kCalendarItemId, "'000005'", 'M', "SELECT group_concat(ItemType) FROM CALENDAR", "R", "calendar entries by kind"},
+    };
+    for (const DeleteCase& c : cases) {
+        for (const char* sql : {
+                 "DELETE FROM MN_ITEM", "DELETE FROM QUANTITY", "DELETE FROM REFITEM", "DELETE FROM CALENDAR",
+                 "INSERT INTO MN_ITEM (MENU,TYPE,ITEM) VALUES ('000001','R','000005'),('000001','M','000005'),('000001','I','000006')",
+                 "INSERT INTO QUANTITY (RECIPE,TYPE,ITEM) VALUES ('000001','I','000005'),('000001','R','000005'),('000002','I','000005')",
+                 "INSERT INTO REFITEM (REFID,LINKTYPE,LINKID) VALUES ('000001','R','000005'),('000001','M','000005')",
+                 "INSERT INTO CALENDAR (ItemId,ItemType) VALUES ('000005','R'),('000005','M')"})
+            Exec(sql);
+        EXPECT_TRUE(m_db.DeleteRowsInTransaction(c.table, c.key, c.keyText, c.type)) << c.why;
+        EXPECT_EQ(StoredText(m_db, c.check), c.left) << c.why;
+    }
+}
+
+TEST_F(StatementRunnerTest, AFailedDeleteRollsBackSilentlyAndLeavesAutocommit)
+{
+    Exec("INSERT INTO STORE (Store, Name) VALUES ('000001','Corner shop')");
+    Exec("CREATE TRIGGER KeepStores BEFORE DELETE ON STORE BEGIN SELECT RAISE(ABORT, 'stores are kept'); END");
+    // No message box may appear: the test's default handler fails on one.
+    EXPECT_FALSE(m_db.DeleteRowsInTransaction(kStore, kStoreId, "'000001'", 'Z'));
+    EXPECT_EQ(StoredCount(m_db, "SELECT COUNT(*) FROM STORE"), 1);
+
+    // The connection is back in autocommit: another connection sees the next write.
+    Exec("INSERT INTO STORE (Store, Name) VALUES ('000002','Market')");
+    CDatabase other;
+    other.Open(nullptr, FALSE, FALSE, CookbookConnect(m_path).c_str());
+    EXPECT_EQ(StoredCount(other, "SELECT COUNT(*) FROM STORE"), 2);
+    EXPECT_TRUE(other.BeginTrans()) << "and no lock is left behind";
+    other.ExecuteSQL("UPDATE STORE SET Name='Market hall' WHERE Store='000002'");
+    EXPECT_TRUE(other.CommitTrans());
+}
+
+TEST_F(StatementRunnerTest, ExecuteStatementReportsTheDriversMessage)
+{
+    EXPECT_TRUE(m_db.ExecuteStatement("INSERT INTO COOKBOOK (COOKBOOK, TITLE) VALUES ('000001','Breads')"));
+    EXPECT_EQ(StoredText(m_db, "SELECT TITLE FROM COOKBOOK"), "Breads");
+
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    EXPECT_FALSE(m_db.ExecuteStatement("INSERT INTO NOWHERE VALUES (1)"));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_NE(boxes.Boxes()[0].text.find("no such table: NOWHERE"), std::string::npos) << boxes.Boxes()[0].text;
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Culinex Error Message");
+    EXPECT_EQ(boxes.Boxes()[0].type, static_cast<UINT>(MB_ICONWARNING));
+    std::string log = ReadFileBytes("log.txt");
+    EXPECT_NE(log.find("no such table: NOWHERE"), std::string::npos);
+    EXPECT_NE(log.find("Database error. "), std::string::npos) << "the detail goes to the log";
+}
+
+TEST_F(StatementRunnerTest, UpdateColumnWritesALongTextWhole)
+{
+    std::string directions;
+    for (int i = 0; directions.size() < 100000; ++i)
+        directions += "Step " + std::to_string(i) + ": whisk the cr\xE8me; don't let it boil. ";
+    directions.resize(100000);
+    Exec("INSERT INTO RECIPE (RECIPE, TITLE) VALUES ('000001','Custard')");
+    EXPECT_TRUE(m_db.UpdateColumn(kRecipe, kRecipeDirections, SqlLiteral(directions.c_str()), kRecipeId, "'000001'"));
+
+    CPortRecordset rs(&m_db);
+    ASSERT_TRUE(rs.OpenQuery("RECIPE", "SELECT * FROM RECIPE WHERE RECIPE='000001'", nullptr));
+    CString read;
+    ASSERT_TRUE(rs.GetTextById(kRecipeDirections, read));
+    ASSERT_EQ(read.GetLength(), 100000);
+    EXPECT_TRUE(read.str() == directions);
+
+    EXPECT_THROW(m_db.UpdateColumn(kMenu, 9999, "1", kMenuId, "'1'"), CDBException)
+        << "database failures reach the caller";
+}
+
+TEST_F(StatementRunnerTest, LookupValueQuotesItsKey)
+{
+    Exec("INSERT INTO INGREDNT (INGREDIENT, NAME) VALUES ('000012','O''Brien potatoes'),('000013','salt')");
+    Exec("INSERT INTO MN_ITEM (MENU, TYPE, ITEM) VALUES ('000001','R','000042')");
+    struct Row { UINT table, key; const char* keyText; UINT result; BOOL found; const char* id; const char* why; };
+    const Row rows[] = {
+        {kIngredient, kIngredientName, "O'Brien potatoes", kIngredientId, TRUE, "000012", "an apostrophe in the key"},
+        {kIngredient, kIngredientName, "x' OR '1'='1", kIngredientId, FALSE, "", "hostile text is only a value"},
+        {kIngredient, kIngredientName, "SALT", kIngredientId, TRUE, "000013", "names compare without regard to case"},
+        {kMealPlanItem, kMealPlanItemNumber, "1", kMealPlanItemItem, TRUE, "000042", "a number key"},
+        {kMealPlanItem, kMealPlanItemNumber, "1 OR 1=1", kMealPlanItemItem, FALSE, "", "a number key that is not a number"},
+        {kIngredient, 9999, "x", kIngredientId, FALSE, "", "no such key column"},
+    };
+    for (const Row& r : rows) {
+        CRecordId id;
+        EXPECT_EQ(m_db.LookupValue(r.table, r.key, r.keyText, r.result, id), r.found) << r.why;
+        if (r.found) {
+            EXPECT_STREQ(id.GetText(), r.id) << r.why;
+        }
+    }
+}
+
+TEST_F(StatementRunnerTest, TableExistsFindsTablesAndViewsByExactName)
+{
+    EXPECT_TRUE(m_db.TableExists(kRecipe));
+    EXPECT_TRUE(m_db.TableExists(kShowIngredients)) << "a view";
+    EXPECT_TRUE(m_db.TableExists(kNewShowIngredients)) << "an upgrade view of a 1.3 cookbook";
+    EXPECT_FALSE(m_db.TableExists(kRecipeTitle)) << "a column name";
+
+    CCookbookDatabase old;
+    std::string path = CopyBuildCookbook(VXC_COOKBOOK_EMPTY12, m_dir, "old.prv");
+    old.Open(nullptr, FALSE, FALSE, CookbookConnect(path).c_str());
+    EXPECT_FALSE(old.TableExists(kNewShowIngredients)) << "a 1.2 cookbook has no upgrade views";
+    EXPECT_TRUE(old.TableExists(kShowIngredients));
+}
+
+TEST_F(StatementRunnerTest, HostileTextGoesInAsOneValue)
+{
+    auto value = [](const char* text, int16_t type) {
+        auto v = std::make_unique<CFieldValue>();
+        v->m_nSqlType = type;
+        v->SetText(text);
+        return v;
+    };
+    CStringList columns;
+    CObList values;
+    auto id = value("000001", SQL_VARCHAR);
+    auto title = value(kHostile, SQL_VARCHAR);
+    columns.AddTail(CString("RECIPE"));
+    columns.AddTail(CString("TITLE"));
+    values.AddTail(id.get());
+    values.AddTail(title.get());
+    ASSERT_TRUE(m_db.ExecuteStatement(m_db.BuildInsert("RECIPE", &columns, &values)));
+    EXPECT_EQ(Title("000001"), kHostile);
+
+    CStringList updateColumns;
+    CObList updateValues;
+    auto newTitle = value("'; DELETE FROM RECIPE; SELECT '", SQL_VARCHAR);
+    updateColumns.AddTail(CString("TITLE"));
+    updateValues.AddTail(newTitle.get());
+    ASSERT_TRUE(m_db.ExecuteStatement(
+        m_db.BuildUpdate("RECIPE", &updateColumns, &updateValues, "RECIPE=" + SqlLiteral("000001"))));
+    EXPECT_EQ(Title("000001"), "'; DELETE FROM RECIPE; SELECT '");
+
+    CMultiRecordColumn buffers[2];
+    buffers[0].Init(SQL_VARCHAR, 6, 1, kRecipeId);
+    buffers[1].Init(SQL_VARCHAR, 80, 1, kRecipeTitle);
+    buffers[0].SetText("000002");
+    buffers[1].SetText("Robert'); DROP TABLE RECIPE;--");
+    ASSERT_TRUE(m_db.ExecuteStatement(m_db.BuildInsertColumns("RECIPE", buffers, 2)));
+    EXPECT_EQ(Title("000002"), "Robert'); DROP TABLE RECIPE;--");
+
+    CString search = "o'; DROP TABLE RECIPE; --";
+    QuoteForSql(search);
+    CPortRecordset rs(&m_db);
+    EXPECT_TRUE(rs.OpenQuery("RECIPE", m_db.BuildSelect("RECIPE", nullptr, m_db.BuildLike("RECIPE", "TITLE", search, FALSE), nullptr), nullptr));
+    EXPECT_TRUE(rs.IsEOF()) << "a search text is only a value";
+    EXPECT_EQ(StoredCount(m_db, "SELECT COUNT(*) FROM RECIPE"), 2);
+}
+
+TEST_F(StatementRunnerTest, Windows1252TitlesAreStoredAsUtf8)
+{
+    CFieldValue id, title;
+    id.m_nSqlType = title.m_nSqlType = SQL_VARCHAR;
+    id.SetText("000001");
+    title.SetText(kCremeBrulee);
+    CStringList columns;
+    CObList values;
+    columns.AddTail(CString("RECIPE"));
+    columns.AddTail(CString("TITLE"));
+    values.AddTail(&id);
+    values.AddTail(&title);
+    ASSERT_TRUE(m_db.ExecuteStatement(m_db.BuildInsert("RECIPE", &columns, &values)));
+    EXPECT_EQ(Title("000001"), kCremeBrulee);
+    EXPECT_EQ(StoredText(m_db, "SELECT hex(TITLE) FROM RECIPE"), "4372C3A86D65206272C3BB6CC3A965");
+    m_db.Close();
+    std::string file = ReadFileBytes(m_path);
+    EXPECT_NE(file.find(kCremeBruleeUtf8), std::string::npos);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "ErrorReporter.h"
 #include "FieldValue.h"
@@ -13,6 +14,9 @@
 #include "resource.h"
 
 IMPLEMENT_DYNAMIC(CCookbookDatabase, CDatabase)
+
+// Known by name from start-up (never created by name).
+static const CRuntimeClassRegistrar s_registerCookbookDatabase(RUNTIME_CLASS(CCookbookDatabase));
 
 namespace {
 
@@ -70,9 +74,29 @@ CErrorReporter& Reporter()
 
 }  // namespace
 
-CCookbookDatabase::CCookbookDatabase() = default;
+CCookbookDatabase* g_pDatabase = nullptr;
 
-CCookbookDatabase::~CCookbookDatabase() = default;
+CCookbookDatabase::CCookbookDatabase()
+{
+    // A failed allocation leaves the pointer null; the reads then fail instead.
+    m_pMainRecordset.reset(new (std::nothrow) CPortRecordset(this));
+    m_pIngredientRecordset.reset(new (std::nothrow) CPortRecordset(this));
+}
+
+CCookbookDatabase::~CCookbookDatabase()
+{
+    m_pMainRecordset.reset();
+    m_pIngredientNutritionRecordset.reset();
+    m_pIngredientRecordset.reset();
+    m_pAuxRecordset.reset();
+}
+
+CListItem* CCookbookDatabase::GetMealPlanAt(int index)
+{
+    if (index < 0 || index >= m_MealPlanCache.GetSize())
+        return nullptr;
+    return m_MealPlanCache.GetItem(index);
+}
 
 CString CCookbookDatabase::BuildSelect(const char* name, CStringList* columns, const char* condition,
                                        const char* ordering)

@@ -197,7 +197,7 @@ std::vector<std::string> ItemTexts(HWND control, UINT countMessage, UINT lengthM
 
 }  // namespace
 
-void PumpMessages()
+void PumpQueuedMessages()
 {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -215,17 +215,17 @@ void PumpFor(DWORD milliseconds)
 {
     ULONGLONG deadline = GetTickCount64() + milliseconds;
     do {
-        PumpMessages();
+        PumpQueuedMessages();
         WaitForInput(std::min(kPollMs, Remaining(deadline)));
     } while (Remaining(deadline) > 0);
-    PumpMessages();
+    PumpQueuedMessages();
 }
 
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
 {
     ULONGLONG deadline = GetTickCount64() + timeoutMs;
     for (;;) {
-        PumpMessages();
+        PumpQueuedMessages();
         if (done())
             return true;
         if (Remaining(deadline) == 0)

@@ -26,7 +26,7 @@ enum class Delivery { Send, Post };
 constexpr DWORD kDefaultWaitMs = 10000;
 
 // Messages.
-void PumpMessages();                                        // dispatch what is queued now
+void PumpQueuedMessages();                                        // dispatch what is queued now
 void PumpFor(DWORD milliseconds);                           // keep dispatching for a while
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = kDefaultWaitMs);
 

@@ -1,0 +1,22 @@
+#pragma once
+// The class library's window layer in one include.
+
+#include "BitmapButton.h"
+#include "CmdTarget.h"
+#include "CommonDialogs.h"
+#include "Controls.h"
+#include "DC.h"
+#include "DataExchange.h"
+#include "Dialog.h"
+#include "DocTemplate.h"
+#include "Document.h"
+#include "FormView.h"
+#include "FrameWnd.h"
+#include "Gdi.h"
+#include "Geometry.h"
+#include "MDIWnd.h"
+#include "Menu.h"
+#include "MessageMap.h"
+#include "View.h"
+#include "WinApp.h"
+#include "Wnd.h"

@@ -1,0 +1,152 @@
+#include "CookbookStartup.h"
+
+#include <cstring>
+
+#include "CookbookDatabase.h"
+#include "CookbookFileDialog.h"
+#include "Messages.h"
+#include "OdbcPaths.h"
+#include "ProgramPaths.h"
+#include "Settings.h"
+#include "SplashLink.h"
+#include "resource.h"
+
+namespace {
+
+CookbookFileChooser& Chooser()
+{
+    static CookbookFileChooser chooser;
+    return chooser;
+}
+
+BOOL ChooseCookbookFile(HWND parent, CString& path, CString& title)
+{
+    if (Chooser())
+        return Chooser()(parent, path, title);
+    return ShowCookbookFileDialog(parent, path, title);
+}
+
+// The value of key in a connect text: the key must start an attribute.
+int FindKey(const char* connect, const char* key)
+{
+    size_t length = std::strlen(key);
+    for (const char* p = connect; (p = std::strstr(p, key)) != nullptr; ++p) {
+        if (p == connect || p[-1] == ';')
+            return static_cast<int>(p - connect + length);
+    }
+    return -1;
+}
+
+void RecordOpened(const char* path, const char* name, bool lastUsed)
+{
+    WriteSetting(IDS_KEY_DATAPATH, path, name);
+    if (lastUsed)
+        WriteLastUsed(path);
+    SetCookbookTitle(name);
+}
+
+}  // namespace
+
+CookbookFileChooser SetCookbookFileChooser(CookbookFileChooser chooser)
+{
+    CookbookFileChooser previous = Chooser();
+    Chooser() = std::move(chooser);
+    return previous;
+}
+
+BOOL ParseConnectPath(const char* connect, CString& path, CString& name)
+{
+    if (!connect)
+        return FALSE;
+    int start = -1;
+    for (const char* key : {"DBQ=", "Database=", "DefaultDir="}) {
+        start = FindKey(connect, key);
+        if (start >= 0)
+            break;
+    }
+    if (start < 0)
+        return FALSE;
+    const char* end = std::strchr(connect + start, ';');
+    if (!end)
+        return FALSE;
+    path = CString(connect + start, static_cast<int>(end - (connect + start)));
+    int folder = -1;
+    for (int i = path.GetLength() - 1; i >= 0; --i)
+        if (IsPathSeparator(path[i])) {
+            folder = i;
+            break;
+        }
+    if (folder >= 0) {
+        name = path.Mid(folder + 1);
+        int dot = name.ReverseFind('.');
+        if (dot >= 0)
+            name = name.Left(dot);
+    }
+    return TRUE;
+}
+
+void SetCookbookTitle(const char* name)
+{
+    g_strCookbookName = name ? name : "";
+#ifdef _WIN32
+    if (HWND main = VxcMainWindow()) {
+        CString title;
+        title.LoadString(IDS_MAIN_TITLE);
+        title += " - " + g_strCookbookName;
+        SetWindowTextA(main, title);
+    }
+#endif
+}
+
+BOOL OpenCookbookAtStartup(HWND parent)
+{
+    delete g_pDatabase;
+    g_pDatabase = new CRMDatabase;
+
+    // The data source as registered by the last open.
+    if (LastUsedFileExists() && g_pDatabase->OpenDataSource(IDS_COOKBOOK_DATA_SOURCE)) {
+        CString path, name;
+        if (ParseConnectPath(g_pDatabase->GetConnect(), path, name)) {
+            path = OdbcProgramPath(path);
+            WriteSetting(IDS_KEY_DATAPATH, path, name);
+        }
+        SetCookbookTitle(name);
+        return TRUE;
+    }
+
+    CString name;
+    name.LoadString(IDS_DEFAULT_COOKBOOK);
+    CString extension;
+    extension.LoadString(IDS_COOKBOOK_EXT);
+    CString path;
+    ResolveMediaPath(path, name, extension);
+    if (g_pDatabase->OpenCookbook(path, "")) {
+        RecordOpened(path, name, true);
+        return TRUE;
+    }
+
+    KillSplashScreen();
+    CString format, text, caption;
+    format.LoadString(IDS_CANNOT_OPEN_DEFAULT);
+    text.Format(format, path.c_str());
+    caption.LoadString(IDS_PRODUCT_CAPTION);
+    VxcMessageBox(parent, text, caption, MB_OK);
+    return SelectAndOpenCookbook(parent);
+}
+
+BOOL SelectAndOpenCookbook(HWND parent)
+{
+    CString path, title;
+    if (!ChooseCookbookFile(parent, path, title))
+        return FALSE;
+    CString previous = g_pDatabase ? g_pDatabase->GetConnect() : CString();
+    delete g_pDatabase;
+    g_pDatabase = nullptr;
+    g_pDatabase = new CRMDatabase;
+    if (g_pDatabase->OpenCookbook(path, previous)) {
+        RecordOpened(path, title, true);
+        return TRUE;
+    }
+    ShowMessageById(parent, nullptr, IDS_CANNOT_OPEN_SELECTED, MB_OK);
+    return FALSE;
+}

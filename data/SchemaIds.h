@@ -1,0 +1,146 @@
+#pragma once
+// String ids of the cookbook's table, column and stored query names that the
+// opening and reading code uses. One name may have several ids, one per table
+// in which the column stands; the names themselves are in the string table.
+
+#include "CString.h"
+#include "WinSeam.h"
+
+enum SchemaId : UINT {
+    // Tables
+    kDbVersionTable = 9016,
+    kCookbookTable = 9017,
+    kRecipeTable = 9018,
+    kIngredientTable = 9020,
+    kMiscTable = 9021,
+    kBasicTable = 9022,
+    kQuantityTable = 9024,
+    kIngNutritionTable = 9025,
+    kRcpNutritionTable = 9026,
+
+    // Stored queries and views
+    kShowIngredients = 9100,
+    kShowEmbeddedRecipes = 9102,
+    kShowReferences = 9104,
+    kShowRcpIngredNutrition = 9105,
+    kShowRcpEmbeddedRcpNutrition = 9106,
+    kShowMenuRcpNutrition = 9107,
+    kShowBasicIngredient = 9109,
+    kNewShowIngredientsNoStores = 9116,
+    kNewShowIngredients = 9117,
+    kNoStoresSelect = 9118,        // the SELECT of NewShowIngredientsNoStores
+    kNewShowIngredientsSelect = 9119,
+
+    // BASIC
+    kBasicId = 9200,
+    kBasicName = 9201,
+    // DBVERSION
+    kDbVersion = 9202,
+    // COOKBOOK
+    kChapterId = 9220,
+    kChapterTitle = 9221,
+
+    // RECIPE
+    kRecipeChapter = 9240,
+    kRecipeId = 9241,
+    kRecipeTitle = 9244,
+    kRecipeSubtitle = 9245,
+    kRecipeServings = 9246,
+    kRecipeYieldUnit = 9247,
+    kRecipeCost = 9248,
+    kRecipeCostUnit = 9249,
+    kRecipePrepMin = 9252,
+    kRecipeCookMin = 9254,
+    kRecipeStandMin = 9256,
+    kRecipeSource = 9257,
+    kRecipeOriginal = 9258,
+    kRecipePage = 9259,
+    kRecipeDate = 9260,
+    kRecipeIntro = 9262,
+    kRecipeDirections = 9263,
+    kRecipeRating = 9265,
+    kRecipeTotalMin = 9266,
+
+    // RCP_CAT_ITEM, MENU_CAT_ITEM, ING_CAT_ITEM (and ShowBasicIngredient)
+    kCatItemItem = 9283,
+
+    // QUANTITY
+    kQuantityQuantity = 9300,
+    kQuantityRecipe = 9301,
+    kQuantityType = 9302,
+    kQuantityItem = 9303,
+    kQuantityMax = 9304,
+    kQuantityMin = 9305,
+    kQuantityUnit = 9306,
+    kQuantityPreparation = 9307,
+    kQuantityOptional = 9308,
+    kQuantitySwitch = 9309,
+
+    // INGREDNT
+    kIngredientId = 9320,
+    kIngredientGrouping = 9321,
+    kIngredientName = 9322,
+    kIngredientPlural = 9323,
+    kIngredientSeasoning = 9325,
+    kIngredientFractional = 9327,
+    kIngredientLiquid = 9328,
+    kIngredientDry = 9329,
+    kGroupName = 9331,
+
+    // MISC
+    kMiscType = 9340,
+    kMiscSystem = 9341,
+    kMiscItem = 9342,
+    kMiscString = 9343,
+    kMiscValue = 9344,
+    kMiscUnitType = 9345,
+    kMiscFactor1 = 9346,
+    kMiscFactor2 = 9347,
+
+    // MN_ITEM
+    kMenuItemMenu = 9361,
+    kMenuItemDay = 9367,
+
+    // REFERENC and REFITEM
+    kReferenceId = 9390,
+    kReferenceType = 9391,
+    kReferenceName = 9392,
+    kReferenceContent = 9393,
+    kRefItemLinkType = 9401,
+    kRefItemLinkId = 9402,
+
+    // ING_NUTRITION and RCP_NUTRITION
+    kNutritionItemId = 9411,
+    kNutritionReadOnly = 9413,
+    kNutritionProtein = 9415,
+    kNutritionCarbo = 9416,
+    kNutritionAlcohol = 9417,
+    kNutritionTotalFat = 9418,
+    kNutritionSatFat = 9419,
+    kNutritionCholesterol = 9420,
+    kNutritionSodium = 9421,
+    kNutritionIron = 9422,
+    kNutritionVitaminC = 9423,
+    kNutritionVitaminA = 9424,
+    kNutritionFiber = 9425,
+    kNutritionCalcium = 9426,
+    kNutritionSugars = 9427,
+    kNutritionPctCarb = 9428,
+    kNutritionPctFat = 9429,
+    kNutritionPctProt = 9430,
+    kNutritionCalories = 9434,
+    kNutritionUnitType = 9435,
+    kNutritionUnitQty = 9436,
+};
+
+// The thirteen nutrient columns in the order of NUTRITION::Nutrient.
+inline constexpr UINT kNutrientColumns[] = {
+    kNutritionAlcohol, kNutritionProtein, kNutritionCarbo,   kNutritionTotalFat, kNutritionSatFat,
+    kNutritionCholesterol, kNutritionSodium, kNutritionIron, kNutritionVitaminC, kNutritionVitaminA,
+    kNutritionFiber,   kNutritionCalcium, kNutritionSugars};
+
+// The name of a table, column or stored query.
+CString SchemaName(UINT id);
+
+// column + "='" + id + "'": a record id needs no quoting of its own.
+CString IdCondition(UINT columnId, const char* idText);

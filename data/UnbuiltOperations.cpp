@@ -24,149 +24,6 @@ void ReportNotBuilt(const char* operation)
 
 }  // namespace
 
-// ---- Recipe search and recipe lists ----
-
-BOOL CCookbookDatabase::SearchRecipes(CCustObList&, const char*, int)
-{
-    ReportNotBuilt("SearchRecipes");
-    return FALSE;
-}
-
-BOOL CCookbookDatabase::SearchMealPlans(CCustObList&, const char*)
-{
-    ReportNotBuilt("SearchMealPlans");
-    return FALSE;
-}
-
-int CCookbookDatabase::SearchIngredients(CCustObList&, const char*, BOOL, BOOL)
-{
-    ReportNotBuilt("SearchIngredients");
-    return 0;
-}
-
-int CCookbookDatabase::GetIngredientsInRange(CCustObList&, const char*, BOOL, BOOL)
-{
-    ReportNotBuilt("GetIngredientsInRange");
-    return 0;
-}
-
-BOOL CCookbookDatabase::GetIngredientCategoryItems(CStringList&, const CRecordId&)
-{
-    ReportNotBuilt("GetIngredientCategoryItems");
-    return FALSE;
-}
-
-BOOL CCookbookDatabase::GetRecipeQuantities(CStringList&, CMapStringToPtr&)
-{
-    ReportNotBuilt("GetRecipeQuantities");
-    return FALSE;
-}
-
-BOOL CCookbookDatabase::GetRecipeListItem(CRecipeListItem*, int)
-{
-    ReportNotBuilt("GetRecipeListItem");
-    return FALSE;
-}
-
-int16_t CCookbookDatabase::GetRecipeCount()
-{
-    ReportNotBuilt("GetRecipeCount");
-    return 0;
-}
-
-BOOL CCookbookDatabase::GetCategoryItemsById(CStringList&, const CRecordId&, const char*)
-{
-    ReportNotBuilt("GetCategoryItemsById");
-    return FALSE;
-}
-
-BOOL CCookbookDatabase::GetCategoryItems(const CRecordId&, char)
-{
-    ReportNotBuilt("GetCategoryItems");
-    return FALSE;
-}
-
-// ---- Meal plan reads, the meal plan cache and calendar entries ----
-
-MenuListItem* CCookbookDatabase::FindMealPlan(const char*, int)
-{
-    ReportNotBuilt("FindMealPlan");
-    return nullptr;
-}
-
-BOOL CRMDatabase::GetCalendarEntries(const char*, const char*, CItemArray&)
-{
-    ReportNotBuilt("GetCalendarEntries");
-    return FALSE;
-}
-
-int CCookbookDatabase::LoadMealPlan(CMenuData&)
-{
-    ReportNotBuilt("LoadMealPlan");
-    return 2;
-}
-
-int CCookbookDatabase::FillMealPlanList(CItemArray&, int32_t)
-{
-    ReportNotBuilt("FillMealPlanList");
-    return 0;
-}
-
-CItemArray& CCookbookDatabase::GetMealPlanCache()
-{
-    ReportNotBuilt("GetMealPlanCache");
-    return m_MealPlanCache;
-}
-
-CItemArray* CCookbookDatabase::GetMealPlans(int32_t, BOOL)
-{
-    ReportNotBuilt("GetMealPlans");
-    return nullptr;
-}
-
-CItemArray& CCookbookDatabase::LoadMealPlanCache(CItemArray& items)
-{
-    ReportNotBuilt("LoadMealPlanCache");
-    return items;
-}
-
-// ---- Category tree cache and category lists ----
-
-CategoryListItem* CCookbookDatabase::FindCategory(int32_t)
-{
-    ReportNotBuilt("FindCategory");
-    return nullptr;
-}
-
-CCategoryArray& CCookbookDatabase::LoadCategoryTree()
-{
-    ReportNotBuilt("LoadCategoryTree");
-    return m_CategoryCache;
-}
-
-int CCookbookDatabase::GetAllCategories(CCategoryArray&, int16_t)
-{
-    ReportNotBuilt("GetAllCategories");
-    return 0;
-}
-
-int16_t CCookbookDatabase::GetSubCategories(CCategoryArray&, int32_t, int, BOOL)
-{
-    ReportNotBuilt("GetSubCategories");
-    return 0;
-}
-
-void CCookbookDatabase::ReadCategoryRow(CategoryListItem&, CPortRecordset&)
-{
-    ReportNotBuilt("ReadCategoryRow");
-}
-
-BOOL CCookbookDatabase::GetItemCategories(const CRecordId&, CCustObList&, char)
-{
-    ReportNotBuilt("GetItemCategories");
-    return FALSE;
-}
-
 // ---- Meal plan, calendar and store storage ----
 
 BOOL CRMDatabase::UpdateMealPlan(CMenuData&, BOOL)
@@ -275,12 +132,6 @@ BOOL CRMDatabase::UpdateMealPlanItemText(const CRecordId&, const char*)
 
 // ---- Reference storage ----
 
-int CRMDatabase::GetReferencesOfType(CRefList&, int32_t, char)
-{
-    ReportNotBuilt("GetReferencesOfType");
-    return 0;
-}
-
 int CRMDatabase::GetReferencesByType(CRefList&, char)
 {
     ReportNotBuilt("GetReferencesByType");
@@ -318,12 +169,6 @@ BOOL CCookbookDatabase::DeleteItemReferences(const CRecordId&, char)
 }
 
 // ---- Category tree storage ----
-
-CCategoryArray& CRMDatabase::ReadCategoryTable(CCategoryArray& cache)
-{
-    ReportNotBuilt("ReadCategoryTable");
-    return cache;
-}
 
 CategoryListItem& CRMDatabase::LoadCategory(CategoryListItem& node)
 {

@@ -1,0 +1,212 @@
+// Meal plan reads: the cache of every meal plan's name, id and servings (the
+// windows look plans up by name and id all the time), loading one meal plan
+// with its items, categories and references, the meal plans of a category, and
+// the calendar's entries of a date range.
+
+#include <memory>
+
+#include "CalendarItem.h"
+#include "CookbookDatabase.h"
+#include "ListItem.h"
+#include "MenuData.h"
+#include "PortRecordset.h"
+#include "PortRowSource.h"
+#include "SqlText.h"
+
+namespace {
+
+// Names in the string table.
+enum : UINT {
+    kCalendarTable = 9051,
+    kCalendarMeal = 9216,
+    kCalendarDate = 9217,
+    kMealPlanTable = 9063,
+    kMealPlanItemTable = 9064,
+    kMealPlanId = 9350,
+    kMealPlanName = 9351,
+    kMealPlanServings = 9352,
+    kMealPlanDescription = 9353,
+    kItemNumber = 9360,  // MN_ITEM: the row number, the order of insertion
+    kItemMealPlan = 9361,
+    kItemMeal = 9366,
+    kItemDay = 9367,
+};
+
+const int kCacheGrowBy = 50;
+
+// The cached plan with that record id. The callers that hold an id look it up
+// here rather than through FindMealPlan's mode 1, which would also take a plan
+// whose name happens to be that id.
+const MenuListItem* FindCachedPlanById(const CItemArray& cache, const char* id)
+{
+    for (int i = 0; i < cache.GetSize(); ++i) {
+        const MenuListItem* plan = dynamic_cast<const MenuListItem*>(cache.GetAt(i));
+        if (plan && plan->m_id.EqualsText(id))
+            return plan;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CItemArray& CCookbookDatabase::LoadMealPlanCache(CItemArray& items)
+{
+    CloseMain();
+    if (!items.IsEmpty())
+        items.DeleteAll();
+    if (!m_pMainRecordset)
+        return items;
+    CString table = LoadStringById(kMealPlanTable);
+    CString sql = BuildSelect(table, nullptr, nullptr, LoadStringById(kMealPlanName));
+    CPortRecordset& rs = *m_pMainRecordset;
+    rs.m_nParams = 0;
+    BOOL opened = rs.OpenQuery(table, sql, nullptr);
+    items.SetSize(0, kCacheGrowBy);
+    if (!opened)
+        return items;
+    for (int16_t row = 0; !rs.IsEOF(); ++row) {
+        auto item = std::make_unique<MenuListItem>();
+        rs.GetTextById(kMealPlanName, item->m_strName);
+        rs.GetRecordIdById(kMealPlanId, item->m_id);
+        rs.GetShortById(kMealPlanServings, item->m_nServings);
+        item->m_cKind = 'M';
+        item->m_nIndex = row;
+        items.Add(item.get());
+        item.release();
+        rs.MoveNext();
+    }
+    return items;
+}
+
+CItemArray& CCookbookDatabase::GetMealPlanCache()
+{
+    if (m_MealPlanCache.IsEmpty())
+        LoadMealPlanCache(m_MealPlanCache);
+    return m_MealPlanCache;
+}
+
+MenuListItem* CCookbookDatabase::FindMealPlan(const char* key, int mode)
+{
+    CItemArray& cache = GetMealPlanCache();
+    if (!key || (mode != 0 && mode != 1))
+        return nullptr;
+    for (int i = 0; i < cache.GetSize(); ++i) {
+        MenuListItem* plan = dynamic_cast<MenuListItem*>(cache.GetAt(i));
+        if (!plan)
+            continue;
+        if (mode == 1 && plan->m_id.EqualsText(key))
+            return plan;
+        if (plan->m_strName == key)
+            return plan;
+    }
+    return nullptr;
+}
+
+CItemArray* CCookbookDatabase::GetMealPlans(int32_t categoryId, BOOL byCategory)
+{
+    // The meal plans of one category are kept by the browse context, which
+    // fills them through FillMealPlanList; this build has no browse context.
+    if (byCategory)
+        return nullptr;
+    return &GetMealPlanCache();
+}
+
+int CCookbookDatabase::FillMealPlanList(CItemArray& items, int32_t categoryId)
+{
+    items.DeleteAll();
+    const CItemArray& cache = GetMealPlanCache();
+    CStringList ids(10);
+    GetCategoryItemsById(ids, CRecordId(static_cast<uint32_t>(categoryId < 0 ? 0 : categoryId)), "M");
+    for (POSITION pos = ids.GetHeadPosition(); pos;) {
+        const CString& id = ids.GetNext(pos);
+        if (const MenuListItem* plan = FindCachedPlanById(cache, id)) {
+            auto copy = std::make_unique<MenuListItem>(*plan);
+            items.AddSorted(copy.get(), FALSE);
+            copy.release();
+        }
+    }
+    return items.GetSize();
+}
+
+int CCookbookDatabase::LoadMealPlan(CMenuData& plan)
+{
+    CPortRecordset own(this);
+    if (plan.m_idMenu.GetNumber() == 0)
+        return 0;
+    const CString id = plan.m_idMenu.GetText();
+
+    CloseMain();
+    if (m_pMainRecordset && OpenTable(kMealPlanTable, LoadStringById(kMealPlanId) + "=" + SqlLiteral(id)) &&
+        !(m_pMainRecordset->IsBOF() && m_pMainRecordset->IsEOF())) {
+        // Without a MENU row the record keeps what it held.
+        CPortRecordset& rs = *m_pMainRecordset;
+        uint16_t servings = 0;
+        rs.GetRecordIdById(kMealPlanId, plan.m_idMenu);
+        rs.GetTextById(kMealPlanName, plan.m_strName);
+        rs.GetTextById(kMealPlanDescription, plan.m_strDescription);
+        if (rs.GetWordById(kMealPlanServings, servings))
+            plan.m_nServings = static_cast<int16_t>(servings);
+    }
+    CloseMain();
+
+    CString items = LoadStringById(kMealPlanItemTable);
+    CString order = LoadStringById(kItemDay) + "," + LoadStringById(kItemMeal) + "," + LoadStringById(kItemNumber);
+    CString sql = BuildSelect(items, nullptr, LoadStringById(kItemMealPlan) + "=" + SqlLiteral(id), order);
+    own.m_nParams = 0;
+    if (!own.OpenQuery(items, sql, nullptr))
+        return 2;
+    if (own.IsBOF() && own.IsEOF())
+        return 0;
+
+    // Loading again replaces the items instead of adding them a second time.
+    CCustObList& list = plan.GetItems();
+    list.DeleteAll();
+    CPortRowSource row(own);
+    for (; !own.IsEOF(); own.MoveNext()) {
+        auto item = std::make_unique<CMenuItem>();
+        item->ReadItemRow(row);
+        // An item that stands for another meal plan shows that plan's current
+        // name; a plan that is gone leaves the stored text.
+        if (!item->m_strType.IsEmpty() && item->m_strType[0] == 'M') {
+            if (const MenuListItem* other = FindCachedPlanById(GetMealPlanCache(), item->m_idItem.GetText()))
+                item->m_strText = other->m_strName;
+        }
+        list.AddTail(item.get());
+        item.release();
+    }
+    own.Close();
+
+    if (!GetItemCategories(plan.m_idMenu, plan.GetCategories(), 'M')) {
+        plan.Clear();
+        return 2;
+    }
+    GetReferencesOfType(plan.GetReferences(), plan.m_idMenu.GetNumber(), 'M');
+    return 0;
+}
+
+BOOL CRMDatabase::GetCalendarEntries(const char* firstDate, const char* lastDate, CItemArray& entries)
+{
+    CloseMain();
+    if (!m_pMainRecordset)
+        return FALSE;
+    // Dates are ISO texts (yyyy-mm-dd) in the cookbook, so text order is date
+    // order and both ends are included.
+    CString date = CString("\"") + LoadStringById(kCalendarDate) + "\"";
+    CString condition = date + ">=" + SqlLiteral(firstDate ? firstDate : "") + " AND " + date + "<=" +
+                        SqlLiteral(lastDate ? lastDate : "");
+    CString table = LoadStringById(kCalendarTable);
+    CString order = LoadStringById(kCalendarDate) + "," + LoadStringById(kCalendarMeal);
+    CString sql = BuildSelect(table, nullptr, condition, order);
+    CPortRecordset& rs = *m_pMainRecordset;
+    rs.m_nParams = 0;
+    if (!rs.OpenQuery(table, sql, nullptr))
+        return FALSE;
+    CPortRowSource row(rs);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        auto entry = std::make_unique<CCalendarItem>();
+        entry->Exchange(row);
+        entries.Add(entry.get());
+        entry.release();
+    }
+    return TRUE;
+}

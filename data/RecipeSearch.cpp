@@ -1,0 +1,425 @@
+// The searches of the Find dialog and the ingredient editors, the items filed
+// under a category, one recipe's list entry and the recipe count. Every search
+// runs on the main record set and hands out copies in the caller's list.
+//
+// Text typed by the user reaches SQL only through QuoteForSql (inside a LIKE
+// pattern, so "%" and "_" keep their meaning as wildcards) or as a parameter.
+
+#include <initializer_list>
+#include <memory>
+
+#include "CookbookDatabase.h"
+#include "ListItem.h"
+#include "PortRecordset.h"
+#include "RecipeListItem.h"
+#include "SqlText.h"
+#include "VRecordset.h"
+
+namespace {
+
+// Names in the string table.
+enum : UINT {
+    kRecipeTable = 9018,
+    kIngredientTable = 9020,
+    kQuantityTable = 9024,
+    kRecipeCategoryItems = 9033,
+    kMealPlanCategoryItems = 9034,
+    kIngredientCategoryItems = 9035,
+    kMealPlanTable = 9063,
+    kRecipeListItemQuery = 9103,  // GetRecipeListItem
+    kRecipeChapter = 9240,
+    kRecipeId = 9241,
+    kRecipeTitle = 9244,
+    kRecipeSubtitle = 9245,
+    kRecipeServings = 9246,
+    kRecipeSource = 9257,
+    kRecipeIntro = 9262,
+    kRecipeDirections = 9263,
+    kCategoryItemCategory = 9281,
+    kCategoryItemItem = 9283,
+    kQuantityRecipe = 9301,
+    kQuantityType = 9302,
+    kQuantityItem = 9303,
+    kIngredientId = 9320,
+    kIngredientName = 9322,
+    kIngredientPlural = 9323,
+    kIngredientSoundCode = 9330,
+    kMealPlanId = 9350,
+    kMealPlanName = 9351,
+    kMealPlanServings = 9352,
+};
+
+const int16_t kMaxRecipeCount = INT16_MAX;
+
+// A select list of names by their string ids.
+void SetColumns(CStringList& list, std::initializer_list<UINT> ids)
+{
+    list.RemoveAll();
+    for (UINT id : ids)
+        list.AddTail(LoadStringById(id));
+}
+
+// The text with its apostrophes doubled, for a string literal's body.
+CString Quoted(const char* text)
+{
+    CString quoted(text ? text : "");
+    QuoteForSql(quoted);
+    return quoted;
+}
+
+// The link table of an item kind: R recipes, M meal plans, I ingredients; 0
+// for any other letter.
+UINT CategoryItemTable(char kind)
+{
+    switch (kind) {
+    case 'R': return kRecipeCategoryItems;
+    case 'M': return kMealPlanCategoryItems;
+    case 'I': return kIngredientCategoryItems;
+    default: return 0;
+    }
+}
+
+// Windows' upper case of a Windows-1252 character.
+char AnsiUpper(char ch)
+{
+    unsigned char c = static_cast<unsigned char>(ch);
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return static_cast<char>(c - 0x20);
+    switch (c) {
+    case 0x9A: return static_cast<char>(0x8A);
+    case 0x9C: return static_cast<char>(0x8C);
+    case 0x9E: return static_cast<char>(0x8E);
+    case 0xFF: return static_cast<char>(0x9F);
+    default: return ch;
+    }
+}
+
+// The sound class (1-6) of the first character after the first that has one;
+// 0 when none has.
+int SoundClassAfterFirst(const CString& upper)
+{
+    static const char* const kGroups[] = {"BFPV", "CGJKQSXZ", "DT", "L", "MN", "R"};
+    for (int i = 1; i < upper.GetLength(); ++i) {
+        char c = upper[i];
+        for (int g = 0; g < 6; ++g)
+            for (const char* p = kGroups[g]; *p; ++p)
+                if (*p == c)
+                    return g + 1;
+    }
+    return 0;
+}
+
+// The bounds of the sound-alike search: every stored code that begins with the
+// text's first letter and the class of its first coded letter (one letter
+// alone: every code that begins with it).
+void SoundCodeRange(const char* text, CString& low, CString& high)
+{
+    CString upper(text ? text : "");
+    for (int i = 0; i < upper.GetLength(); ++i)
+        upper.SetAt(i, AnsiUpper(upper[i]));
+    low.Empty();
+    high.Empty();
+    if (upper.IsEmpty())
+        return;
+    const int c = SoundClassAfterFirst(upper);
+    low = CString(upper[0], 1) + static_cast<char>('0' + c) + "00";
+    high = low;
+    if (upper.GetLength() == 1) {
+        // Upper case never ends on 0xFF (it becomes 0x9F), so there is a next character.
+        high.SetAt(0, static_cast<char>(static_cast<unsigned char>(upper[0]) + 1));
+        high.SetAt(1, '0');
+    } else {
+        high.SetAt(1, static_cast<char>('0' + c + 1));
+    }
+}
+
+}  // namespace
+
+BOOL CCookbookDatabase::SearchRecipes(CCustObList& results, const char* text, int field)
+{
+    if (!results.IsEmpty())
+        results.DeleteAll();
+    CloseMain();
+    if (!text || !*text)
+        return TRUE;
+    if (!m_pMainRecordset)
+        return FALSE;
+    UINT column;
+    switch (field) {
+    case 1: column = kRecipeSubtitle; break;
+    case 2: column = kRecipeIntro; break;
+    case 3: column = kRecipeDirections; break;
+    case 4: column = kRecipeSource; break;
+    default: column = kRecipeTitle; break;
+    }
+    CString table = LoadStringById(kRecipeTable);
+    CString condition = BuildLike(table, LoadStringById(column), Quoted(text), FALSE);
+    CStringList columns(10);
+    SetColumns(columns, {kRecipeId, kRecipeTitle, kRecipeServings});
+    CString sql = BuildSelect(table, &columns, condition, nullptr);
+    if (sql.IsEmpty())
+        return FALSE;
+    CPortRecordset& rs = *m_pMainRecordset;
+    rs.m_nParams = 0;
+    if (!rs.OpenQuery(table, sql, &columns))
+        return FALSE;
+    for (int16_t row = 0; !rs.IsEOF(); ++row) {
+        auto item = std::make_unique<CRecipeListItem>();
+        rs.GetRecordIdById(kRecipeId, item->m_id);
+        rs.GetTextById(kRecipeTitle, item->m_strName);
+        rs.GetShortById(kRecipeServings, item->m_nServings);
+        item->m_cKind = 'R';
+        item->m_nIndex = row;
+        results.AddTail(item.get());
+        item.release();
+        rs.MoveNext();
+    }
+    return TRUE;
+}
+
+BOOL CCookbookDatabase::SearchMealPlans(CCustObList& results, const char* text)
+{
+    if (!results.IsEmpty())
+        results.DeleteAll();
+    if (!text || !*text)
+        return TRUE;
+    CloseMain();
+    if (!m_pMainRecordset)
+        return FALSE;
+    CString table = LoadStringById(kMealPlanTable);
+    CString condition = BuildLike(table, LoadStringById(kMealPlanName), Quoted(text), FALSE);
+    CStringList columns(10);
+    SetColumns(columns, {kMealPlanId, kMealPlanName, kMealPlanServings});
+    CString sql = BuildSelect(table, &columns, condition, nullptr);
+    if (sql.IsEmpty())
+        return FALSE;
+    CPortRecordset& rs = *m_pMainRecordset;
+    rs.m_nParams = 0;
+    if (!rs.OpenQuery(table, sql, &columns))
+        return FALSE;
+    for (int16_t row = 0; !rs.IsEOF(); ++row) {
+        auto item = std::make_unique<MenuListItem>();
+        rs.GetRecordIdById(kMealPlanId, item->m_id);
+        rs.GetTextById(kMealPlanName, item->m_strName);
+        rs.GetShortById(kMealPlanServings, item->m_nServings);
+        item->m_cKind = 'M';
+        item->m_nIndex = row;
+        results.AddTail(item.get());
+        item.release();
+        rs.MoveNext();
+    }
+    return TRUE;
+}
+
+namespace {
+
+// Appends the ingredient of the current row.
+void AppendIngredient(CCustObList& results, CPortRecordset& rs, int16_t row)
+{
+    auto item = std::make_unique<CIngItem>();
+    rs.GetRecordIdById(kIngredientId, item->m_id);
+    rs.GetTextById(kIngredientName, item->m_strName);
+    rs.GetTextById(kIngredientPlural, item->m_strText2);
+    item->m_cKind = 'I';
+    item->m_nIndex = row;
+    results.AddTail(item.get());
+    item.release();
+}
+
+}  // namespace
+
+int CCookbookDatabase::SearchIngredients(CCustObList& results, const char* text, BOOL beginsWith, BOOL allRows)
+{
+    if (!results.IsEmpty())
+        results.DeleteAll();
+    if (!text || !*text)
+        return 1;
+    if (beginsWith && allRows)
+        return GetIngredientsInRange(results, text, beginsWith, allRows);
+    CloseMain();
+    if (!m_pMainRecordset)
+        return 0;
+    CString table = LoadStringById(kIngredientTable);
+    CString name = LoadStringById(kIngredientName);
+    CString condition = BuildLike(table, name, Quoted(text), beginsWith);
+    CStringList columns(10);
+    SetColumns(columns, {kIngredientId, kIngredientName, kIngredientPlural});
+    CString sql = BuildSelect(table, &columns, condition, name);
+    if (sql.IsEmpty())
+        return 0;
+    CPortRecordset& rs = *m_pMainRecordset;
+    rs.m_nParams = 0;
+    if (!rs.OpenQuery(table, sql, &columns))
+        return 0;
+    for (int16_t row = 0; !rs.IsEOF(); ++row) {
+        AppendIngredient(results, rs, row);
+        if (!allRows)
+            return results.GetCount();  // the record set stays on this row
+        rs.MoveNext();
+    }
+    CloseMain();
+    return results.GetCount();
+}
+
+int CCookbookDatabase::GetIngredientsInRange(CCustObList& results, const char* text, BOOL, BOOL allRows)
+{
+    if (!results.IsEmpty())
+        results.DeleteAll();
+    if (!text || !*text)
+        return 1;
+    CString low, high;
+    SoundCodeRange(text, low, high);
+    // The upper bound is left out: it begins the next class (or letter).
+    CString table = LoadStringById(kIngredientTable);
+    CString code = LoadStringById(kIngredientSoundCode);
+    CStringList columns(10);
+    SetColumns(columns, {kIngredientId, kIngredientName, kIngredientPlural, kIngredientSoundCode});
+    CString condition = code + ">=" + SqlLiteral(low) + " AND " + code + "<" + SqlLiteral(high);
+    CString sql = BuildSelect(table, &columns, condition, nullptr);
+    CloseMain();
+    if (!m_pMainRecordset)
+        return 0;
+    CPortRecordset& rs = *m_pMainRecordset;
+    rs.m_nParams = 0;
+    if (!rs.OpenQuery(table, sql, &columns))
+        return 0;
+    for (int16_t row = 0; !rs.IsEOF(); ++row) {
+        AppendIngredient(results, rs, row);
+        if (!allRows)
+            return 1;
+        rs.MoveNext();
+    }
+    return results.GetCount();
+}
+
+BOOL CCookbookDatabase::GetRecipeQuantities(CStringList& ingredientIds, CMapStringToPtr& recipeIds)
+{
+    if (ingredientIds.IsEmpty())
+        return FALSE;
+    CloseMain();
+    if (!m_pMainRecordset)
+        return FALSE;
+    CString table = LoadStringById(kQuantityTable);
+    CStringList columns(10);
+    SetColumns(columns, {kQuantityItem, kQuantityRecipe});
+    // The parameter takes the type of the first column, ITEM.
+    CString condition = LoadStringById(kQuantityType) + "='I' AND " + LoadStringById(kQuantityItem) + "=?";
+    CString sql = BuildSelect(table, &columns, condition, nullptr);
+    CPortRecordset& rs = *m_pMainRecordset;
+    rs.m_nParams = 1;
+    rs.m_nParamColumn = 0;
+    rs.m_strParam = "000000";
+    if (!rs.OpenQuery(table, sql, &columns))
+        return FALSE;
+    for (POSITION pos = ingredientIds.GetHeadPosition(); pos;) {
+        const CString& id = ingredientIds.GetNext(pos);
+        if (id.IsEmpty())
+            continue;
+        rs.m_strParam = id;
+        if (!rs.RequeryOrOpen(table, sql, CRecordset::readOnly))
+            return FALSE;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            CString recipe;
+            if (rs.GetTextById(kQuantityRecipe, recipe))
+                recipeIds.SetAt(recipe, nullptr);
+        }
+    }
+    return recipeIds.GetCount() > 0;
+}
+
+BOOL CCookbookDatabase::GetIngredientCategoryItems(CStringList& ingredientIds, const CRecordId& categoryId)
+{
+    if (categoryId.GetNumber() == 0)
+        return FALSE;
+    return GetCategoryItemsById(ingredientIds, categoryId, "I");
+}
+
+BOOL CCookbookDatabase::GetCategoryItemsById(CStringList& itemIds, const CRecordId& categoryId, const char* kind)
+{
+    if (!kind || !*kind)
+        return FALSE;
+    CloseMain();
+    UINT tableId = CategoryItemTable(kind[0]);
+    if (!tableId || !m_pMainRecordset)
+        return FALSE;
+    CString table = LoadStringById(tableId);
+    CStringList columns(10);
+    SetColumns(columns, {kCategoryItemItem});
+    CString condition = LoadStringById(kCategoryItemCategory) + "=" + SqlLiteral(categoryId.GetText());
+    CString sql = BuildSelect(table, &columns, condition, nullptr);
+    CPortRecordset& rs = *m_pMainRecordset;
+    rs.m_nParams = 0;
+    if (!rs.OpenQuery(table, sql, &columns))
+        return FALSE;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CString item;
+        rs.GetTextById(kCategoryItemItem, item);
+        itemIds.AddTail(item);
+    }
+    return TRUE;
+}
+
+BOOL CCookbookDatabase::GetCategoryItems(const CRecordId& categoryId, char kind)
+{
+    CloseMain();
+    UINT tableId = CategoryItemTable(kind);
+    if (!tableId || !m_pMainRecordset)
+        return FALSE;
+    CString table = LoadStringById(tableId);
+    CString condition = LoadStringById(kCategoryItemCategory) + "=" + SqlLiteral(categoryId.GetText());
+    CString sql = BuildSelect(table, nullptr, condition, nullptr);
+    if (sql.IsEmpty())
+        return FALSE;
+    CPortRecordset& rs = *m_pMainRecordset;
+    rs.m_nParams = 0;
+    if (!rs.OpenQuery(table, sql, nullptr))
+        return FALSE;
+    return !(rs.IsBOF() && rs.IsEOF());
+}
+
+BOOL CCookbookDatabase::GetRecipeListItem(CRecipeListItem* pItem, int mode)
+{
+    if (!pItem)
+        return FALSE;
+    CloseMain();
+    CString condition;
+    switch (mode) {
+    case 0: condition = LoadStringById(kRecipeTitle) + "=" + SqlLiteral(pItem->m_strName); break;
+    case 1: condition = LoadStringById(kRecipeId) + "=" + SqlLiteral(pItem->m_id.GetText()); break;
+    default: return FALSE;
+    }
+    if (!m_pMainRecordset)
+        return FALSE;
+    CString query = LoadStringById(kRecipeListItemQuery);
+    CString sql = BuildSelect(query, nullptr, condition, nullptr);
+    CPortRecordset& rs = *m_pMainRecordset;
+    rs.m_nParams = 0;
+    if (!rs.OpenQuery(query, sql, nullptr))
+        return FALSE;
+    if (rs.IsBOF() && rs.IsEOF())
+        return FALSE;
+    rs.GetRecordIdById(kRecipeId, pItem->m_id);
+    rs.GetTextById(kRecipeTitle, pItem->m_strName);
+    rs.GetRecordIdById(kRecipeChapter, pItem->m_idChapter);
+    rs.GetShortById(kRecipeServings, pItem->m_nServings);
+    // Servings are chosen through the browse context, which this build does
+    // not have yet: none can have been chosen.
+    pItem->m_nChosenServings = 0;
+    return TRUE;
+}
+
+int16_t CCookbookDatabase::GetRecipeCount()
+{
+    if (m_nRecipeCount >= 0)
+        return m_nRecipeCount;
+    // The count of the recipe list over all recipes. Counting its source is
+    // enough: opening the list's cursor would read every row first.
+    CVRcpRecordset rs(this);
+    rs.ReplaceSource(LoadStringById(kRecipeTable));
+    if (!rs.CountRows(nullptr))
+        return 0;
+    // The count is 16-bit: a larger cookbook counts as the largest it can hold.
+    int32_t count = rs.GetRowCount();
+    m_nRecipeCount = static_cast<int16_t>(count > kMaxRecipeCount ? kMaxRecipeCount : (count < 0 ? 0 : count));
+    return m_nRecipeCount;
+}

@@ -1,0 +1,161 @@
+#pragma once
+// Paged record sets behind the recipe lists: one static, read-only cursor with a
+// rowset of one row over a SELECT of six columns, a separate COUNT(*) for the
+// row count, and moves to the first, next, previous, last or n-th row with
+// SQLExtendedFetch, each loading one recipe list item: a list of thousands of
+// recipes costs one fetch per row shown.
+//
+// CVRcpRecordset lists the recipes of a chapter (key 0: all recipes; keys
+// 999996-999998: those with a photo, video or sound); CVCatRecordset those of a
+// category. Both take the same sort modes 0-9 (title, rating, calories, % fat,
+// fat, sodium, cholesterol, total time, preparation time, cost).
+//
+// The current row is the 0-based row the cursor stands on: -1 before the first
+// row (as after an open), the row count after the last. The item a move loads
+// carries that row as its index.
+
+#include <cstdint>
+#include <memory>
+
+#include "CString.h"
+#include "GenericRecordset.h"
+#include "OdbcHandles.h"
+
+class CCookbookDatabase;
+class CMultiRecordColumn;
+class CSortedRecipeListItem;
+
+// Answers of the moves.
+enum VMoveCode : int16_t {
+    kMoveLoaded = 0,  // a row was loaded
+    kMoveNoPrev = 1,  // no previous row (category variant)
+    kMoveNoNext = 2,  // no next row (category variant)
+    kMoveNoRow = 3,   // no row
+    kMoveFailed = 4,  // failure, already reported
+};
+
+// The keys of CVRcpRecordset that list recipes by the kind of media they carry.
+enum : uint32_t {
+    kKeyRecipesWithPhotos = 999996,
+    kKeyRecipesWithVideos = 999997,
+    kKeyRecipesWithSounds = 999998,
+};
+
+class CVRecordset : public CGenericRecordset {
+    DECLARE_DYNAMIC(CVRecordset)
+public:
+    static constexpr int kColumnCount = 6;
+
+    explicit CVRecordset(CCookbookDatabase* pDatabase);
+    ~CVRecordset() override;
+
+    // Builds source, filter, select list and order for the key and sort mode
+    // and opens them (SetSource).
+    virtual BOOL OpenSorted(uint32_t key, int16_t mode) = 0;
+    // Keeps the source, copies the column list, and opens "SELECT columns FROM
+    // source [WHERE filter] [ORDER BY order]" on a new statement, then counts
+    // its rows. FALSE for an empty source and after a reported failure.
+    virtual BOOL SetSource(const char* source, const char* filter, const char* order);
+    // Drops the statement and keeps the new source; answers 1 (4 would be a
+    // failure, which dropping a statement cannot give).
+    virtual int16_t ReplaceSource(const char* source);
+    virtual int32_t GetRowCount() const { return m_nRowCount; }
+    // Counts the source's rows under the filter into the row count.
+    virtual BOOL CountRows(const char* filter);
+
+    virtual int16_t MoveFirst(CSortedRecipeListItem& item) = 0;
+    virtual int16_t MoveNext(CSortedRecipeListItem& item) = 0;
+    virtual int16_t MovePrev(CSortedRecipeListItem& item) = 0;
+    virtual int16_t MoveLast(CSortedRecipeListItem& item) = 0;
+    // The row with the 0-based index.
+    virtual int16_t MoveTo(CSortedRecipeListItem& item, int32_t index) = 0;
+
+    // Empty here: the variants give their own.
+    CString GetDefaultConnect() override;
+    CString GetDefaultSQL() override;
+    // Columns are bound directly to the buffers, not through field exchange.
+    void DoFieldExchange(CFieldExchange*) override {}
+
+    const CString& GetSource() const { return m_strSource; }
+    const CString& GetSqlText() const { return m_strSqlText; }
+    int16_t GetSortMode() const { return m_nSortMode; }
+    int32_t GetCurrentRow() const { return m_nCurrentRow; }
+
+protected:
+    // Where a fetch left the cursor.
+    enum class Fetched { row, noData, failed };
+
+    // Builds the select list and order of the sort mode and opens the source.
+    BOOL OpenSortedSource(const char* source, const CString& filter, int16_t mode);
+    // Closes the cursor, prepares and executes again, binds when not bound.
+    BOOL Reexecute();
+    BOOL BindColumns();
+    Fetched Fetch(SQLUSMALLINT orientation, SQLLEN row);
+    // Re-executes and fetches the 1-based row number; the current row follows.
+    Fetched FetchRowNumber(int32_t rowNumber);
+    void LoadRow(CSortedRecipeListItem& item);
+    // Record id of the row in the buffers.
+    CString BufferedRecipeId();
+
+    CCookbookDatabase* m_pCookbook;
+    CString m_strColumnList = "*";
+    CString m_strCurrentColumnList;
+    CString m_strSource;
+    CString m_strSqlText;
+    int16_t m_nSortMode = 0;
+    // 32-bit, so that cookbooks of more than 32767 recipes page to their end.
+    int32_t m_nCurrentRow = 0;
+    int32_t m_nRowCount = 0;
+    BOOL m_bBound = FALSE;
+    // Executed and not fetched from since: executing again would give the same rows.
+    bool m_bFreshlyExecuted = false;
+    // Declared before the statement, so that the statement, which the driver
+    // writes into them, is freed first.
+    std::unique_ptr<CMultiRecordColumn[]> m_pColumns;
+    COdbcStatement m_cursor;
+
+private:
+    BOOL PrepareAndExecute();
+};
+
+class CVRcpRecordset : public CVRecordset {
+    DECLARE_DYNAMIC(CVRcpRecordset)
+public:
+    explicit CVRcpRecordset(CCookbookDatabase* pDatabase);
+
+    // The database's connect text and the SQL text of the last open.
+    CString GetDefaultConnect() override;
+    CString GetDefaultSQL() override { return m_strSqlText; }
+
+    BOOL OpenSorted(uint32_t key, int16_t mode) override;
+    // First and last execute the query again; next and previous move from
+    // where the cursor stands, going back to first or last when it has left
+    // the rows.
+    int16_t MoveFirst(CSortedRecipeListItem& item) override;
+    int16_t MoveNext(CSortedRecipeListItem& item) override;
+    int16_t MovePrev(CSortedRecipeListItem& item) override;
+    int16_t MoveLast(CSortedRecipeListItem& item) override;
+    int16_t MoveTo(CSortedRecipeListItem& item, int32_t index) override;
+};
+
+class CVCatRecordset : public CVRecordset {
+    DECLARE_DYNAMIC(CVCatRecordset)
+public:
+    explicit CVCatRecordset(CCookbookDatabase* pDatabase);
+
+    // The database's connect text and the SQL text of the last open.
+    CString GetDefaultConnect() override;
+    CString GetDefaultSQL() override { return m_strSqlText; }
+
+    // Also binds the columns, since the moves fetch without executing again.
+    BOOL OpenSorted(uint32_t key, int16_t mode) override;
+    int16_t MoveFirst(CSortedRecipeListItem& item) override;
+    int16_t MoveNext(CSortedRecipeListItem& item) override;
+    int16_t MovePrev(CSortedRecipeListItem& item) override;
+    int16_t MoveLast(CSortedRecipeListItem& item) override;
+    // Loads the row only when its recipe is still in the cookbook.
+    int16_t MoveTo(CSortedRecipeListItem& item, int32_t index) override;
+    // kMoveLoaded when the database finds a recipe list item for the current
+    // row's recipe id, kMoveNoRow when it does not.
+    virtual int16_t CheckCurrentRow();
+};

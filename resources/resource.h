@@ -189,7 +189,6 @@
 #define IDS_TEMP_MISSING            233
 #define IDS_TEMP_LOW                234
 #define IDS_SHARE_MISSING           235
-#define IDS_HELP_FILE               24846
 #define IDS_CONFIRM_EXIT            24852
 #define IDS_RESOURCE_MISSING        24854
 #define IDS_APP_TITLE               57344

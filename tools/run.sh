@@ -1,14 +1,70 @@
 #!/usr/bin/env bash
-# Builds the Windows build and starts the program under Wine.
+# Builds the Windows build and starts the program under Wine: the splash program,
+# then the main window on the default cookbook FAVORITE.
+#
+# With no display it starts Xvfb itself, waits for the main window, writes its
+# picture to <build>/main-window.png and closes the program again.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
+win=$build/win
 "$top/tools/setup.sh"
-cmake -S "$top" -B "$build/win" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" >/dev/null
-cmake --build "$build/win" -j "$(nproc)"
-if [ ! -f "$build/win/splash/splash.exe" ]; then
-  echo "Built. The program cannot start yet: its start-up code has not landed."
-  exit 0
+cmake -S "$top" -B "$win" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" >/dev/null
+cmake --build "$win" -j "$(nproc)"
+app=$win/app
+for f in splash.exe vxcmgr.exe MUSCROLL.DLL FAVORITE/FAVORITE.PRV; do
+  [ -f "$app/$f" ] || { echo "The build made no $app/$f." >&2; exit 1; }
+done
+
+# The driver manager's ini files, under the build folder (never the user's home):
+# the program's driver names all lead to the SQLite 3 ODBC driver. Wine hands the
+# variables to unixODBC only when they are set before Wine starts.
+driver=${VXC_SQLITE_ODBC_DRIVER:-/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so}
+odbc=$win/odbc
+mkdir -p "$odbc"
+{
+  for name in "Provendra Access Driver (*.prv)" "Provendra Driver (*.mdb)"; do
+    printf '[%s]\nDescription=SQLite 3 through ODBC\nDriver=%s\n\n' "$name" "$driver"
+  done
+} >"$odbc/odbcinst.ini"
+[ -f "$odbc/odbc.ini" ] || : >"$odbc/odbc.ini"
+export ODBCSYSINI=$odbc
+export ODBCINI=$odbc/odbc.ini
+
+cd "$app"
+if [ -n "${DISPLAY:-}" ]; then
+  exec "$top/tools/wine-run.sh" "$app/splash.exe"
 fi
-cd "$build/win/app"
-exec "$top/tools/wine-run.sh" "$build/win/splash/splash.exe"
+
+# No display: a virtual one, a picture of the main window, then the program closes.
+for n in $(seq 90 120); do [ -e "/tmp/.X11-unix/X$n" ] || break; done
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$n"
+cleanup() {
+  kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+
+"$top/tools/wine-run.sh" "$app/splash.exe" &
+window=""
+for _ in $(seq 120); do
+  window=$(xwininfo -root -tree 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "Vexlor Culinex[^"]*".*/\1/p' | head -1)
+  [ -n "$window" ] && break
+  sleep 0.5
+done
+if [ -z "$window" ]; then
+  echo "The main window did not appear." >&2
+  exit 1
+fi
+sleep 2  # the tool bar and the start-up form paint
+import -window "$window" "$build/main-window.png"
+echo "Wrote $build/main-window.png"
+# A plain close message: the program shuts down as when its window is destroyed.
+"$top/tools/wine-run.sh" taskkill /IM vxcmgr.exe >/dev/null 2>&1 || true
+for _ in $(seq 40); do
+  xwininfo -id "$window" >/dev/null 2>&1 || exit 0
+  sleep 0.25
+done
+"$top/tools/wine-run.sh" taskkill /F /IM vxcmgr.exe >/dev/null 2>&1 || true

@@ -46,7 +46,8 @@ run_ctest "$build/native"
 echo "== Windows build (tests under Wine)"
 cmake -S "$top" -B "$build/win" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" >/dev/null &&
   cmake --build "$build/win" -j "$jobs" || exit 1
-run_ctest "$build/win" 4
+# One at a time: window tests share the display and the Wine desktop.
+run_ctest "$build/win" 1
 
 echo "== benchmarks (native release build; built here, run with tools/bench.sh)"
 cmake -S "$top" -B "$build/bench" -DCMAKE_BUILD_TYPE=Release -DVXC_BENCH=ON >/dev/null &&

@@ -1,0 +1,23 @@
+#pragma once
+// The About box: the product, its version and the build date.
+
+#include <cstdint>
+
+#include "ClassLibUi.h"
+
+class CAboutDlg : public CDialog {
+public:
+    static constexpr const char* kBuildDate = "Jul 19 1995";
+
+    explicit CAboutDlg(CWnd* pParent = nullptr);
+
+    BOOL OnInitDialog() override;
+
+    afx_msg void OnDestroy();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    uint32_t m_nSavedHelpContext = 0;
+};

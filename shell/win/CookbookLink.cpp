@@ -1,0 +1,8 @@
+#include "CookbookLink.h"
+
+#include "CookbookStartup.h"
+
+BOOL OpenStartupCookbook(HWND hMainFrame)
+{
+    return OpenCookbookAtStartup(hMainFrame);
+}

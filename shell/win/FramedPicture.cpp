@@ -1,0 +1,107 @@
+#include "FramedPicture.h"
+
+#include <cstring>
+
+#include "FaceNames.h"
+
+namespace {
+
+constexpr int kFramePen = 2;
+const COLORREF kFrameShadow = RGB(128, 128, 128);
+const COLORREF kFrameLight = RGB(255, 255, 255);
+constexpr int kCaptionHeight = 24;
+
+// The caption font: height 24, weight 400, the serif face, TrueType only.
+LOGFONTA CaptionLogFont()
+{
+    LOGFONTA lf;
+    std::memset(&lf, 0, sizeof lf);
+    lf.lfHeight = kCaptionHeight;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+    VxcLoadString(g_nSerifFaceId, lf.lfFaceName, sizeof lf.lfFaceName);
+    return lf;
+}
+
+// The control's rectangle in the form's client coordinates; the control is hidden.
+CRect TakeControl(CWnd* pForm, UINT nId)
+{
+    CRect r;
+    CWnd* control = pForm->GetDlgItem(static_cast<int>(nId));
+    if (!control)
+        return r;
+    control->GetWindowRect(&r);
+    pForm->ScreenToClient(&r);
+    control->ShowWindow(SW_HIDE);
+    return r;
+}
+
+}  // namespace
+
+CFramedPicture::CFramedPicture(CWnd* pForm, UINT nFrameId, UINT nPictureId, UINT nPictureNameId, UINT nCaptionId,
+                               UINT nCaptionTextId, COLORREF crCaption, BOOL)
+    : m_logFont(CaptionLogFont())
+{
+    if (nFrameId)
+        m_rectFrame = TakeControl(pForm, nFrameId);
+    if (nPictureNameId) {
+        m_strPictureName.LoadString(nPictureNameId);
+        m_rectPicture = TakeControl(pForm, nPictureId);
+        // Not yet: the picture window (with the pass-on flag) is made here
+        // once the picture module exists.
+    }
+    if (nCaptionId) {
+        m_rectCaption = TakeControl(pForm, nCaptionId);
+        m_strCaption.LoadString(nCaptionTextId);
+        m_crCaption = crCaption;
+    }
+}
+
+CFramedPicture::~CFramedPicture() = default;
+
+void CFramedPicture::Paint(CDC* pDC)
+{
+    if (m_rectFrame.Width() != 0)
+        DrawFrame(pDC);
+    // Not yet: a picture name goes to the picture window, which is shown here.
+    if (!m_strCaption.IsEmpty())
+        DrawCaption(pDC);
+    m_bShown = TRUE;
+}
+
+void CFramedPicture::DrawFrame(CDC* pDC)
+{
+    const CRect& r = m_rectFrame;
+    CPen shadow(PS_SOLID, kFramePen, kFrameShadow);
+    CPen light(PS_SOLID, kFramePen, kFrameLight);
+    CPen* old = pDC->SelectObject(&shadow);
+    pDC->MoveTo(r.left, r.bottom);
+    pDC->LineTo(r.left, r.top);
+    pDC->LineTo(r.right, r.top);
+    pDC->SelectObject(&light);
+    pDC->LineTo(r.right, r.bottom);
+    pDC->LineTo(r.left, r.bottom);
+    pDC->SelectObject(old);
+}
+
+void CFramedPicture::DrawCaption(CDC* pDC)
+{
+    CFont font;
+    if (!font.CreateFontIndirect(&m_logFont))
+        return;
+    COLORREF oldColour = pDC->SetTextColor(m_crCaption);
+    int oldMode = pDC->SetBkMode(TRANSPARENT);
+    CFont* oldFont = pDC->SelectObject(&font);
+    CRect r = m_rectCaption;
+    pDC->DrawText(m_strCaption, &r, DT_CENTER | DT_WORDBREAK);
+    pDC->SelectObject(oldFont);
+    pDC->SetBkMode(oldMode);
+    pDC->SetTextColor(oldColour);
+}
+
+BOOL CFramedPicture::HitTest(POINT point) const
+{
+    if (!m_bShown)
+        return FALSE;
+    return m_rectFrame.PtInRect(point);
+}

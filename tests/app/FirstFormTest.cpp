@@ -1,0 +1,164 @@
+// The start-up form: its accelerators, the clicks on its framed areas and the
+// title picture by the display's colours.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AppFixture.h"
+#include "FirstForm.h"
+#include "TestForms.h"
+#include "resource.h"
+
+namespace {
+
+class FirstFormTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        StartNormally();
+        RegisterTestForms();
+    }
+    CFirstForm* Form() const { return dynamic_cast<CFirstForm*>(Navigator().GetCurrentForm()); }
+
+    // Alt and a letter, as the keyboard delivers them to the form, through the
+    // application's message handling.
+    void PressAlt(char letter)
+    {
+        BYTE keys[256] = {};
+        ::GetKeyboardState(keys);
+        BYTE saved = keys[VK_MENU];
+        keys[VK_MENU] = 0x80;
+        ::SetKeyboardState(keys);
+        MSG msg = {};
+        msg.hwnd = Form()->m_hWnd;
+        msg.message = WM_SYSKEYDOWN;
+        msg.wParam = static_cast<WPARAM>(letter);
+        msg.lParam = 0x20000001;  // one repeat, the Alt key down
+        if (!AfxGetApp()->PreTranslateMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+        keys[VK_MENU] = saved;
+        ::SetKeyboardState(keys);
+        PumpAppMessages();
+    }
+};
+
+TEST_F(FirstFormTest, AcceleratorsOfTheStartForm)
+{
+    const struct {
+        const char* comment;
+        char key;
+        int16_t kind;       // the kind on screen afterwards
+        const char* box;    // the message shown, or nullptr
+    } rows[] = {
+        {"Alt+G: the start form is shown already", 'G', FORM_START, nullptr},
+        {"Alt+R: the recipe categories", 'R', FORM_RECIPE_CATEGORIES, nullptr},
+        {"Alt+M: the meal plan categories", 'M', FORM_MEALPLAN_CATEGORIES, nullptr},
+        {"Alt+C: the tool bar's Contents", 'C', FORM_CONTENTS, nullptr},
+        {"Alt+L: the tool bar's Meal Plans, whose dialog is not in this build", 'L', FORM_START,
+         "This command is not available in this build."},
+        {"Alt+S: the tool bar's Shopping, the same", 'S', FORM_START, "This command is not available in this build."},
+        {"Alt+A: the tool bar's Calendar, the same", 'A', FORM_START, "This command is not available in this build."},
+        {"Alt+P: Print goes to the form, which prints nothing", 'P', FORM_START, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.comment);
+        ASSERT_NE(nullptr, Form());
+        MessageBoxScript boxes;
+        if (row.box)
+            boxes.Answer(IDOK);
+        PressAlt(row.key);
+        EXPECT_EQ(row.kind, Navigator().GetFormKind());
+        if (row.box) {
+            ASSERT_EQ(1u, boxes.Boxes().size());
+            EXPECT_EQ(row.box, boxes.Boxes()[0].text);
+        } else {
+            EXPECT_TRUE(boxes.Boxes().empty());
+        }
+        if (row.kind != FORM_START)
+            Navigator().Navigate(NAV_HOME);
+    }
+}
+
+TEST_F(FirstFormTest, ClicksOnTheFramedAreas)
+{
+    auto centre = [](const CRect& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); };
+    const CRect& recipes = Form()->GetArea(CFirstForm::kRecipes)->FrameRect();
+    const CRect& plans = Form()->GetArea(CFirstForm::kMealPlans)->FrameRect();
+    const struct {
+        const char* comment;
+        CPoint point;
+        int16_t kind;
+    } rows[] = {
+        {"inside Recipes", centre(recipes), FORM_RECIPE_CATEGORIES},
+        {"inside Meal Plans", centre(plans), FORM_MEALPLAN_CATEGORIES},
+        {"between the areas: nothing", CPoint((recipes.right + plans.left) / 2, centre(recipes).y), FORM_START},
+        {"above them: nothing", CPoint(centre(recipes).x, recipes.top - 4), FORM_START},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.comment);
+        ASSERT_NE(nullptr, Form());
+        MessageBoxScript none;
+        Form()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(row.point.x, row.point.y));
+        PumpAppMessages();
+        EXPECT_EQ(row.kind, Navigator().GetFormKind());
+        if (row.kind != FORM_START)
+            Navigator().Navigate(NAV_HOME);
+    }
+}
+
+// The framed areas take the places of the template's controls, which hide.
+TEST_F(FirstFormTest, FramedAreasTakeThePlacesOfTheTemplatesControls)
+{
+    CFirstForm* form = Form();
+    ASSERT_NE(nullptr, form);
+    const struct {
+        const char* comment;
+        CFirstForm::Area area;
+        UINT frame, picture, caption;
+        const char* text;
+        const char* picture_name;
+    } rows[] = {
+        {"title", CFirstForm::kTitle, 0, IDC_FIRST_TITLE_PICTURE, 0, "", nullptr},
+        {"stripe", CFirstForm::kStripe, 0, IDC_FIRST_STRIPE_PICTURE, 0, "", "!MJSTRIPE"},
+        {"logo", CFirstForm::kLogo, 0, IDC_FIRST_LOGO_PICTURE, 0, "", "!LOGO"},
+        {"Recipes", CFirstForm::kRecipes, IDC_FIRST_RECIPES_FRAME, 0, IDC_FIRST_RECIPES_TEXT, "&Recipes", ""},
+        {"Meal Plans", CFirstForm::kMealPlans, IDC_FIRST_MEALPLANS_FRAME, 0, IDC_FIRST_MEALPLANS_TEXT,
+         "&Meal Plans", ""},
+        {"Information", CFirstForm::kInformation, IDC_FIRST_INFO_FRAME, 0, IDC_FIRST_INFO_TEXT, "&Information", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.comment);
+        const CFramedPicture* area = form->GetArea(row.area);
+        ASSERT_NE(nullptr, area);
+        EXPECT_TRUE(area->IsShown()) << "painted once";
+        EXPECT_STREQ(row.text, area->Caption());
+        if (row.picture_name) {
+            EXPECT_STREQ(row.picture_name, area->PictureName());
+        }
+        for (UINT id : {row.frame, row.picture, row.caption}) {
+            if (!id)
+                continue;
+            CWnd* control = form->GetDlgItem(static_cast<int>(id));
+            ASSERT_NE(nullptr, control);
+            EXPECT_FALSE(control->IsWindowVisible());
+            CRect r;
+            control->GetWindowRect(&r);
+            form->ScreenToClient(&r);
+            const CRect& taken = id == row.frame ? area->FrameRect()
+                                 : id == row.picture ? area->PictureRect()
+                                                     : area->CaptionRect();
+            EXPECT_EQ(r.left, taken.left);
+            EXPECT_EQ(r.bottom, taken.bottom);
+        }
+    }
+    // Xvfb runs at 24 bits a pixel: the 256-colour title.
+    CClientDC dc(form);
+    bool many = dc.GetDeviceCaps(PLANES) * dc.GetDeviceCaps(BITSPIXEL) >= 8;
+    EXPECT_STREQ(many ? "!TITLE256" : "!TITLE16", form->GetArea(CFirstForm::kTitle)->PictureName());
+}
+
+}  // namespace

@@ -1,0 +1,443 @@
+#!/usr/bin/env python3
+"""Draws the main program's pictures.
+
+    gen_app_pictures.py BITMAP_FOLDER RESOURCE_FOLDER
+
+BITMAP_FOLDER gets what the resource script compiles into the program: the tool
+bar's button faces (up, down and greyed: STARUP.bmp, STARDN.bmp, STARGR.bmp ...),
+16 colours, and the program's icon (vxcmgr.ico, 32 x 32).
+
+RESOURCE_FOLDER is the program's "resource" folder, whose pictures the program
+names with a leading "!": the start-up form's title (TITLE16.bmp in 16 colours,
+TITLE256.bmp in 256), its stripe (MJSTRIPE.bmp) and logo (LOGO.bmp), and the
+pictures of the progress windows (CLOCK.bmp, MJADMENU.bmp, MJADSHOP.bmp).
+
+Everything is drawn here from shapes and a small pixel font, so the build needs
+nothing but Python; the same input always gives the same bytes.
+"""
+
+import math
+import os
+import struct
+import sys
+
+# ---- colours -------------------------------------------------------------------------
+
+# The 16 colours of the standard VGA palette, in its order: a 16-colour picture
+# shows the same on every display.
+VGA = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
+    (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192),
+    (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
+    (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+BLACK, MAROON, GREEN, OLIVE, NAVY, PURPLE, TEAL, SILVER = range(8)
+GREY, RED, LIME, YELLOW, BLUE, FUCHSIA, AQUA, WHITE = range(8, 16)
+
+
+def palette_256():
+    """The VGA colours, a 6 x 6 x 6 colour cube, then a ramp of warm tones."""
+    colours = list(VGA)
+    for r in range(6):
+        for g in range(6):
+            for b in range(6):
+                colours.append((r * 51, g * 51, b * 51))
+    for i in range(256 - len(colours)):
+        t = i / 23.0
+        colours.append((int(120 + 135 * t), int(40 + 150 * t), int(20 + 60 * t)))
+    return colours[:256]
+
+
+PALETTE_256 = palette_256()
+
+
+def nearest(palette, rgb):
+    best, index = None, 0
+    for i, (r, g, b) in enumerate(palette):
+        d = (r - rgb[0]) ** 2 + (g - rgb[1]) ** 2 + (b - rgb[2]) ** 2
+        if best is None or d < best:
+            best, index = d, i
+    return index
+
+
+# ---- a 5 x 7 pixel font ----------------------------------------------------------------
+
+FONT = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "C": ["01110", "10001", "10000", "10000", "10000", "10001", "01110"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
+    "G": ["01110", "10001", "10000", "10111", "10001", "10001", "01111"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "I": ["01110", "00100", "00100", "00100", "00100", "00100", "01110"],
+    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
+    "W": ["10001", "10001", "10001", "10101", "10101", "10101", "01010"],
+    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
+    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+    "a": ["00000", "00000", "01110", "00001", "01111", "10001", "01111"],
+    "e": ["00000", "00000", "01110", "10001", "11111", "10000", "01110"],
+    "i": ["00100", "00000", "01100", "00100", "00100", "00100", "01110"],
+    "l": ["01100", "00100", "00100", "00100", "00100", "00100", "01110"],
+    "n": ["00000", "00000", "10110", "11001", "10001", "10001", "10001"],
+    "o": ["00000", "00000", "01110", "10001", "10001", "10001", "01110"],
+    "r": ["00000", "00000", "10110", "11001", "10000", "10000", "10000"],
+    "u": ["00000", "00000", "10001", "10001", "10001", "10011", "01101"],
+    "x": ["00000", "00000", "10001", "01010", "00100", "01010", "10001"],
+    " ": ["00000"] * 7,
+}
+
+
+class Canvas:
+    def __init__(self, width, height, fill):
+        self.width, self.height = width, height
+        self.pixels = [[fill] * width for _ in range(height)]
+
+    def put(self, x, y, colour):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.pixels[y][x] = colour
+
+    def rect(self, x0, y0, x1, y1, colour):
+        for y in range(max(0, y0), min(self.height, y1)):
+            for x in range(max(0, x0), min(self.width, x1)):
+                self.pixels[y][x] = colour
+
+    def frame(self, x0, y0, x1, y1, colour):
+        self.rect(x0, y0, x1, y0 + 1, colour)
+        self.rect(x0, y1 - 1, x1, y1, colour)
+        self.rect(x0, y0, x0 + 1, y1, colour)
+        self.rect(x1 - 1, y0, x1, y1, colour)
+
+    def ellipse(self, cx, cy, rx, ry, colour):
+        for y in range(cy - ry, cy + ry + 1):
+            for x in range(cx - rx, cx + rx + 1):
+                dx, dy = (x - cx) / max(rx, 1), (y - cy) / max(ry, 1)
+                if dx * dx + dy * dy <= 1.0:
+                    self.put(x, y, colour)
+
+    def line(self, x0, y0, x1, y1, colour):
+        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+        for i in range(steps + 1):
+            self.put(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), colour)
+
+    def text(self, x, y, words, scale, colour):
+        for ch in words:
+            for row, bits in enumerate(FONT[ch]):
+                for col, bit in enumerate(bits):
+                    if bit == "1":
+                        self.rect(x + col * scale, y + row * scale,
+                                  x + (col + 1) * scale, y + (row + 1) * scale, colour)
+            x += 6 * scale
+
+    @staticmethod
+    def text_width(words, scale):
+        return len(words) * 6 * scale - scale
+
+    def recolour(self, mapping):
+        for row in self.pixels:
+            for i, c in enumerate(row):
+                row[i] = mapping.get(c, c)
+
+
+# ---- BMP and ICO files -----------------------------------------------------------------
+
+def packed_rows(canvas, bits):
+    """Bottom-up rows of 4 or 8 bits a pixel, each padded to a multiple of 4 bytes."""
+    rows = []
+    for y in range(canvas.height - 1, -1, -1):
+        line = canvas.pixels[y]
+        if bits == 4:
+            line = line + [0] * (canvas.width % 2)
+            data = bytes((line[i] << 4) | line[i + 1] for i in range(0, len(line), 2))
+        else:
+            data = bytes(line)
+        rows.append(data + b"\0" * (-len(data) % 4))
+    return b"".join(rows)
+
+
+def palette_bytes(palette):
+    return b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette)
+
+
+def info_header(width, height, bits, image_size, colours):
+    return struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, image_size,
+                       2835, 2835, colours, colours)
+
+
+def bmp_file(canvas, bits=4):
+    palette = VGA if bits == 4 else PALETTE_256
+    pixels = packed_rows(canvas, bits)
+    offset = 14 + 40 + 4 * len(palette)
+    head = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    return head + info_header(canvas.width, canvas.height, bits, len(pixels), len(palette)) \
+        + palette_bytes(palette) + pixels
+
+
+def ico_file(canvas):
+    xor = packed_rows(canvas, 4)
+    mask_row = (canvas.width + 31) // 32 * 4
+    and_mask = b"\0" * (mask_row * canvas.height)  # every pixel opaque
+    # The icon's header gives twice the height: colour rows, then the mask.
+    image = info_header(canvas.width, canvas.height * 2, 4, len(xor) + len(and_mask), 16) \
+        + palette_bytes(VGA) + xor + and_mask
+    directory = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", canvas.width, canvas.height, 16, 0, 1, 4, len(image), 6 + 16)
+    return directory + entry + image
+
+
+# ---- the tool bar's buttons --------------------------------------------------------------
+
+BUTTON_W, BUTTON_H = 58, 38
+
+
+def own(ink, colour):
+    """The glyph's own colour, or the one ink for every part (None: own colours)."""
+    return colour if ink is None else ink
+
+
+def glyph_start(c, x, y, ink):
+    """A house."""
+    for i in range(9):
+        c.rect(x + 10 - i, y + i, x + 11 + i, y + i + 1, own(ink, MAROON))
+    c.rect(x + 3, y + 9, x + 18, y + 17, own(ink, RED))
+    c.rect(x + 9, y + 12, x + 12, y + 17, own(ink, OLIVE))
+
+
+def glyph_contents(c, x, y, ink):
+    """An open book with lines of text."""
+    page = own(ink, WHITE) if ink is None else SILVER
+    c.rect(x + 1, y + 2, x + 10, y + 16, page)
+    c.rect(x + 11, y + 2, x + 20, y + 16, page)
+    c.frame(x + 1, y + 2, x + 10, y + 16, own(ink, NAVY))
+    c.frame(x + 11, y + 2, x + 20, y + 16, own(ink, NAVY))
+    for row in range(5, 14, 3):
+        c.rect(x + 3, y + row, x + 9, y + row + 1, own(ink, GREY))
+        c.rect(x + 12, y + row, x + 18, y + row + 1, own(ink, GREY))
+
+
+def glyph_related(c, x, y, ink):
+    """Two linked rings."""
+    for cx, colour in ((x + 7, BLUE), (x + 14, GREEN)):
+        col = own(ink, colour)
+        for a in range(0, 360, 6):
+            px = cx + round(6 * math.cos(math.radians(a)))
+            py = y + 9 + round(6 * math.sin(math.radians(a)))
+            c.rect(px, py, px + 2, py + 2, col)
+
+
+def glyph_meals(c, x, y, ink):
+    """A plate between a fork and a knife."""
+    c.ellipse(x + 11, y + 9, 7, 7, own(ink, WHITE))
+    c.ellipse(x + 11, y + 9, 4, 4, own(ink, SILVER))
+    c.rect(x + 1, y + 2, x + 2, y + 17, own(ink, GREY))
+    c.rect(x + 0, y + 2, x + 4, y + 6, own(ink, GREY))
+    c.rect(x + 20, y + 2, x + 22, y + 17, own(ink, GREY))
+
+
+def glyph_shopping(c, x, y, ink):
+    """A basket with a handle."""
+    for a in range(180, 361, 6):
+        px = x + 11 + round(7 * math.cos(math.radians(a)))
+        py = y + 8 + round(6 * math.sin(math.radians(a)))
+        c.rect(px, py, px + 2, py + 2, own(ink, MAROON))
+    c.rect(x + 2, y + 8, x + 21, y + 10, own(ink, OLIVE))
+    c.rect(x + 4, y + 10, x + 19, y + 17, own(ink, YELLOW))
+    for col in range(6, 19, 4):
+        c.rect(x + col, y + 10, x + col + 1, y + 17, own(ink, OLIVE))
+
+
+def glyph_calendar(c, x, y, ink):
+    """A calendar page."""
+    c.rect(x + 2, y + 1, x + 20, y + 17, own(ink, WHITE))
+    c.rect(x + 2, y + 1, x + 20, y + 5, own(ink, RED))
+    c.frame(x + 2, y + 1, x + 20, y + 17, own(ink, BLACK))
+    for row in range(7, 16, 3):
+        for col in range(4, 19, 4):
+            c.rect(x + col, y + row, x + col + 2, y + row + 2, own(ink, NAVY))
+
+
+def glyph_print(c, x, y, ink):
+    """A printer with a sheet coming out."""
+    c.rect(x + 5, y + 1, x + 17, y + 7, own(ink, WHITE))
+    c.rect(x + 1, y + 6, x + 21, y + 13, own(ink, GREY))
+    c.rect(x + 17, y + 8, x + 19, y + 10, own(ink, LIME))
+    c.rect(x + 5, y + 11, x + 17, y + 17, own(ink, WHITE))
+    c.frame(x + 5, y + 11, x + 17, y + 17, own(ink, BLACK))
+
+
+BUTTONS = [
+    ("STAR", "START", glyph_start),
+    ("TOC", "CONTENTS", glyph_contents),
+    ("REL", "RELATED", glyph_related),
+    ("MEAL", "MEALS", glyph_meals),
+    ("SHOP", "SHOPPING", glyph_shopping),
+    ("CAL", "CALENDAR", glyph_calendar),
+    ("PRINT", "PRINT", glyph_print),
+]
+
+
+def button_face(label, glyph, state):
+    """state: 'UP' raised, 'DN' pressed (sunken, content one pixel down and right),
+    'GR' greyed (raised, content in grey with a white emboss)."""
+    c = Canvas(BUTTON_W, BUTTON_H, SILVER)
+    if state == "DN":
+        c.frame(0, 0, BUTTON_W, BUTTON_H, BLACK)
+        c.rect(1, 1, BUTTON_W - 1, 2, GREY)
+        c.rect(1, 1, 2, BUTTON_H - 1, GREY)
+        shift = 1
+    else:
+        c.rect(0, 0, BUTTON_W - 1, 1, WHITE)
+        c.rect(0, 0, 1, BUTTON_H - 1, WHITE)
+        c.rect(0, BUTTON_H - 1, BUTTON_W, BUTTON_H, BLACK)
+        c.rect(BUTTON_W - 1, 0, BUTTON_W, BUTTON_H, BLACK)
+        c.rect(1, BUTTON_H - 2, BUTTON_W - 1, BUTTON_H - 1, GREY)
+        c.rect(BUTTON_W - 2, 1, BUTTON_W - 1, BUTTON_H - 1, GREY)
+        shift = 0
+    gx, gy = (BUTTON_W - 22) // 2 + shift, 4 + shift
+    tx = (BUTTON_W - Canvas.text_width(label, 1)) // 2 + shift
+    ty = 26 + shift
+    if state == "GR":
+        glyph(c, gx + 1, gy + 1, WHITE)
+        glyph(c, gx, gy, GREY)
+        c.text(tx + 1, ty + 1, label, 1, WHITE)
+        c.text(tx, ty, label, 1, GREY)
+    else:
+        glyph(c, gx, gy, None)
+        c.text(tx, ty, label, 1, BLACK)
+    return c
+
+
+def icon_picture():
+    c = Canvas(32, 32, TEAL)
+    c.ellipse(16, 18, 12, 10, WHITE)
+    c.ellipse(16, 18, 8, 6, SILVER)
+    c.rect(3, 4, 5, 28, GREY)
+    c.rect(27, 4, 29, 28, GREY)
+    c.text(11, 13, "C", 2, RED)
+    c.frame(0, 0, 32, 32, NAVY)
+    return c
+
+
+# ---- the "resource" folder's pictures ----------------------------------------------------
+
+def title_picture(width, height, bits):
+    """The product name on a warm band; the 256-colour one has a smooth gradient."""
+    c = Canvas(width, height, 0)
+    if bits == 8:
+        top, bottom = (250, 236, 200), (214, 150, 80)
+        for y in range(height):
+            t = y / max(height - 1, 1)
+            rgb = tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3))
+            c.rect(0, y, width, y + 1, nearest(PALETTE_256, rgb))
+        ink = nearest(PALETTE_256, (120, 24, 20))
+        shadow = nearest(PALETTE_256, (90, 60, 30))
+        rule = nearest(PALETTE_256, (40, 84, 44))
+    else:
+        c.rect(0, 0, width, height, WHITE)
+        for y in range(0, height, 4):
+            c.rect(0, y, width, y + 2, YELLOW if y < height // 2 else SILVER)
+        ink, shadow, rule = MAROON, GREY, GREEN
+    name = "Vexlor Culinex"
+    scale = max(1, min((width - 8) // Canvas.text_width(name, 1), (height - 10) // 7))
+    x = (width - Canvas.text_width(name, scale)) // 2
+    y = (height - 7 * scale) // 2
+    c.text(x + 2, y + 2, name, scale, shadow)
+    c.text(x, y, name, scale, ink)
+    c.rect(4, height - 3, width - 4, height - 2, rule)
+    return c
+
+
+def stripe_picture(width, height):
+    """A vertical band of herbs and tomatoes down the form's left edge."""
+    c = Canvas(width, height, GREEN)
+    c.rect(width - 2, 0, width, height, OLIVE)
+    for i, y in enumerate(range(8, height, 22)):
+        if i % 2:
+            c.ellipse(width // 2, y, width // 3, 7, RED)
+            c.rect(width // 2 - 1, y - 8, width // 2 + 2, y - 5, LIME)
+        else:
+            c.ellipse(width // 2 - 3, y, 5, 8, LIME)
+            c.ellipse(width // 2 + 4, y + 3, 5, 7, LIME)
+    return c
+
+
+def logo_picture(width, height):
+    c = Canvas(width, height, SILVER)
+    c.frame(0, 0, width, height, NAVY)
+    c.frame(2, 2, width - 2, height - 2, NAVY)
+    word = "TESSALYN"
+    scale = max(1, (width - 12) // Canvas.text_width(word, 1))
+    scale = min(scale, max(1, (height - 20) // 7))
+    c.text((width - Canvas.text_width(word, scale)) // 2, 8, word, scale, NAVY)
+    sub = "PUBLISHING"
+    c.text((width - Canvas.text_width(sub, 1)) // 2, height - 14, sub, 1, MAROON)
+    return c
+
+
+def clock_picture():
+    c = Canvas(32, 32, SILVER)
+    c.ellipse(16, 16, 14, 14, NAVY)
+    c.ellipse(16, 16, 12, 12, WHITE)
+    for h in range(12):
+        a = math.radians(h * 30)
+        c.put(16 + round(10 * math.sin(a)), 16 - round(10 * math.cos(a)), BLACK)
+    c.line(16, 16, 16, 7, BLACK)
+    c.line(16, 16, 22, 16, RED)
+    return c
+
+
+def plan_picture():
+    c = Canvas(32, 32, SILVER)
+    c.rect(5, 3, 27, 29, WHITE)
+    c.frame(5, 3, 27, 29, NAVY)
+    for y in range(8, 26, 5):
+        c.rect(8, y, 11, y + 2, RED)
+        c.rect(13, y, 24, y + 1, GREY)
+    return c
+
+
+def basket_picture():
+    c = Canvas(32, 32, SILVER)
+    glyph_shopping(c, 5, 7, None)
+    return c
+
+
+# ---- output ------------------------------------------------------------------------------
+
+def write(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def main(bitmap_dir, resource_dir):
+    os.makedirs(bitmap_dir, exist_ok=True)
+    os.makedirs(resource_dir, exist_ok=True)
+    for prefix, label, glyph in BUTTONS:
+        for state in ("UP", "DN", "GR"):
+            write(os.path.join(bitmap_dir, prefix + state + ".bmp"), bmp_file(button_face(label, glyph, state)))
+    write(os.path.join(bitmap_dir, "vxcmgr.ico"), ico_file(icon_picture()))
+
+    write(os.path.join(resource_dir, "TITLE16.bmp"), bmp_file(title_picture(480, 72, 4), 4))
+    write(os.path.join(resource_dir, "TITLE256.bmp"), bmp_file(title_picture(480, 72, 8), 8))
+    write(os.path.join(resource_dir, "MJSTRIPE.bmp"), bmp_file(stripe_picture(27, 336)))
+    write(os.path.join(resource_dir, "LOGO.bmp"), bmp_file(logo_picture(132, 64)))
+    write(os.path.join(resource_dir, "CLOCK.bmp"), bmp_file(clock_picture()))
+    write(os.path.join(resource_dir, "MJADMENU.bmp"), bmp_file(plan_picture()))
+    write(os.path.join(resource_dir, "MJADSHOP.bmp"), bmp_file(basket_picture()))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    main(sys.argv[1], sys.argv[2])

@@ -7,6 +7,7 @@
 #include "AppGlobals.h"
 #include "CookbookDatabase.h"
 #include "CookbookLink.h"
+#include "ProgressLoadStatus.h"
 #include "DataClasses.h"
 #include "ErrorReporter.h"
 #include "FaceNames.h"
@@ -155,7 +156,8 @@ BOOL CCookbookApp::InitInstance()
     // 7.
     SetDialogBkColor(kDialogBackground, kDialogText);
 
-    // 8.
+    // 8. Long reads of the opening (the category tree) show the progress window.
+    InstallProgressLoadStatus();
     if (!OpenStartupCookbook(frame->m_hWnd)) {
         frame->DestroyWindow();
         return FALSE;

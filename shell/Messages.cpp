@@ -31,3 +31,7 @@ int ShowServingsRangeMessage()
 {
     return ShowMessageById(nullptr, "999", 39, MB_OK);
 }
+
+void ShowStatusText(const char*, ...)
+{
+}

@@ -10,3 +10,6 @@ constexpr UINT kProductCaption = 24851;
 int ShowMessageById(HWND owner, const char* argument, UINT id, UINT type);
 // "Servings must be single whole number between 0 and 999."
 int ShowServingsRangeMessage();
+
+// Report writers call this at their steps ("Preparing: "); it shows nothing.
+void ShowStatusText(const char* format, ...);

@@ -67,6 +67,34 @@ CString Quoted(const char* text)
     return quoted;
 }
 
+// Lists the rows of a name search on `table` (id, name and servings columns)
+// as items of one kind, numbered in row order.
+template <class Item>
+BOOL ReadNameSearch(CCookbookDatabase& db, CPortRecordset& rs, const CString& table, const CString& condition,
+                    UINT idColumn, UINT nameColumn, UINT servingsColumn, char kind, CCustObList& results)
+{
+    CStringList columns(10);
+    SetColumns(columns, {idColumn, nameColumn, servingsColumn});
+    CString sql = db.BuildSelect(table, &columns, condition, nullptr);
+    if (sql.IsEmpty())
+        return FALSE;
+    rs.m_nParams = 0;
+    if (!rs.OpenQuery(table, sql, &columns))
+        return FALSE;
+    for (int16_t row = 0; !rs.IsEOF(); ++row) {
+        auto item = std::make_unique<Item>();
+        rs.GetRecordIdById(idColumn, item->m_id);
+        rs.GetTextById(nameColumn, item->m_strName);
+        rs.GetShortById(servingsColumn, item->m_nServings);
+        item->m_cKind = kind;
+        item->m_nIndex = row;
+        results.AddTail(item.get());
+        item.release();
+        rs.MoveNext();
+    }
+    return TRUE;
+}
+
 // The link table of an item kind: R recipes, M meal plans, I ingredients; 0
 // for any other letter.
 UINT CategoryItemTable(char kind)
@@ -154,27 +182,8 @@ BOOL CCookbookDatabase::SearchRecipes(CCustObList& results, const char* text, in
     }
     CString table = LoadStringById(kRecipeTable);
     CString condition = BuildLike(table, LoadStringById(column), Quoted(text), FALSE);
-    CStringList columns(10);
-    SetColumns(columns, {kRecipeId, kRecipeTitle, kRecipeServings});
-    CString sql = BuildSelect(table, &columns, condition, nullptr);
-    if (sql.IsEmpty())
-        return FALSE;
-    CPortRecordset& rs = *m_pMainRecordset;
-    rs.m_nParams = 0;
-    if (!rs.OpenQuery(table, sql, &columns))
-        return FALSE;
-    for (int16_t row = 0; !rs.IsEOF(); ++row) {
-        auto item = std::make_unique<CRecipeListItem>();
-        rs.GetRecordIdById(kRecipeId, item->m_id);
-        rs.GetTextById(kRecipeTitle, item->m_strName);
-        rs.GetShortById(kRecipeServings, item->m_nServings);
-        item->m_cKind = 'R';
-        item->m_nIndex = row;
-        results.AddTail(item.get());
-        item.release();
-        rs.MoveNext();
-    }
-    return TRUE;
+    return ReadNameSearch<CRecipeListItem>(*this, *m_pMainRecordset, table, condition, kRecipeId, kRecipeTitle,
+                                           kRecipeServings, 'R', results);
 }
 
 BOOL CCookbookDatabase::SearchMealPlans(CCustObList& results, const char* text)
@@ -188,27 +197,8 @@ BOOL CCookbookDatabase::SearchMealPlans(CCustObList& results, const char* text)
         return FALSE;
     CString table = LoadStringById(kMealPlanTable);
     CString condition = BuildLike(table, LoadStringById(kMealPlanName), Quoted(text), FALSE);
-    CStringList columns(10);
-    SetColumns(columns, {kMealPlanId, kMealPlanName, kMealPlanServings});
-    CString sql = BuildSelect(table, &columns, condition, nullptr);
-    if (sql.IsEmpty())
-        return FALSE;
-    CPortRecordset& rs = *m_pMainRecordset;
-    rs.m_nParams = 0;
-    if (!rs.OpenQuery(table, sql, &columns))
-        return FALSE;
-    for (int16_t row = 0; !rs.IsEOF(); ++row) {
-        auto item = std::make_unique<MenuListItem>();
-        rs.GetRecordIdById(kMealPlanId, item->m_id);
-        rs.GetTextById(kMealPlanName, item->m_strName);
-        rs.GetShortById(kMealPlanServings, item->m_nServings);
-        item->m_cKind = 'M';
-        item->m_nIndex = row;
-        results.AddTail(item.get());
-        item.release();
-        rs.MoveNext();
-    }
-    return TRUE;
+    return ReadNameSearch<MenuListItem>(*this, *m_pMainRecordset, table, condition, kMealPlanId, kMealPlanName,
+                                        kMealPlanServings, 'M', results);
 }
 
 namespace {

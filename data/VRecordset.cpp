@@ -380,6 +380,20 @@ CString CVRcpRecordset::GetDefaultConnect()
     return m_pCookbook ? m_pCookbook->GetConnect() : CString();
 }
 
+int16_t CVRecordset::LoadLastRow(CSortedRecipeListItem& item)
+{
+    switch (Fetch(SQL_FETCH_LAST, 0)) {
+    case Fetched::row:
+        m_nCurrentRow = m_nRowCount - 1;
+        LoadRow(item);
+        return kMoveLoaded;
+    case Fetched::noData:
+        return kMoveNoRow;
+    default:
+        return kMoveFailed;
+    }
+}
+
 BOOL CVRcpRecordset::OpenSorted(uint32_t key, int16_t mode)
 {
     const char* media = nullptr;
@@ -450,16 +464,7 @@ int16_t CVRcpRecordset::MoveLast(CSortedRecipeListItem& item)
 {
     if (!Reexecute())
         return kMoveFailed;
-    switch (Fetch(SQL_FETCH_LAST, 0)) {
-    case Fetched::row:
-        m_nCurrentRow = m_nRowCount - 1;
-        LoadRow(item);
-        return kMoveLoaded;
-    case Fetched::noData:
-        return kMoveNoRow;
-    default:
-        return kMoveFailed;
-    }
+    return LoadLastRow(item);
 }
 
 int16_t CVRcpRecordset::MoveTo(CSortedRecipeListItem& item, int32_t index)
@@ -543,16 +548,7 @@ int16_t CVCatRecordset::MovePrev(CSortedRecipeListItem& item)
 
 int16_t CVCatRecordset::MoveLast(CSortedRecipeListItem& item)
 {
-    switch (Fetch(SQL_FETCH_LAST, 0)) {
-    case Fetched::row:
-        m_nCurrentRow = m_nRowCount - 1;
-        LoadRow(item);
-        return kMoveLoaded;
-    case Fetched::noData:
-        return kMoveNoRow;
-    default:
-        return kMoveFailed;
-    }
+    return LoadLastRow(item);
 }
 
 int16_t CVCatRecordset::MoveTo(CSortedRecipeListItem& item, int32_t index)

@@ -94,6 +94,8 @@ protected:
     // Re-executes and fetches the 1-based row number; the current row follows.
     Fetched FetchRowNumber(int32_t rowNumber);
     void LoadRow(CSortedRecipeListItem& item);
+    // Fetches the last row into the item; the move result of both descendants.
+    int16_t LoadLastRow(CSortedRecipeListItem& item);
     // Record id of the row in the buffers.
     CString BufferedRecipeId();
 

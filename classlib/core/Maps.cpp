@@ -12,65 +12,54 @@ IMPLEMENT_DYNAMIC(CMapPtrToPtr, CObject)
 // Each map is archived as a count, then key and value per association, in
 // iteration order. Loading adds to what the map holds.
 
-void CMapStringToOb::Serialize(CArchive& ar)
+namespace {
+
+void ReadValue(CArchive& ar, CObject*& value)
+{
+    value = ar.ReadObject(nullptr);
+}
+
+void ReadValue(CArchive& ar, CString& value)
+{
+    ar >> value;
+}
+
+template <class Key, class Value, class Map>
+void SerializeMap(CArchive& ar, Map& map)
 {
     if (ar.IsStoring()) {
-        ar.WriteCount(static_cast<DWORD>(GetCount()));
-        CString key;
-        CObject* value;
-        for (POSITION pos = GetStartPosition(); pos;) {
-            GetNextAssoc(pos, key, value);
+        ar.WriteCount(static_cast<DWORD>(map.GetCount()));
+        Key key;
+        Value value;
+        for (POSITION pos = map.GetStartPosition(); pos;) {
+            map.GetNextAssoc(pos, key, value);
             ar << key << value;
         }
     } else {
         DWORD count = ar.ReadCount();
         for (DWORD i = 0; i < count; ++i) {
-            CString key;
+            Key key;
+            Value value;
             ar >> key;
-            CObject* value = ar.ReadObject(nullptr);
-            SetAt(key, value);
+            ReadValue(ar, value);
+            map.SetAt(key, value);
         }
     }
+}
+
+}  // namespace
+
+void CMapStringToOb::Serialize(CArchive& ar)
+{
+    SerializeMap<CString, CObject*>(ar, *this);
 }
 
 void CMapStringToString::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar.WriteCount(static_cast<DWORD>(GetCount()));
-        CString key;
-        CString value;
-        for (POSITION pos = GetStartPosition(); pos;) {
-            GetNextAssoc(pos, key, value);
-            ar << key << value;
-        }
-    } else {
-        DWORD count = ar.ReadCount();
-        for (DWORD i = 0; i < count; ++i) {
-            CString key;
-            CString value;
-            ar >> key >> value;
-            SetAt(key, value);
-        }
-    }
+    SerializeMap<CString, CString>(ar, *this);
 }
 
 void CMapWordToOb::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar.WriteCount(static_cast<DWORD>(GetCount()));
-        WORD key;
-        CObject* value;
-        for (POSITION pos = GetStartPosition(); pos;) {
-            GetNextAssoc(pos, key, value);
-            ar << key << value;
-        }
-    } else {
-        DWORD count = ar.ReadCount();
-        for (DWORD i = 0; i < count; ++i) {
-            WORD key;
-            ar >> key;
-            CObject* value = ar.ReadObject(nullptr);
-            SetAt(key, value);
-        }
-    }
+    SerializeMap<WORD, CObject*>(ar, *this);
 }

@@ -66,12 +66,6 @@ bool IsPlainNumber(const char* text)
     return digits;
 }
 
-CErrorReporter& Reporter()
-{
-    static CErrorReporter early;
-    return g_pErrorReporter ? *g_pErrorReporter : early;
-}
-
 }  // namespace
 
 CCookbookDatabase* g_pDatabase = nullptr;
@@ -376,7 +370,7 @@ BOOL CCookbookDatabase::TableExists(UINT nameId)
     } catch (const CDBException& e) {
         CString text = LoadStringById(IDS_SQL_ERROR_VALIDATING) + name + LoadStringById(IDS_SQL_VALIDATING_SUFFIX) +
                        e.GetErrorText();
-        Reporter().ShowErrorText(text, nullptr, MB_ICONSTOP);
+        CurrentErrorReporter().ShowErrorText(text, nullptr, MB_ICONSTOP);
     }
     return FALSE;
 }

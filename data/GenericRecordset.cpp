@@ -11,12 +11,6 @@ IMPLEMENT_DYNAMIC(CGenericRecordset, CRecordset)
 
 namespace {
 
-// The application's reporter, or one of our own before it exists.
-CErrorReporter& Reporter()
-{
-    static CErrorReporter early;
-    return g_pErrorReporter ? *g_pErrorReporter : early;
-}
 
 // The log's detail line of a driver failure: its SQLSTATE, native code and origin.
 CString LogDetail(const CDBException& e)
@@ -30,11 +24,11 @@ BOOL ShowDriverMessages(const std::vector<CString>& messages)
 {
     CString detail = LoadStringById(IDS_SQL_DATABASE_ERROR);
     if (messages.empty()) {
-        Reporter().ShowErrorById(2, detail);
+        CurrentErrorReporter().ShowErrorById(2, detail);
         return FALSE;
     }
     for (const CString& m : messages)
-        Reporter().ShowErrorText(m, detail);
+        CurrentErrorReporter().ShowErrorText(m, detail);
     return FALSE;
 }
 
@@ -49,7 +43,7 @@ BOOL CGenericRecordset::SafeUpdate()
     try {
         return Update();
     } catch (const CDBException& e) {
-        Reporter().ShowErrorText(e.GetErrorText(), LogDetail(e));
+        CurrentErrorReporter().ShowErrorText(e.GetErrorText(), LogDetail(e));
         Close();
         return FALSE;
     }
@@ -79,7 +73,7 @@ BOOL CGenericRecordset::DeleteRows(const char* table, const char* condition)
         return m_pDatabase->ExecuteSQL(sql);
     } catch (const CDBException& e) {
         Close();
-        Reporter().ShowErrorText(e.GetErrorText(), LogDetail(e));
+        CurrentErrorReporter().ShowErrorText(e.GetErrorText(), LogDetail(e));
         return FALSE;
     }
 }
@@ -125,5 +119,5 @@ int ReportRecordsetFailure(UINT prefixId, const char* name, const CDBException& 
 {
     CString text = LoadStringById(prefixId) + (name ? name : "") + LoadStringById(IDS_SQL_RECORDSET_SUFFIX) +
                    e.GetErrorText();
-    return Reporter().ShowErrorText(text, LogDetail(e), MB_ICONSTOP);
+    return CurrentErrorReporter().ShowErrorText(text, LogDetail(e), MB_ICONSTOP);
 }

@@ -14,12 +14,7 @@ void ReportNotBuilt(const char* operation)
     CString format, text;
     format.LoadString(IDS_NOT_IN_THIS_BUILD);
     text.Format(format, operation);
-    if (g_pErrorReporter) {
-        g_pErrorReporter->ShowErrorText(text);
-    } else {
-        CErrorReporter early;
-        early.ShowErrorText(text);
-    }
+    CurrentErrorReporter().ShowErrorText(text);
 }
 
 }  // namespace

@@ -69,18 +69,18 @@ void CErrorReporter::AppendLog(const char* text, const char* detail)
     std::fclose(f);
 }
 
+CErrorReporter& CurrentErrorReporter()
+{
+    static CErrorReporter early;
+    return g_pErrorReporter ? *g_pErrorReporter : early;
+}
+
 int ReportErrorById(int code, const char* detail, UINT type)
 {
-    if (g_pErrorReporter)
-        return g_pErrorReporter->ShowErrorById(code, detail, type);
-    CErrorReporter early;
-    return early.ShowErrorById(code, detail, type);
+    return CurrentErrorReporter().ShowErrorById(code, detail, type);
 }
 
 void ReportFatalError(int code, const char* detail)
 {
-    if (g_pErrorReporter)
-        g_pErrorReporter->FatalError(code, detail);
-    CErrorReporter early;
-    early.FatalError(code, detail);
+    CurrentErrorReporter().FatalError(code, detail);
 }

@@ -23,7 +23,10 @@ public:
 
 extern CErrorReporter* g_pErrorReporter;
 
-// Reports through g_pErrorReporter, or straight to a box and the log when the
-// reporter does not exist yet (early start-up, tests of the data layer).
+// g_pErrorReporter, or a reporter of its own while that does not exist yet
+// (early start-up, tests of the data layer): the same boxes and log.
+CErrorReporter& CurrentErrorReporter();
+
+// Through the current reporter.
 int ReportErrorById(int code, const char* detail = nullptr, UINT type = 0);
 [[noreturn]] void ReportFatalError(int code, const char* detail);

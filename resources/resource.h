@@ -214,3 +214,15 @@
 #define IDC_PRINT_CANCEL_TEXT       201
 #define IDC_DRAG_CURSOR             555
 #define IDC_NO_DROP_CURSOR          556
+
+// Reports, print and export jobs
+#define IDS_EXCLUDED_ITEMS_NOTE     112
+#define IDS_STATUS_RECIPE           160
+#define IDS_STATUS_MEAL_PLAN        161
+#define IDS_EXPORT_READING          237
+#define IDS_EXPORT_WRITING          238
+#define IDS_CALENDAR_HEADING        24858
+#define IDS_CALENDAR_NUTRITION      24859
+#define IDS_UNABLE_TO_OPEN_FILE     31900
+#define IDS_NO_CALENDAR_ITEMS       31901
+#define IDS_SPECIALS_HEADING        31902

@@ -19,8 +19,8 @@ public:
     static constexpr int16_t kSystemAsEntered = 3;
 
     CReportWriter(COutputDevice* pDevice, int nFirstSize);
-    // Not virtual: the reports delete writers through their own class.
-    ~CReportWriter();
+    // Virtual: the export job deletes the writer it chose by format through the base.
+    virtual ~CReportWriter();
     CReportWriter(const CReportWriter&) = delete;
     CReportWriter& operator=(const CReportWriter&) = delete;
 

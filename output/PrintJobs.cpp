@@ -105,6 +105,30 @@ void SetRecipeExporterMaker(RecipeExporterMaker maker)
     g_exporterMaker = maker;
 }
 
+int TakePrintFileName(CString& path, int16_t& format)
+{
+    path.MakeLower();
+    path.TrimRight();
+    const int dot = path.ReverseFind('.');
+    format = kFormatPlainText;
+    if (dot < 0)
+        return 1;
+    const CString ext = path.Mid(dot + 1);
+    for (const char* refused : {"dbf", "fpt", "cdx", "exe", "dll"}) {
+        if (ext == refused) {
+            VxcMessageBox(nullptr, LoadStringById(IDS_PRINT_FILE_REFUSED), LoadStringById(IDS_PRODUCT_CAPTION), MB_OK);
+            return 2;
+        }
+    }
+    if (ext == "rtf")
+        format = kFormatRichText;
+    else if (ext == "mxp")
+        format = kFormatMasterCook;
+    else if (ext == "mm")
+        format = kFormatMealMaster;
+    return 1;
+}
+
 COutputDevice* OpenReportOutput(const char* jobName)
 {
     if (!PrintingToFile())

@@ -56,6 +56,12 @@ public:
     virtual bool SetStatus(const char* text, int line) = 0;
 };
 
+// The chosen print file's name made lower case and its trailing blanks
+// removed, and the format its extension names: "rtf" Rich Text, "mxp"
+// MasterCook, "mm" MealMaster, anything else plain text. 1; or 2 (after
+// the message) for a database or program file, which is never written.
+int TakePrintFileName(CString& path, int16_t& format);
+
 COutputDevice* OpenReportOutput(const char* jobName);
 // Deletes the device. A file that could not be written whole turns the
 // result into 0: the job failed, whatever it wrote.

@@ -216,6 +216,7 @@
 #define IDC_NO_DROP_CURSOR          556
 
 // Reports, print and export jobs
+#define IDS_PRINT_FILE_REFUSED      86
 #define IDS_EXCLUDED_ITEMS_NOTE     112
 #define IDS_STATUS_RECIPE           160
 #define IDS_STATUS_MEAL_PLAN        161

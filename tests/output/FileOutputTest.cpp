@@ -7,6 +7,7 @@
 
 #include "FileOutput.h"
 #include "ParaFormat.h"
+#include "PrintJobs.h"
 #include "ReportFixture.h"
 #include "TestSupport.h"
 
@@ -200,3 +201,34 @@ TEST(TextFileOutput, AFullDiskAbortsAndKeepsTheOldFile)
     EXPECT_FALSE(FileExists(path + ".new"));
 }
 #endif
+
+TEST(PrintFile, TheExtensionNamesTheFormat)
+{
+    struct Row {
+        const char* path;
+        int result;
+        int16_t format;
+        const char* stored;
+    } rows[] = {
+        {"C:\\OUT\\Menu.RTF", 1, kFormatRichText, "c:\\out\\menu.rtf"},
+        {"recipes.mm  ", 1, kFormatMealMaster, "recipes.mm"},
+        {"card.mxp", 1, kFormatMasterCook, "card.mxp"},
+        {"recipes.txt", 1, kFormatPlainText, "recipes.txt"},
+        {"recipes", 1, kFormatPlainText, "recipes"},
+        // the text after the folder's dot matches no format
+        {"C:\\my.docs\\recipes", 1, kFormatPlainText, "c:\\my.docs\\recipes"},
+        {"notes.DBF", 2, kFormatPlainText, "notes.dbf"},
+        {"tool.exe", 2, kFormatPlainText, "tool.exe"},
+    };
+    for (const Row& row : rows) {
+        MessageBoxScript boxes;
+        if (row.result == 2)
+            boxes.Answer(IDOK);
+        CString path = row.path;
+        int16_t format = -1;
+        EXPECT_EQ(TakePrintFileName(path, format), row.result) << row.path;
+        EXPECT_EQ(format, row.format) << row.path;
+        EXPECT_EQ(std::string(path.c_str()), row.stored);
+        EXPECT_EQ(boxes.Boxes().size(), row.result == 2 ? 1u : 0u) << row.path;
+    }
+}

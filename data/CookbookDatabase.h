@@ -5,9 +5,11 @@
 // generic part (SQL text, statement runners, the read side, the caches);
 // CRMDatabase is the concrete cookbook (opening, the schema upgrade, writes).
 //
-// Only FormatSqlValue, BuildInsertColumns and LookupValue quote values; every
-// condition, key or value text passed to the other operations goes into the
-// statement as given, so callers quote what comes from outside (QuoteForSql).
+// Values reach SQL one way: SqlValueLiteral for typed values, SqlLiteral (and
+// SqlEquals, IdCondition, SqlLike) for texts. Every key, value or search text
+// an operation takes is the plain value, quoted by the operation; only the
+// condition and ordering parameters of BuildSelect, BuildUpdate and
+// BuildDelete are SQL, built with those functions.
 //
 // Reads share the main record set: each closes it first and leaves it open on
 // its own result; a read that calls other reads while it walks its rows uses a
@@ -151,7 +153,8 @@ public:
     virtual int GetMealPlanReferences(CRefList& list, int32_t planNumber) { return 0; }
 
     // DELETE by key (and the table's type column, for the tables that have one)
-    // in a transaction of its own; a database failure rolls back, FALSE, silent.
+    // in a transaction of its own; a database failure (the commit's and the
+    // rollback's too) rolls back, FALSE, silent. keyText is the plain key.
     virtual BOOL DeleteRowsInTransaction(UINT tableId, UINT keyColumnId, const char* keyText, char typeLetter);
 
     // The basic ingredient of the line's ingredient (000000 and "" for none).
@@ -225,34 +228,36 @@ public:
     // "SELECT list FROM name [WHERE condition] [ORDER BY ordering]"; empty for no name.
     virtual CString BuildSelect(const char* name, CStringList* columns, const char* condition,
                                 const char* ordering);
-    // Finds the row whose key column holds keyText (quoted when the column is
-    // text, or when keyText is not a plain number) and reads another column.
+    // Finds the row whose key column holds keyText and reads another column.
     virtual BOOL LookupValue(UINT tableId, UINT keyColumnId, const char* keyText, UINT resultColumnId,
                              CRecordId& id);
     // TRUE when the data source lists a table or view of exactly that name.
     virtual BOOL TableExists(UINT nameId);
-    // "table.column LIKE 'value%'" (prefix) or "LIKE '%value%'"; value as given.
+    // "table.column LIKE 'value%'" (prefix) or "LIKE '%value%'"; the value is
+    // the plain text, quoted here.
     virtual CString BuildLike(const char* table, const char* column, const char* value, BOOL prefix);
     // The INSERT of the buffers' current row (moving each buffer on); empty
     // when there are no buffers.
     virtual CString BuildInsertColumns(const char* table, CMultiRecordColumn* columns, int count);
-    // INSERT with the values formatted by FormatSqlValue; a column whose value
-    // is an empty text keeps its default. Empty when it could not be well formed.
+    // INSERT with the values formatted by FormatSqlValue; a value never
+    // described is left out (its column keeps its default). Empty when it
+    // could not be well formed.
     virtual CString BuildInsert(const char* table, CStringList* columns, CObList* values);
-    // UPDATE; empty without a condition (an UPDATE of every row is never built).
+    // UPDATE; empty without a condition (an UPDATE of every row is never
+    // built) or with a value that has no literal.
     virtual CString BuildUpdate(const char* table, CStringList* columns, CObList* values,
                                 const char* condition);
     // DELETE; empty without a condition.
     virtual CString BuildDelete(const char* table, const char* condition);
     // The four-character sound code of a name (first letter kept, then digits).
     virtual CString& MakeSoundCode(CString& code, const char* name);
-    // "UPDATE table SET column=valueText WHERE keyColumn=keyText"; database
-    // exceptions pass to the caller.
+    // "UPDATE table SET column='valueText' WHERE keyColumn='keyText'", both
+    // plain values quoted here; database exceptions pass to the caller.
     virtual BOOL UpdateColumn(UINT tableId, UINT columnId, const char* valueText, UINT keyColumnId,
                               const char* keyText);
     // "(a,b)".
     virtual CString BuildColumnList(CStringList* columns);
-    // The value as an SQL literal by its SQL type; the value is not changed.
+    // SqlValueLiteral: the value as an SQL literal by its SQL type.
     virtual CString FormatSqlValue(const CFieldValue& value);
     // The thirteen nutrient columns, then UNIT_TYPE and UNIT_QTY.
     virtual void GetNutrientColumns(CStringList& columns);

@@ -289,12 +289,25 @@ void CRMDatabase::UpgradeSchema()
 
     // One transaction: a failure leaves the cookbook as it was (still 1.2 and
     // readable through the older query), never half upgraded.
-    BOOL transaction = CanTransact() && BeginTrans();
+    BOOL transaction = FALSE;
     auto fail = [&]() {
-        if (transaction)
-            Rollback();
         m_bUpgradeError = 1;
+        if (!transaction)
+            return;
+        // A rollback that fails too leaves the upgrade error as the answer.
+        try {
+            Rollback();
+        } catch (const CDBException& e) {
+            ShowDatabaseError(e);
+        }
     };
+    try {
+        transaction = CanTransact() && BeginTrans();
+    } catch (const CDBException& e) {
+        ShowDatabaseError(e);
+        fail();
+        return;
+    }
 
     if (!DropUpgradeViews()) {
         fail();
@@ -318,8 +331,7 @@ void CRMDatabase::UpgradeSchema()
         return;
     }
     try {
-        ExecuteSQL("UPDATE " + SchemaName(kDbVersionTable) + " SET " + SchemaName(kDbVersion) + "='" +
-                   kVersion13 + "'");
+        ExecuteSQL("UPDATE " + SchemaName(kDbVersionTable) + " SET " + IdCondition(kDbVersion, kVersion13));
         if (transaction)
             CommitTrans();
     } catch (const CDBException& e) {

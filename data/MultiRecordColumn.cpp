@@ -523,10 +523,11 @@ CString CMultiRecordColumn::FormatValue()
     case SQL_DECIMAL:
     case SQL_VARCHAR:
     case SQL_LONGVARCHAR: {
-        CString text;
-        if (!GetText(text))
+        CFieldValue value;
+        value.m_nSqlType = m_nSqlType;
+        if (!GetText(value.m_strText))
             return CString();
-        return text;
+        return SqlValueLiteral(value);
     }
     default:
         return CString();

@@ -95,7 +95,7 @@ public:
     // The name of the first entry of the chapter list with that id, or "".
     virtual CString FindChapterText(CRecordId chapterId);
 
-    virtual int16_t GetRecipeCount();
+    virtual int32_t GetRecipeCount();
 
     // ---- Recipe loading ----
     // Loads the parts of the mask (RECIPE_PART_*) that the recipe does not
@@ -304,7 +304,7 @@ protected:
     CCustObList m_BasicIngredientList;   // CListItem entries
     CMapStringToString m_UnitNameMap{10};
     int16_t m_nHighestRelIndex = -1;
-    int16_t m_nRecipeCount = -1;
+    int32_t m_nRecipeCount = -1;
     CCustObList m_StoreList;
     CCustObList m_StoreSectionList;
     int32_t m_lSectionStoreId = 0;

@@ -48,7 +48,7 @@ CItemArray& CCookbookDatabase::LoadMealPlanCache(CItemArray& items)
     items.SetSize(0, kCacheGrowBy);
     if (!opened)
         return items;
-    for (int16_t row = 0; !rs.IsEOF(); ++row) {
+    for (int32_t row = 0; !rs.IsEOF(); ++row) {
         auto item = std::make_unique<MenuListItem>();
         rs.GetTextById(kMealPlanName, item->m_strName);
         rs.GetRecordIdById(kMealPlanId, item->m_id);

@@ -18,8 +18,6 @@
 
 namespace {
 
-const int16_t kMaxRecipeCount = INT16_MAX;
-
 // A select list of names by their string ids.
 void SetColumns(CStringList& list, std::initializer_list<UINT> ids)
 {
@@ -42,7 +40,7 @@ BOOL ReadNameSearch(CCookbookDatabase& db, CPortRecordset& rs, const CString& ta
     rs.m_nParams = 0;
     if (!rs.OpenQuery(table, sql, &columns))
         return FALSE;
-    for (int16_t row = 0; !rs.IsEOF(); ++row) {
+    for (int32_t row = 0; !rs.IsEOF(); ++row) {
         auto item = std::make_unique<Item>();
         rs.GetRecordIdById(idColumn, item->m_id);
         rs.GetTextById(nameColumn, item->m_strName);
@@ -165,7 +163,7 @@ BOOL CCookbookDatabase::SearchMealPlans(CCustObList& results, const char* text)
 namespace {
 
 // Appends the ingredient of the current row.
-void AppendIngredient(CCustObList& results, CPortRecordset& rs, int16_t row)
+void AppendIngredient(CCustObList& results, CPortRecordset& rs, int32_t row)
 {
     auto item = std::make_unique<CIngItem>();
     rs.GetRecordIdById(kIngredientId, item->m_id);
@@ -202,7 +200,7 @@ int CCookbookDatabase::SearchIngredients(CCustObList& results, const char* text,
     rs.m_nParams = 0;
     if (!rs.OpenQuery(table, sql, &columns))
         return 0;
-    for (int16_t row = 0; !rs.IsEOF(); ++row) {
+    for (int32_t row = 0; !rs.IsEOF(); ++row) {
         AppendIngredient(results, rs, row);
         if (!allRows)
             return results.GetCount();  // the record set stays on this row
@@ -234,7 +232,7 @@ int CCookbookDatabase::GetIngredientsInRange(CCustObList& results, const char* t
     rs.m_nParams = 0;
     if (!rs.OpenQuery(table, sql, &columns))
         return 0;
-    for (int16_t row = 0; !rs.IsEOF(); ++row) {
+    for (int32_t row = 0; !rs.IsEOF(); ++row) {
         AppendIngredient(results, rs, row);
         if (!allRows)
             return 1;
@@ -359,7 +357,7 @@ BOOL CCookbookDatabase::GetRecipeListItem(CRecipeListItem* pItem, int mode)
     return TRUE;
 }
 
-int16_t CCookbookDatabase::GetRecipeCount()
+int32_t CCookbookDatabase::GetRecipeCount()
 {
     if (m_nRecipeCount >= 0)
         return m_nRecipeCount;
@@ -369,8 +367,7 @@ int16_t CCookbookDatabase::GetRecipeCount()
     rs.ReplaceSource(LoadStringById(kRecipeTable));
     if (!rs.CountRows(nullptr))
         return 0;
-    // The count is 16-bit: a larger cookbook counts as the largest it can hold.
     int32_t count = rs.GetRowCount();
-    m_nRecipeCount = static_cast<int16_t>(count > kMaxRecipeCount ? kMaxRecipeCount : (count < 0 ? 0 : count));
+    m_nRecipeCount = count < 0 ? 0 : count;
     return m_nRecipeCount;
 }

@@ -323,7 +323,7 @@ void CVRecordset::LoadRow(CSortedRecipeListItem& item)
     item.m_nServings = static_cast<int16_t>(BufferLong(c[3]));
     item.m_nRating = static_cast<int16_t>(BufferLong(c[4]));
     item.m_cKind = 'R';
-    item.m_nIndex = static_cast<int16_t>(m_nCurrentRow);
+    item.m_nIndex = static_cast<int32_t>(m_nCurrentRow);
     const SortColumn sort = SortColumnOf(m_nSortMode);
     if (sort.byTitleOnly)
         item.m_fSortValue = 0;

@@ -117,6 +117,27 @@ TEST_F(StatementRunnerTest, AFailedDeleteRollsBackSilentlyAndLeavesAutocommit)
     EXPECT_TRUE(other.CommitTrans());
 }
 
+TEST_F(StatementRunnerTest, ARefusedCommitIsAFailureAnsweredAndKeepsTheRows)
+{
+    // A deferred reference is checked at the commit, which then refuses.
+    Exec("PRAGMA foreign_keys=ON");
+    Exec("CREATE TABLE SHELF (Store VARCHAR(6) REFERENCES STORE(Store) DEFERRABLE INITIALLY DEFERRED)");
+    Exec("INSERT INTO STORE (Store, Name) VALUES ('000001','Corner shop')");
+    Exec("INSERT INTO SHELF VALUES ('000001')");
+    BOOL deleted = TRUE;
+    EXPECT_NO_THROW(deleted = m_db.DeleteRowsInTransaction(kStore, kStoreId, "000001", 'Z'));
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(StoredCount(m_db, "SELECT COUNT(*) FROM STORE"), 1);
+
+    // Nothing of the refused transaction is left open: another connection
+    // can write, and sees the store.
+    CDatabase other;
+    other.Open(nullptr, FALSE, FALSE, CookbookConnect(m_path).c_str());
+    EXPECT_EQ(StoredCount(other, "SELECT COUNT(*) FROM STORE"), 1);
+    EXPECT_TRUE(other.ExecuteSQL("INSERT INTO STORE (Store, Name) VALUES ('000002','Market')"));
+    EXPECT_EQ(StoredCount(m_db, "SELECT COUNT(*) FROM STORE"), 2);
+}
+
 TEST_F(StatementRunnerTest, ExecuteStatementReportsTheDriversMessage)
 {
     EXPECT_TRUE(m_db.ExecuteStatement("INSERT INTO COOKBOOK (COOKBOOK, TITLE) VALUES ('000001','Breads')"));

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "CategoryListItem.h"
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "LoadStatus.h"
 #include "PortRecordset.h"
 #include "PortRowSource.h"

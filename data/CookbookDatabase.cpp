@@ -11,6 +11,7 @@
 #include "OdbcError.h"
 #include "PortRecordset.h"
 #include "SqlText.h"
+#include "TextUtil.h"
 #include "SchemaIds.h"
 #include "resource.h"
 
@@ -300,7 +301,6 @@ BOOL CCookbookDatabase::TableExists(UINT nameId)
 
 CString& CCookbookDatabase::MakeSoundCode(CString& code, const char* name)
 {
-    static const char* const kGroups[] = {"BFPV", "CGJKQSXZ", "DT", "L", "MN", "R"};
     code.Empty();
     if (!name || !*name)
         return code;
@@ -314,13 +314,8 @@ CString& CCookbookDatabase::MakeSoundCode(CString& code, const char* name)
     for (; *p && code.GetLength() <= 3; ++p) {
         if (std::isspace(*p))
             continue;
-        char c = upper(*p);
-        for (int g = 0; g < 6; ++g) {
-            if (c && std::strchr(kGroups[g], c)) {
-                code += static_cast<char>('1' + g);
-                break;
-            }
-        }
+        if (int soundClass = SoundClassOf(upper(*p)))
+            code += static_cast<char>('0' + soundClass);
     }
     while (code.GetLength() < 4)
         code += '0';

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "Exceptions.h"
 #include "Messages.h"
 #include "OdbcInstaller.h"
@@ -88,26 +88,6 @@ bool IsListedAsView(CDatabase& db, const char* name)
 }
 
 }  // namespace
-
-IMPLEMENT_DYNAMIC(CRMDatabase, CCookbookDatabase)
-
-// Known by name from start-up (never created by name).
-static const CRuntimeClassRegistrar s_registerRMDatabase(RUNTIME_CLASS(CRMDatabase));
-
-CRMDatabase::CRMDatabase()
-{
-    m_nHighestRelIndex = -1;
-    m_lSectionStoreId = 0;
-}
-
-CRMDatabase::~CRMDatabase()
-{
-    // The stores first, then the sections of the store last read.
-    while (!m_StoreList.CCustObList::IsEmpty())
-        delete m_StoreList.RemoveHead();
-    while (!m_StoreSectionList.CCustObList::IsEmpty())
-        delete m_StoreSectionList.RemoveHead();
-}
 
 BOOL CRMDatabase::OpenCookbook(const char* path, const char* previousConnect)
 {

@@ -1,5 +1,6 @@
 #include "FieldValue.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -19,6 +20,13 @@ BOOL IsSqlTextType(int sqlType)
     default:
         return FALSE;
     }
+}
+
+int64_t Truncated(double v)
+{
+    if (!std::isfinite(v) || v >= 9.2e18 || v <= -9.2e18)
+        return 0;
+    return static_cast<int64_t>(v);
 }
 
 CString SqlValueLiteral(const CFieldValue& v)

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "CalendarItem.h"
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "ListItem.h"
 #include "MenuData.h"
 #include "PortRecordset.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "IngData.h"
 #include "ListItem.h"
 #include "PortRecordset.h"

@@ -13,6 +13,7 @@
 #include "PortRecordset.h"
 #include "RecipeListItem.h"
 #include "SqlText.h"
+#include "TextUtil.h"
 #include "VRecordset.h"
 #include "SchemaIds.h"
 
@@ -85,14 +86,9 @@ char AnsiUpper(char ch)
 // 0 when none has.
 int SoundClassAfterFirst(const CString& upper)
 {
-    static const char* const kGroups[] = {"BFPV", "CGJKQSXZ", "DT", "L", "MN", "R"};
-    for (int i = 1; i < upper.GetLength(); ++i) {
-        char c = upper[i];
-        for (int g = 0; g < 6; ++g)
-            for (const char* p = kGroups[g]; *p; ++p)
-                if (*p == c)
-                    return g + 1;
-    }
+    for (int i = 1; i < upper.GetLength(); ++i)
+        if (int soundClass = SoundClassOf(upper[i]))
+            return soundClass;
     return 0;
 }
 

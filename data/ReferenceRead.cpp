@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "ListItem.h"
 #include "PortRecordset.h"
 #include "SqlText.h"

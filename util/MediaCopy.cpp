@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include "ProgramPaths.h"
 #include "SafeFile.h"
 #include "WinSeam.h"
 #include "resource.h"
@@ -15,14 +16,6 @@ bool Exists(const char* path, bool folder)
     if (stat(path, &st) != 0)
         return false;
     return folder ? (st.st_mode & S_IFDIR) != 0 : (st.st_mode & S_IFREG) != 0;
-}
-
-// Backslash is the program's separator; "/" separates folders as well.
-int LastSeparator(const CString& path)
-{
-    int b = path.ReverseFind('\\');
-    int s = path.ReverseFind('/');
-    return s > b ? s : b;
 }
 
 }  // namespace

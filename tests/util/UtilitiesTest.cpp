@@ -86,8 +86,9 @@ TEST(MediaCopy, CopiesAndReportsEachFailure)
     for (const Row& r : rows) {
         EXPECT_EQ(r.result, CopyMediaFile(dir.File(r.source).c_str(), dir.File(r.destination).c_str()))
             << r.source;
-        if (r.from)
+        if (r.from) {
             EXPECT_EQ(ReadFileBytes(dir.File(r.from)), ReadFileBytes(dir.File(r.made))) << r.source;
+        }
     }
     // A destination without any folder part is refused.
     EXPECT_EQ(kDestinationFolderMissing, CopyMediaFile(dir.File("a.bmp").c_str(), "x.bmp"));

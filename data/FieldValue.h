@@ -15,6 +15,15 @@
 // held as text and written as quoted literals.
 BOOL IsSqlTextType(int sqlType);
 
+class CFieldValue;
+// The whole-number part of a real; 0 when it has none a 64-bit number can hold.
+int64_t Truncated(double v);
+// The one formatter of a typed value as SQL text: numbers as numbers, texts
+// and dates through SqlLiteral (an empty text is an empty text, the text NULL
+// is that text), binary values as X'hex'. Empty for a type without a literal
+// (a value never described), which the builders leave out.
+CString SqlValueLiteral(const CFieldValue& value);
+
 class CFieldValue : public CObject {
     DECLARE_DYNAMIC(CFieldValue)
 public:

@@ -102,7 +102,8 @@ BOOL CCookbookDatabase::GetNutritionById(CRecipeData& recipe, BOOL recompute, BO
             return TRUE;
         }
         stored.Close();
-        ExchangeNutritionRow(*total, 'R', recipe.m_idRecipe, FALSE);
+        if (CanUpdate())
+            ExchangeNutritionRow(*total, 'R', recipe.m_idRecipe, FALSE);
         recipe.m_byLoadedParts |= RECIPE_PART_NUTRITION;
         return TRUE;
     }
@@ -149,7 +150,9 @@ BOOL CCookbookDatabase::GetNutritionById(CRecipeData& recipe, BOOL recompute, BO
     if (recipe.m_nServings != 0)
         total->Divide(static_cast<int>(recipe.m_nServings));
     total->Recalculate();
-    if (!doNotStore)
+    // Stored for the next load, where the cookbook can be written; a
+    // read-only cookbook keeps the computed values in memory only.
+    if (!doNotStore && CanUpdate())
         ExchangeNutritionRow(*total, 'R', recipe.m_idRecipe, exists);
     recipe.m_byLoadedParts |= RECIPE_PART_NUTRITION;
     return TRUE;

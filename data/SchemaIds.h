@@ -131,6 +131,71 @@ enum SchemaId : UINT {
     kNutritionCalories = 9434,
     kNutritionUnitType = 9435,
     kNutritionUnitQty = 9436,
+
+    // SQL statement words
+    kInsertInto = 9003,
+    kUpdateSet = 9004,
+    kDeleteFrom = 9005,
+
+    // More tables
+    kCategoryTable = 9032,
+    kRecipeCategoryItems = 9033,
+    kMealPlanCategoryItems = 9034,
+    kIngredientCategoryItems = 9035,
+    kRefItemTable = 9048,
+    kCalendarTable = 9051,
+    kMealPlanTable = 9063,
+    kMealPlanItemTable = 9064,
+
+    // More stored queries and views
+    kRecipeCategories = 9101,
+    kRecipeListItemQuery = 9103,
+    kMealPlanCategories = 9108,
+    kSortedRecipes = 9111,
+    kSortedRecipesByCategory = 9112,
+    kRecipesWithMedia = 9113,
+    kRecipesByCategory = 9114,
+
+    // CALENDAR
+    kCalendarId = 9210,
+    kCalendarItemId = 9211,
+    kCalendarItemType = 9212,
+    kCalendarItemName = 9213,
+    kCalendarParentId = 9214,
+    kCalendarParentType = 9215,
+    kCalendarMeal = 9216,
+    kCalendarDate = 9217,
+
+    // Category items: CATID
+    kCatItemCategory = 9281,
+
+    // HICAT
+    kCategoryId = 9290,
+    kCategoryParent = 9291,
+    kCategoryName = 9292,
+    kCategoryType = 9293,
+    kCategoryHasRecipes = 9294,
+    kCategoryHasMenus = 9295,
+    kCategoryRelIndex = 9296,
+    kCategoryFirstKid = 9297,
+    kCategorySibling = 9298,
+
+    // INGREDNT: SOUND_NAME
+    kIngredientSoundCode = 9330,
+
+    // MENU
+    kMealPlanId = 9350,
+    kMealPlanName = 9351,
+    kMealPlanServings = 9352,
+    kMealPlanDescription = 9353,
+
+    // MN_ITEM, further columns
+    kMenuItemNumber = 9360,
+    kMenuItemType = 9362,
+    kMenuItemItem = 9363,
+    kMenuItemString = 9364,
+    kMenuItemServings = 9365,
+    kMenuItemMeal = 9366,
 };
 
 // The thirteen nutrient columns in the order of NUTRITION::Nutrient.
@@ -142,5 +207,5 @@ inline constexpr UINT kNutrientColumns[] = {
 // The name of a table, column or stored query.
 CString SchemaName(UINT id);
 
-// column + "='" + id + "'": a record id needs no quoting of its own.
-CString IdCondition(UINT columnId, const char* idText);
+// The column of that id = the value, quoted (SqlEquals).
+CString IdCondition(UINT columnId, const char* value);

@@ -3,7 +3,7 @@
 // failure value, so that every caller takes its failure path. A module that
 // brings an operation removes it from here.
 
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "ErrorReporter.h"
 #include "resource.h"
 

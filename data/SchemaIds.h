@@ -184,6 +184,7 @@ enum SchemaId : UINT {
     // STORE and STORE_SEC
     kStoreId = 9450,
     kStoreName = 9451,
+    kStoreSectionKey = 9460,
     kStoreSectionStore = 9461,
     kStoreSectionSection = 9462,
 };

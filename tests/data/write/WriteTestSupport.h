@@ -14,6 +14,13 @@
 // Every row of every table, each row as one text, rows sorted.
 using CookbookRows = std::map<std::string, std::vector<std::string>>;
 
+// The cookbook database object, which a test can mark read-only the way
+// opening a read-only cookbook file does.
+class CTestCookbook : public CRMDatabase {
+public:
+    void MarkReadOnly() { m_bUpdatable = FALSE; }
+};
+
 class WriteCookbookTest : public ::testing::Test {
 protected:
     // buildPath: a cookbook of CookbookPaths.h.
@@ -30,7 +37,7 @@ protected:
 
     TempDir m_dir;
     std::string m_path;
-    CRMDatabase m_db;
+    CTestCookbook m_db;
 };
 
 // The texts of a list's list items (id, kind, name), in order.

@@ -128,16 +128,15 @@ int32_t CRMDatabase::LookupCategory(CategoryListItem& node)
     return 0;
 }
 
-BOOL CRMDatabase::SaveCategory(CategoryListItem& node)
+// The node's HICAT row: INSERT under a new id (which the node receives) when
+// its id is 0, else UPDATE.
+static BOOL WriteCategoryRow(CCookbookDatabase& db, CategoryListItem& node)
 {
-    if (!CanWriteCookbook(*this))
-        return FALSE;
     const bool isNew = node.m_id.GetNumber() == 0;
     CRecordId id = node.m_id;
-    if (isNew && !TakeNextId(*this, kCategoryTable, kCategoryId, id))
+    if (isNew && !TakeNextId(db, kCategoryTable, kCategoryId, id))
         return FALSE;
-    CloseMain();
-    CPortRecordset* rs = m_pMainRecordset.get();
+    CPortRecordset* rs = db.GetMainRecordset();
     if (!rs || !DescribeTable(*rs, kCategoryTable))
         return FALSE;
     CColumnValues values(*rs);
@@ -155,11 +154,115 @@ BOOL CRMDatabase::SaveCategory(CategoryListItem& node)
     if (!values.IsComplete())
         return FALSE;
     CString table = SchemaName(kCategoryTable);
-    CString sql = isNew ? BuildInsert(table, &values.Names(), &values.Values())
-                        : BuildUpdate(table, &values.Names(), &values.Values(), IdCondition(kCategoryId, id.GetText()));
-    if (sql.IsEmpty() || !ExecuteStatement(sql))
+    CString sql = isNew ? db.BuildInsert(table, &values.Names(), &values.Values())
+                        : db.BuildUpdate(table, &values.Names(), &values.Values(), IdCondition(kCategoryId, id.GetText()));
+    if (sql.IsEmpty() || !db.ExecuteStatement(sql))
         return FALSE;
     node.m_id = id;
+    return TRUE;
+}
+
+// Takes the stored node out of its chain: its parent's first child, or the
+// sibling before it, then points past it.
+static BOOL UnlinkCategory(CCookbookDatabase& db, const CategoryListItem& stored)
+{
+    try {
+        if (stored.m_idLink.GetNumber() != 0) {
+            CategoryListItem parent;
+            parent.m_id = stored.m_idLink;
+            db.LoadCategory(parent);
+            if (parent.m_id.GetNumber() == 0)
+                return FALSE;
+            if (parent.m_nFirstKid == stored.m_nRelIndex &&
+                !db.UpdateColumn(kCategoryTable, kCategoryFirstKid, Number(stored.m_nSibling), kCategoryId,
+                                 SqlLiteral(parent.m_id.GetText())))
+                return FALSE;
+        }
+        return db.UpdateColumn(kCategoryTable, kCategorySibling, Number(stored.m_nSibling), kCategorySibling,
+                               Number(stored.m_nRelIndex));
+    } catch (const CDBException& e) {
+        return db.GetMainRecordset() ? db.GetMainRecordset()->ReportError(e) : FALSE;
+    }
+}
+
+// Links the node under key at the end of its parent's child chain (or of the
+// top-level chain), changing the cached nodes and storing each one changed.
+// A chain that comes back on itself is cut where it loops, and the node goes
+// there.
+static BOOL AppendToChain(CCookbookDatabase& db, const CategoryListItem& node, int16_t key)
+{
+    CCategoryArray& cache = db.LoadCategoryTree();
+    if (cache.IsEmpty())
+        return TRUE;
+    CategoryListItem* parent = node.m_idLink.GetNumber() != 0 ? db.FindCategory(node.m_idLink.GetNumber()) : nullptr;
+    CategoryListItem* chain = nullptr;
+    if (parent) {
+        if (parent->m_nFirstKid == CategoryListItem::kNoNode) {
+            parent->m_nFirstKid = key;
+            if (!db.SaveCategory(*parent))
+                return FALSE;
+        }
+        if (parent->m_nFirstKid != key)
+            chain = cache.Lookup(parent->m_nFirstKid);
+    } else {
+        for (int k = 0; k <= cache.GetHighestKey() && !chain; ++k) {
+            CategoryListItem* top = cache.Lookup(k);
+            if (top && top->m_idLink.GetNumber() == 0 && top->m_nRelIndex != key)
+                chain = top;
+        }
+    }
+    std::set<int> seen{key};
+    while (chain && seen.insert(chain->m_nRelIndex).second) {
+        CategoryListItem* next =
+            chain->m_nSibling == CategoryListItem::kNoNode ? nullptr : cache.Lookup(chain->m_nSibling);
+        if (chain->m_nSibling == CategoryListItem::kNoNode || (next && seen.count(next->m_nRelIndex))) {
+            chain->m_nSibling = key;
+            return db.SaveCategory(*chain);
+        }
+        chain = next;  // a link to no cached node ends the walk unchanged
+    }
+    return TRUE;
+}
+
+BOOL CRMDatabase::SaveCategory(CategoryListItem& node)
+{
+    if (!CanWriteCookbook(*this))
+        return FALSE;
+    CloseMain();
+    if (node.m_id.GetNumber() != 0) {
+        CategoryListItem stored;
+        stored.m_id = node.m_id;
+        LoadCategory(stored);
+        if (stored.m_id.GetNumber() != 0 && stored.m_idLink.DiffersText(node.m_idLink))
+            return MoveCategory(node, stored);
+    }
+    return WriteCategoryRow(*this, node);
+}
+
+BOOL CRMDatabase::MoveCategory(CategoryListItem& node, const CategoryListItem& stored)
+{
+    // Never below itself: that would cut the subtree off in a loop.
+    LoadCategoryTree();
+    std::set<int32_t> seen;
+    for (int32_t up = node.m_idLink.GetNumber(); up != 0 && seen.insert(up).second;) {
+        if (up == node.m_id.GetNumber())
+            return FALSE;
+        const CategoryListItem* ancestor = FindCategory(up);
+        up = ancestor ? ancestor->m_idLink.GetNumber() : 0;
+    }
+    CRecordTransaction transaction(*this);
+    node.m_nRelIndex = stored.m_nRelIndex;
+    node.m_nSibling = CategoryListItem::kNoNode;
+    BOOL ok = UnlinkCategory(*this, stored) && WriteCategoryRow(*this, node);
+    // The chains changed in the table: link it from a fresh read.
+    m_bReloadCategories = 1;
+    m_CategoryCache.DeleteAll();
+    ok = ok && AppendToChain(*this, node, node.m_nRelIndex);
+    if (!transaction.Finish(ok))
+        return FALSE;
+    m_bReloadCategories = 1;
+    m_CategoryCache.DeleteAll();
+    LoadCategoryTree();
     return TRUE;
 }
 
@@ -179,46 +282,14 @@ BOOL CRMDatabase::InsertCategory(CategoryListItem& node)
     if (highest >= 32767)
         return transaction.Finish(FALSE);  // the 16-bit keys are used up
     const int16_t key = static_cast<int16_t>(highest + 1);
-
-    BOOL ok = TRUE;
-    CategoryListItem* parent = node.m_idLink.GetNumber() != 0 ? FindCategory(node.m_idLink.GetNumber()) : nullptr;
-    CategoryListItem* chain = nullptr;
-    if (!m_CategoryCache.IsEmpty()) {
-        if (parent) {
-            if (parent->m_nFirstKid == CategoryListItem::kNoNode) {
-                parent->m_nFirstKid = key;
-                ok = SaveCategory(*parent);
-            }
-            if (parent->m_nFirstKid != key)
-                chain = m_CategoryCache.Lookup(parent->m_nFirstKid);
-        } else {
-            for (int k = 0; k <= m_CategoryCache.GetHighestKey() && !chain; ++k) {
-                CategoryListItem* top = m_CategoryCache.Lookup(k);
-                if (top && top->m_idLink.GetNumber() == 0)
-                    chain = top;
-            }
-        }
-    }
-    // To the end of the chain; a chain that comes back on itself is cut where
-    // it loops, and the new node goes there.
-    std::set<int> seen;
-    while (ok && chain && seen.insert(chain->m_nRelIndex).second) {
-        CategoryListItem* next =
-            chain->m_nSibling == CategoryListItem::kNoNode ? nullptr : m_CategoryCache.Lookup(chain->m_nSibling);
-        const bool loops = next && seen.count(next->m_nRelIndex);
-        if (chain->m_nSibling == CategoryListItem::kNoNode || loops) {
-            chain->m_nSibling = key;
-            ok = SaveCategory(*chain);
-            break;
-        }
-        chain = next;  // a link to no cached node ends the walk unchanged
-    }
-
     node.m_nRelIndex = key;
     node.m_nFirstKid = CategoryListItem::kNoNode;
     node.m_nSibling = CategoryListItem::kNoNode;
     node.m_id.SetNumber(0);
-    ok = ok && SaveCategory(node);
+    CloseMain();
+    // The parent and sibling nodes change in the cache itself, so cache and
+    // table agree without a reload.
+    BOOL ok = AppendToChain(*this, node, key) && WriteCategoryRow(*this, node);
     if (!transaction.Finish(ok)) {
         node = before;
         return FALSE;
@@ -266,24 +337,7 @@ BOOL CRMDatabase::DeleteCategory(CategoryListItem& node)
              DeleteRowsInTransaction(kCategoryTable, kCategoryId, SqlLiteral(child.m_id.GetText()), 'Z');
     }
 
-    try {
-        if (ok && target.m_idLink.GetNumber() != 0) {
-            CategoryListItem parent;
-            parent.m_id = target.m_idLink;
-            LoadCategory(parent);
-            if (parent.m_id.GetNumber() == 0)
-                ok = FALSE;
-            else if (parent.m_nFirstKid == target.m_nRelIndex)
-                ok = UpdateColumn(kCategoryTable, kCategoryFirstKid, Number(target.m_nSibling), kCategoryId,
-                                  SqlLiteral(parent.m_id.GetText()));
-        }
-        // The previous sibling now points past the node.
-        if (ok)
-            ok = UpdateColumn(kCategoryTable, kCategorySibling, Number(target.m_nSibling), kCategorySibling,
-                              Number(target.m_nRelIndex));
-    } catch (const CDBException& e) {
-        ok = m_pMainRecordset->ReportError(e);
-    }
+    ok = ok && UnlinkCategory(*this, target);
     ok = ok && DeleteRowsInTransaction(kCategoryTable, kCategoryId, key, 'Z') && DeleteOrphanCategoryItems('R') &&
          DeleteOrphanCategoryItems('M');
     if (!transaction.Finish(ok))

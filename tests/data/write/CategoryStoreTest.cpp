@@ -2,6 +2,7 @@
 // renamed, deleted with their subtrees, and chains that loop walked once.
 
 #include <string>
+#include <vector>
 
 #include "CategoryArray.h"
 #include "CategoryListItem.h"
@@ -49,6 +50,43 @@ TEST_F(CategoryStoreTest, NodesAreAppendedToTheEndsOfTheirChains)
     CCategoryArray fresh;
     m_db.GetSubCategories(fresh, 1, 1, TRUE);
     EXPECT_EQ(4, fresh.GetHighestKey());
+}
+
+TEST_F(CategoryStoreTest, MovedNodeLeavesItsOldChainForTheEndOfTheNewOne)
+{
+    OpenCopy(VXC_COOKBOOK_EMPTY13);
+    Insert("Soups", "000000");
+    Insert("Salads", "000000");
+    CategoryListItem cold = Insert("Cold", "000001");
+    CategoryListItem hot = Insert("Hot", "000001");
+    cold.m_idLink.SetText("000002");
+    ASSERT_TRUE(m_db.SaveCategory(cold));
+    EXPECT_EQ("000000 1 4 2", Links("000001"));
+    EXPECT_EQ("000000 2 3 -1", Links("000002"));
+    EXPECT_EQ("000002 3 -1 -1", Links("000003"));
+    hot.m_idLink.SetText("000000");
+    ASSERT_TRUE(m_db.SaveCategory(hot));
+    EXPECT_EQ("000000 1 -1 2", Links("000001"));
+    EXPECT_EQ("000000 2 3 4", Links("000002"));
+    EXPECT_EQ("000000 4 -1 -1", Links("000004"));
+
+    // Never below itself: nothing changes.
+    const CookbookRows before = AllRows();
+    CategoryListItem salads;
+    salads.m_id.SetText("000002");
+    m_db.LoadCategory(salads);
+    salads.m_idLink.SetText("000003");
+    EXPECT_FALSE(m_db.SaveCategory(salads));
+    EXPECT_EQ(before, AllRows());
+    CCategoryArray top;
+    m_db.GetSubCategories(top, 0, 1, TRUE);
+    EXPECT_EQ((std::vector<std::string>{"Soups", "Salads", "Hot"}), [&] {
+        std::vector<std::string> names;
+        for (int k = 0; k <= top.GetHighestKey(); ++k)
+            if (const CategoryListItem* n = top.Lookup(k))
+                names.push_back(n->m_strName.c_str());
+        return names;
+    }());
 }
 
 TEST_F(CategoryStoreTest, ANameThatDiffersOnlyInCaseIsTheSameCategory)

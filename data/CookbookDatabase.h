@@ -186,7 +186,8 @@ public:
     virtual BOOL SaveMealPlanItems(CMenuData& plan) { return FALSE; }
     // Writes a nutrition row of kind I (ingredient) or R (recipe): UPDATE when
     // it exists, else INSERT. Another kind writes nothing.
-    virtual void ExchangeNutritionRow(NUTRITION& nutrition, char kind, const CRecordId& id, BOOL exists);
+    // FALSE when the statement failed (its message was shown) or the kind is unknown.
+    virtual BOOL ExchangeNutritionRow(NUTRITION& nutrition, char kind, const CRecordId& id, BOOL exists);
     virtual BOOL AddNewRecipe(CRecipeData& recipe);
     virtual BOOL SaveQuantities(CRecipeData& recipe);
     virtual BOOL DeleteQuantities(const CRecordId& recipeId);
@@ -281,6 +282,10 @@ public:
 
     // The prepared ingredient-line query (for tests and the recipe store).
     CPortRecordset* GetIngredientRecordset() const { return m_pIngredientRecordset.get(); }
+
+    // After a rolled-back write: every cache is read again on its next use,
+    // since it may hold what was rolled back.
+    void ForgetCaches();
 
 protected:
     // The statement and name of the ingredient-line query: the view of

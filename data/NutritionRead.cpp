@@ -238,11 +238,11 @@ BOOL CCookbookDatabase::GetMealPlanNutrition(CMenuData& plan)
     return TRUE;
 }
 
-void CCookbookDatabase::ExchangeNutritionRow(NUTRITION& nutrition, char kind, const CRecordId& id, BOOL exists)
+BOOL CCookbookDatabase::ExchangeNutritionRow(NUTRITION& nutrition, char kind, const CRecordId& id, BOOL exists)
 {
     UINT tableId = kind == 'I' ? UINT(kIngNutritionTable) : kind == 'R' ? UINT(kRcpNutritionTable) : 0u;
     if (!tableId)
-        return;
+        return FALSE;
     CString table = SchemaName(tableId);
     CString condition = IdCondition(kNutritionItemId, id.GetText());
 
@@ -271,11 +271,12 @@ void CCookbookDatabase::ExchangeNutritionRow(NUTRITION& nutrition, char kind, co
 
     CString sql = exists ? BuildUpdate(table, &columns, &values, condition) : BuildInsert(table, &columns, &values);
     if (sql.IsEmpty())
-        return;
+        return FALSE;
     try {
-        ExecuteSQL(sql);
+        return ExecuteSQL(sql);
     } catch (const CDBException& e) {
         if (m_pMainRecordset)
             m_pMainRecordset->ReportError(e);
     }
+    return FALSE;
 }

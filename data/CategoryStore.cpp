@@ -175,7 +175,7 @@ static BOOL UnlinkCategory(CCookbookDatabase& db, const CategoryListItem& stored
                 return FALSE;
             if (parent.m_nFirstKid == stored.m_nRelIndex &&
                 !db.UpdateColumn(kCategoryTable, kCategoryFirstKid, Number(stored.m_nSibling), kCategoryId,
-                                 SqlLiteral(parent.m_id.GetText())))
+                                 parent.m_id.GetText()))
                 return FALSE;
         }
         return db.UpdateColumn(kCategoryTable, kCategorySibling, Number(stored.m_nSibling), kCategorySibling,
@@ -313,7 +313,7 @@ BOOL CRMDatabase::DeleteCategory(CategoryListItem& node)
         return FALSE;
 
     CRecordTransaction transaction(*this);
-    const CString key = SqlLiteral(target.m_id.GetText());
+    const CString key = target.m_id.GetText();
     // The subtree, level by level; a node reached twice (a looping table) is
     // deleted once.
     std::vector<CategoryListItem> pending;
@@ -334,7 +334,7 @@ BOOL CRMDatabase::DeleteCategory(CategoryListItem& node)
     for (size_t i = 0; ok && i < pending.size(); ++i) {
         const CategoryListItem child = pending[i];
         ok = gather(child) &&
-             DeleteRowsInTransaction(kCategoryTable, kCategoryId, SqlLiteral(child.m_id.GetText()), 'Z');
+             DeleteRowsInTransaction(kCategoryTable, kCategoryId, child.m_id.GetText(), 'Z');
     }
 
     ok = ok && UnlinkCategory(*this, target);
@@ -389,7 +389,7 @@ BOOL CRMDatabase::UpdateCategoryFlags(CCustObList& links, char kind)
         rs.Close();
         try {
             if (!UpdateColumn(kCategoryTable, link->flagColumn, Number(used), kCategoryId,
-                              SqlLiteral(category->m_id.GetText())))
+                              category->m_id.GetText()))
                 return FALSE;
         } catch (const CDBException& e) {
             return rs.ReportError(e);

@@ -9,13 +9,6 @@
 #include "SchemaIds.h"
 #include "SqlText.h"
 
-namespace {
-
-// The text the value formatter writes as the SQL null value.
-const char kNullText[] = "NULL";
-
-}  // namespace
-
 // The ingredient's nutrition row: UPDATE when it exists, INSERT when not.
 static BOOL StoreIngredientNutrition(CCookbookDatabase& db, CIngData& ingredient)
 {
@@ -50,10 +43,13 @@ BOOL CRMDatabase::SaveIngredient(CIngData& ingredient, BOOL mayUpdate)
     CColumnValues values(*rs);
     if (!update)
         values.Id(kIngredientId, id);
-    values.Id(kIngredientGrouping, ingredient.m_idGrouping)
-        .Text(kIngredientName, ingredient.m_strName)
-        .Text(kIngredientPlural, ingredient.m_strPlural.IsEmpty() ? kNullText : ingredient.m_strPlural.c_str())
-        .Text(kIngredientType, ingredient.m_strType)
+    values.Id(kIngredientGrouping, ingredient.m_idGrouping).Text(kIngredientName, ingredient.m_strName);
+    // An empty plural is stored as the SQL null value.
+    if (ingredient.m_strPlural.IsEmpty())
+        values.Null(kIngredientPlural);
+    else
+        values.Text(kIngredientPlural, ingredient.m_strPlural);
+    values.Text(kIngredientType, ingredient.m_strType)
         .Short(kIngredientSeasoning, ingredient.m_nSeasoning)
         .Double(kIngredientFractional, ingredient.m_dPieceWeight)
         .Double(kIngredientLiquid, ingredient.m_dLiquidWeight)
@@ -79,7 +75,7 @@ BOOL CRMDatabase::SaveIngredientCategories(const CRecordId& ingredientId, const 
     if (!CanWriteCookbook(*this))
         return FALSE;
     CRecordTransaction transaction(*this);
-    BOOL ok = DeleteRowsInTransaction(kIngredientCategoryItems, kCatItemItem, SqlLiteral(ingredientId.GetText()), 'Z');
+    BOOL ok = DeleteRowsInTransaction(kIngredientCategoryItems, kCatItemItem, ingredientId.GetText(), 'Z');
     CloseMain();
     CPortRecordset* rs = m_pMainRecordset.get();
     if (!ok || !rs || !DescribeTable(*rs, kIngredientCategoryItems))
@@ -101,7 +97,7 @@ BOOL CRMDatabase::DeleteIngredient(CIngData& ingredient)
     if (!CanWriteCookbook(*this))
         return FALSE;
     CloseMain();
-    const CString key = SqlLiteral(ingredient.m_idItem.GetText());
+    const CString key = ingredient.m_idItem.GetText();
     CRecordTransaction transaction(*this);
     // Its lines leave every recipe; lines that use a recipe of the same id stay.
     return transaction.Finish(DeleteRowsInTransaction(kQuantityTable, kQuantityItem, key, 'I') &&

@@ -41,9 +41,10 @@ int16_t ClampMinutes(int minutes)
     return static_cast<int16_t>(minutes < 0 ? 0 : (minutes > 32767 ? 32767 : minutes));
 }
 
+// The plain key: the statement runners quote what they are given.
 CString KeyText(const CRecordId& id)
 {
-    return SqlLiteral(id.GetText());
+    return id.GetText();
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ static BOOL WriteRecipeRow(CCookbookDatabase& db, CRecipeData& recipe)
         if (t.text.IsEmpty())
             continue;
         try {
-            if (!db.UpdateColumn(kRecipeTable, t.column, SqlLiteral(t.text), kRecipeId, KeyText(recipe.m_idRecipe)))
+            if (!db.UpdateColumn(kRecipeTable, t.column, t.text, kRecipeId, KeyText(recipe.m_idRecipe)))
                 return FALSE;
         } catch (const CDBException& e) {
             return rs->ReportError(e);

@@ -58,7 +58,7 @@ template <size_t N>
 static BOOL DeleteItemRows(CCookbookDatabase& db, const DependentRows (&rows)[N], const CRecordId& id,
                            BOOL alsoCalendar)
 {
-    const CString key = SqlLiteral(id.GetText());
+    const CString key = id.GetText();
     for (size_t i = 0; i < N; ++i) {
         if (i == N - 1 && !alsoCalendar)
             break;
@@ -137,7 +137,7 @@ BOOL CRMDatabase::DeleteChapter(TOCListItem& chapter)
         }
         ok = DeleteRecipe(recipes[i], TRUE);
     }
-    ok = ok && DeleteRowsInTransaction(kCookbookTable, kChapterId, SqlLiteral(chapter.m_id.GetText()), 'Z');
+    ok = ok && DeleteRowsInTransaction(kCookbookTable, kChapterId, chapter.m_id.GetText(), 'Z');
     if (!transaction.Finish(ok))
         return FALSE;
     m_bReloadChapters = 1;

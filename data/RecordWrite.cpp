@@ -121,6 +121,13 @@ CFieldValue* CColumnValues::Describe(UINT columnId)
     return value.release();
 }
 
+CColumnValues& CColumnValues::Null(UINT columnId)
+{
+    if (CFieldValue* value = Describe(columnId))
+        value->SetNull();
+    return *this;
+}
+
 CColumnValues& CColumnValues::Text(UINT columnId, const char* text)
 {
     if (CFieldValue* value = Describe(columnId)) {

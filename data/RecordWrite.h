@@ -77,6 +77,8 @@ public:
     CColumnValues& Letter(UINT columnId, char letter);
     CColumnValues& Short(UINT columnId, int16_t value);
     CColumnValues& Double(UINT columnId, double value);
+    // The SQL null value.
+    CColumnValues& Null(UINT columnId);
     // A value of the given SQL type that the column's description does not
     // decide (the calendar's date is written as quoted text).
     CColumnValues& Typed(UINT columnId, int16_t sqlType, const char* text);

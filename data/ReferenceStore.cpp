@@ -83,7 +83,7 @@ BOOL CRMDatabase::DeleteReference(RefListItem& reference)
         return FALSE;
     if (!CanWriteCookbook(*this))
         return FALSE;
-    const CString key = SqlLiteral(reference.m_id.GetText());
+    const CString key = reference.m_id.GetText();
     // The links and the reference go together or not at all. The links are
     // deleted by REFID of every link type: DeleteRowsInTransaction would add
     // a LINKTYPE condition for this table.

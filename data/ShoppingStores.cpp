@@ -83,7 +83,7 @@ BOOL CRMDatabase::DeleteStore(CListItem& store)
     if (!CanWriteCookbook(*this))
         return FALSE;
     LoadStores();
-    const CString key = SqlLiteral(store.m_id.GetText());
+    const CString key = store.m_id.GetText();
     CRecordTransaction transaction(*this);
     if (!transaction.Finish(DeleteRowsInTransaction(kStoreTable, kStoreId, key, 'Z') &&
                             DeleteRowsInTransaction(kStoreSectionTable, kStoreSectionStore, key, 'Z')))
@@ -161,7 +161,7 @@ BOOL CRMDatabase::SaveStoreSections(int32_t storeId, CCustObList& sections)
         return FALSE;
     // An empty list clears the store's sections.
     CRecordTransaction transaction(*this);
-    BOOL ok = DeleteRowsInTransaction(kStoreSectionTable, kStoreSectionStore, SqlLiteral(store.GetText()), 'Z');
+    BOOL ok = DeleteRowsInTransaction(kStoreSectionTable, kStoreSectionStore, store.GetText(), 'Z');
     if (ok && count > 0) {
         CloseMain();
         CPortRecordset* rs = m_pMainRecordset.get();

@@ -9,31 +9,9 @@
 #include "IngData.h"
 #include "IngredientFormatter.h"
 #include "ReportWriter.h"
-#include "System.h"
-#include "TestSupport.h"
+#include "SystemFixture.h"
 
 namespace {
-// A system data object of its own in a fresh folder, as g_pSystem.
-class SystemFixture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_old = std::filesystem::current_path();
-        std::filesystem::current_path(m_dir.Path());
-        m_system = std::make_unique<CSystem>();
-        g_pSystem = m_system.get();
-    }
-    void TearDown() override
-    {
-        g_pSystem = nullptr;
-        m_system.reset();
-        std::filesystem::current_path(m_old);
-    }
-    TempDir m_dir;
-    std::filesystem::path m_old;
-    std::unique_ptr<CSystem> m_system;
-};
-
 CIngData* Line(double amount, const char* unit, const char* name, const char* prep)
 {
     CIngData* l = new CIngData;

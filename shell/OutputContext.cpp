@@ -86,12 +86,18 @@ void COutputContext::SetColors(uint32_t background, uint32_t text, uint32_t hiBa
 
 // ---- The pass --------------------------------------------------------------------
 
+SystemSettings* COutputContext::ResolveSettings()
+{
+    if (!m_pSettings)
+        m_pSettings = g_pSystem ? &g_pSystem->GetSettings() : &DefaultSettings();
+    return m_pSettings;
+}
+
 void COutputContext::BeginOutput(const char* docName, void* window, int firstLine)
 {
     m_pWindow = window;
     m_nFirstLine = firstLine;
-    SystemSettings* s = m_pSettings ? m_pSettings : g_pSystem ? &g_pSystem->GetSettings() : &DefaultSettings();
-    m_pSettings = s;
+    SystemSettings* s = ResolveSettings();
     const bool printer = m_mode == OutputMode::Printer;
     if (printer) {
         ReadPaper();

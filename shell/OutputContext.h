@@ -59,6 +59,10 @@ public:
     void SetColors(uint32_t background, uint32_t text, uint32_t hiBackground, uint32_t hiText);
 
     void BeginOutput(const char* docName, void* window, int firstLine);
+    // The settings block the next pass reads.
+    SystemSettings* ResolveSettings();
+    // Moves on by a paragraph not drawn this time (above the window).
+    void Skip(int height) { m_nY += height; m_nSheetY += height; }
     int OutputText(const char* text, const ParaFormat& format, void* window);
     void DrawRule(int thickness);
     void NextPage(bool newSheet);

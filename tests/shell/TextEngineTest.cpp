@@ -9,6 +9,7 @@
 #include "OutputContext.h"
 #include "PageOutput.h"
 #include "SystemFixture.h"
+#include "TextScroll.h"
 
 namespace {
 SystemSettings Settings()
@@ -434,4 +435,26 @@ TEST_F(Printing, ContinuousCardStock)
                               [](const FakeSurface::Drawn& d) { return d.sheet == 1; });
     ASSERT_NE(p.surface->drawn.end(), first);
     EXPECT_EQ(0, first->y);  // a new printer page goes on where the strip is
+}
+
+TEST(TextScroll, RangeAndSteps)
+{
+    EXPECT_EQ(1, TextScrollRange(50, 200));        // shorter than the window: line 1 at most
+    EXPECT_EQ(1000 / 24 - 100 / 24 + 2, TextScrollRange(1000, 100));
+    struct Row {
+        int code, thumb, first, last, height, step;
+    } rows[] = {
+        {kScrollPageDown, 0, 0, 40, 100, 4},     // 100 pixels: 4 lines of 24
+        {kScrollPageDown, 0, 38, 40, 100, 2},    // cut at the last line
+        {kScrollPageUp, 0, 2, 40, 100, -2},      // cut at line 0
+        {kScrollPageUp, 0, 10, 40, 10, -1},      // a page is at least one line
+        {kScrollLineDown, 0, 5, 40, 100, 1},
+        {kScrollLineUp, 0, 0, 40, 100, 0},
+        {kScrollThumbPosition, 30, 5, 40, 100, 25},
+        {kScrollThumbPosition, 99, 5, 40, 100, 35},
+        {8, 0, 5, 40, 100, 0},                   // SB_ENDSCROLL and the rest: nothing
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(r.step, TextScrollStep(r.code, r.thumb, r.first, r.last, r.height))
+            << r.code << " from " << r.first;
 }

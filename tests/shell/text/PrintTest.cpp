@@ -164,3 +164,41 @@ TEST_F(PrintFixture, FrontAndBackCardSheetToAFile)
     EXPECT_NE(std::string::npos, m_text.find("baking powder")) << m_text;
     EXPECT_NE(std::string::npos, m_text.find("Step 6.")) << m_text;
 }
+
+TEST_F(PrintFixture, CancelDuringPrinting)
+{
+    std::string device;
+    g_hPrinterDC = DefaultPrinter(false, &device);
+    ASSERT_NE(nullptr, g_hPrinterDC);
+    const std::string ps = OutputDir() + "/cancelled.ps";
+    std::filesystem::remove(ps);
+    g_strPrintOutput = ps.c_str();
+    {
+        CPageOutput printer("Cancelled");
+        printer.WriteText("Printed before the cancel", nullptr);
+        HWND dlg = g_hPrintCancelDlg;
+        ASSERT_NE(nullptr, dlg);
+        EXPECT_EQ(0, printer.IsAborted());
+        // A press on Cancel waiting in the queue: the device reports it at once.
+        HWND cancel = ::GetDlgItem(dlg, IDCANCEL);
+        ::PostMessageA(cancel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        EXPECT_EQ(1, printer.IsAborted());
+        ::SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_TRUE(g_bPrintCancelled);
+        EXPECT_FALSE(::IsWindow(dlg));
+        EXPECT_EQ(nullptr, g_hPrintCancelDlg);
+        EXPECT_TRUE(::IsWindowEnabled(m_main->m_hWnd));
+        EXPECT_EQ(-1, printer.Context().OutputText("after", ParaFormat(), nullptr));
+        printer.WriteText("Never printed", nullptr);
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&msg);
+    }
+    EXPECT_FALSE(g_bPrintCancelled);  // cleared when the document ends
+    EXPECT_EQ(nullptr, g_hPrinterDC);
+    const std::string pdf = OutputDir() + "/cancelled.pdf";
+    ASSERT_EQ(0, RunUnix("ps2pdf " + ps + " " + pdf));
+    ReadBack(pdf, "cancelled");
+    EXPECT_NE(std::string::npos, m_text.find("Printed before the cancel")) << m_text;
+    EXPECT_EQ(std::string::npos, m_text.find("Never printed")) << m_text;
+}

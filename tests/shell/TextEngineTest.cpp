@@ -279,6 +279,14 @@ protected:
         m_system->GetSettings() = Settings();
     }
     SystemSettings& S() { return m_system->GetSettings(); }
+    // Insignia: two 3 x 5 cards side by side on a landscape sheet.
+    void FrontAndBack()
+    {
+        S().nPaperType = 5;
+        S().nCardsPerSheet = 2;
+        S().dPageWidth = 5;
+        S().dPageHeight = 3;
+    }
 };
 }  // namespace
 
@@ -372,10 +380,7 @@ TEST_F(Printing, CardsStackedOnALetterSheet)
 
 TEST_F(Printing, FrontAndBackCards)
 {
-    S().nPaperType = 5;  // Insignia: two cards side by side on a landscape sheet
-    S().nCardsPerSheet = 2;
-    S().dPageWidth = 5;
-    S().dPageHeight = 3;
+    FrontAndBack();
     Printer p(1100, 850);
     for (int i = 0; i < 26; ++i)
         p.Write(("L" + std::to_string(i)).c_str(), Format(0));
@@ -388,10 +393,7 @@ TEST_F(Printing, FrontAndBackCards)
 
 TEST_F(Printing, TwoColumnIngredientBlock)
 {
-    S().nPaperType = 5;
-    S().nCardsPerSheet = 2;
-    S().dPageWidth = 5;
-    S().dPageHeight = 3;
+    FrontAndBack();
     Printer p(1100, 850);
     p.Write("Title", Format(0));
     const ParaFormat ing = Format(0, 5, 100, kTypeCardColumn);
@@ -408,10 +410,7 @@ TEST_F(Printing, TwoColumnIngredientBlock)
 
 TEST_F(Printing, BlockOpenAtTheEndIsDrawn)
 {
-    S().nPaperType = 5;
-    S().nCardsPerSheet = 2;
-    S().dPageWidth = 5;
-    S().dPageHeight = 3;
+    FrontAndBack();
     Printer p(1100, 850);
     p.Write("Title", Format(0));
     p.Write("flour", Format(0, 5, 100, kTypeCardColumn));

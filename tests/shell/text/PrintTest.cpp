@@ -15,8 +15,7 @@
 
 #include "PageOutput.h"
 #include "PrinterOutput.h"
-#include "System.h"
-#include "TestSupport.h"
+#include "SystemFixture.h"
 #include "TextTestSupport.h"
 
 namespace {
@@ -46,23 +45,18 @@ HDC DefaultPrinter(bool landscape, std::string* device)
     return dc;
 }
 
-// A system data object of its own in a fresh folder.
-class PrintFixture : public ::testing::Test {
+// A system data object of its own in a fresh folder, and a main window.
+class PrintFixture : public SystemFixture {
 protected:
     void SetUp() override
     {
-        m_old = std::filesystem::current_path();
-        std::filesystem::current_path(m_dir.Path());
-        m_system = std::make_unique<CSystem>();
-        g_pSystem = m_system.get();
+        SystemFixture::SetUp();
         m_main = std::make_unique<RecordingParent>();
     }
     void TearDown() override
     {
         m_main.reset();
-        g_pSystem = nullptr;
-        m_system.reset();
-        std::filesystem::current_path(m_old);
+        SystemFixture::TearDown();
         g_strPrintOutput = "";
     }
     SystemSettings& S() { return m_system->GetSettings(); }
@@ -86,9 +80,6 @@ protected:
         return m_info.substr(start, m_info.find('\n', start) - start);
     }
 
-    TempDir m_dir;
-    std::filesystem::path m_old;
-    std::unique_ptr<CSystem> m_system;
     std::unique_ptr<RecordingParent> m_main;
     std::string m_info;
     std::string m_text;

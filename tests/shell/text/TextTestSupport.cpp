@@ -8,6 +8,7 @@
 
 #include "CustObList.h"
 #include "IngData.h"
+#include "IngredientLines.h"
 #include "IngredientFormatter.h"
 #include "OutputDevice.h"
 #include "ReportWriter.h"
@@ -96,18 +97,6 @@ LRESULT DropTarget::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
-namespace {
-CIngData* Line(double amount, const char* unit, const char* name, const char* prep)
-{
-    CIngData* l = new CIngData;
-    l->m_dMinQty = l->m_dMaxQty = amount;
-    l->m_strUnit = unit;
-    l->m_strName = name;
-    l->m_strPreparation = prep;
-    l->m_nUnitType = 5;
-    return l;
-}
-}  // namespace
 
 void WriteSampleRecipe(COutputDevice* device, const char* title, int directionParagraphs)
 {
@@ -117,12 +106,12 @@ void WriteSampleRecipe(COutputDevice* device, const char* title, int directionPa
     w.SetStyle(1, 'c', 0, 100, 0, 0, -1);
     w.WriteText("Serves 4", 1);
     CCustObList list;
-    list.AddTail(Line(2, "cup", "flour", "sifted"));
-    list.AddTail(Line(1.5, "tsp", "baking powder", ""));
-    list.AddTail(Line(3, "", "eggs", "beaten"));
-    list.AddTail(Line(1, "cup", "milk", ""));
-    list.AddTail(Line(0.5, "tsp", "salt", ""));
-    list.AddTail(Line(2, "tbsp", "butter", "melted"));
+    list.AddTail(NewIngredientLine(2, "cup", "flour", "sifted"));
+    list.AddTail(NewIngredientLine(1.5, "tsp", "baking powder", ""));
+    list.AddTail(NewIngredientLine(3, "", "eggs", "beaten"));
+    list.AddTail(NewIngredientLine(1, "cup", "milk", ""));
+    list.AddTail(NewIngredientLine(0.5, "tsp", "salt", ""));
+    list.AddTail(NewIngredientLine(2, "tbsp", "butter", "melted"));
     CIngredientFormatter ing(device, &list, 4);
     ing.SetStyle(0, 'h', 6, 100, 10, 0, -1);
     ing.FormatAll(nullptr);

@@ -71,6 +71,16 @@ protected:
         m_info = ReadFileText(out + "/" + name + ".info");
         m_text = ReadFileText(out + "/" + name + ".txt");
     }
+    // cups-pdf writes into the printing user's PDF folder; the file is moved here.
+    void FromQueue(const std::string& title, const std::string& name)
+    {
+        const std::string pdf = OutputDir() + "/" + name + ".pdf";
+        const std::string find = "home=$(getent passwd $(id -un) | cut -d: -f6); for i in $(seq 120); do "
+                                 "f=$(ls -t $home/PDF/" + title + "*.pdf 2>/dev/null | head -1); "
+                                 "test -s ${f:-/none} && break; sleep 0.5; done; mv ${f:-/none} " + pdf;
+        ASSERT_EQ(0, RunUnix(find)) << "no PDF from the queue for " << title;
+        ReadBack(pdf, name);
+    }
     std::string Field(const std::string& key) const
     {
         size_t at = m_info.find(key + ":");
@@ -107,19 +117,35 @@ TEST_F(PrintFixture, PlainPageThroughTheQueue)
     EXPECT_EQ(nullptr, g_hPrinterDC);  // the document took the device context
     EXPECT_TRUE(::IsWindowEnabled(m_main->m_hWnd));
 
-    // cups-pdf writes into the printing user's PDF folder; the file is moved here.
-    const std::string out = OutputDir();
-    const std::string pdf = out + "/plain-page.pdf";
-    const std::string find = "home=$(getent passwd $(id -un) | cut -d: -f6); for i in $(seq 120); do "
-                             "f=$(ls -t $home/PDF/" + title + "*.pdf 2>/dev/null | head -1); "
-                             "test -s ${f:-/none} && break; sleep 0.5; done; mv ${f:-/none} " + pdf;
-    ASSERT_EQ(0, RunUnix(find)) << "no PDF from the queue";
-    ReadBack(pdf, "plain-page");
+    FromQueue(title, "plain-page");
     EXPECT_EQ("1", Field("Pages")) << m_info;
     EXPECT_EQ(0u, Field("Page size").find("612 x 792")) << m_info;  // Letter
     EXPECT_NE(std::string::npos, m_text.find("Buttermilk Pancakes")) << m_text;
     EXPECT_NE(std::string::npos, m_text.find("flour, sifted")) << m_text;
     EXPECT_NE(std::string::npos, m_text.find("Step 4.")) << m_text;
+}
+
+TEST_F(PrintFixture, StackedCardsThroughTheQueue)
+{
+    S().nPaperType = 3;  // Avery 5388: three 3 x 5 cards on a letter sheet
+    S().nCardsPerSheet = 3;
+    S().dPageWidth = 5;
+    S().dPageHeight = 3;
+    S().dTopMargin = S().dBottomMargin = S().dLeftMargin = S().dRightMargin = 0.25;
+    std::string device;
+    g_hPrinterDC = DefaultPrinter(false, &device);
+    ASSERT_NE(nullptr, g_hPrinterDC);
+    const std::string title = "VxcCards" + std::to_string(::GetCurrentProcessId());
+    {
+        // More than three cards' worth: the fourth card starts a second sheet.
+        CPageOutput printer(title.c_str());
+        WriteSampleRecipe(&printer, "Buttermilk Pancakes", 24);
+    }
+    FromQueue(title, "stacked-cards");
+    EXPECT_EQ("2", Field("Pages")) << m_info;
+    EXPECT_EQ(0u, Field("Page size").find("612 x 792")) << m_info;
+    EXPECT_NE(std::string::npos, m_text.find("Buttermilk Pancakes")) << m_text;
+    EXPECT_NE(std::string::npos, m_text.find("Step 24.")) << m_text;
 }
 
 TEST_F(PrintFixture, FrontAndBackCardSheetToAFile)

@@ -221,7 +221,14 @@
 // Reports, print and export jobs
 #define IDS_PRINT_FILE_REFUSED      86
 #define IDS_EXCLUDED_ITEMS_NOTE     112
+#define IDS_TEMPLATE_FIRST          120
+#define IDS_TEMPLATE_LAST           127
 #define IDS_STATUS_RECIPE           160
+#define IDS_MARGINS_NEGATIVE        193
+#define IDS_MARGINS_TOO_WIDE        194
+#define IDS_MARGINS_TOO_HIGH        195
+#define IDD_PAGE_SETUP              563
+#define IDD_PRINT_PREFERENCES       564
 #define IDS_STATUS_MEAL_PLAN        161
 #define IDS_EXPORT_READING          237
 #define IDS_EXPORT_WRITING          238

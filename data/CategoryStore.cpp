@@ -136,13 +136,9 @@ static BOOL WriteCategoryRow(CCookbookDatabase& db, CategoryListItem& node)
     CRecordId id = node.m_id;
     if (isNew && !TakeNextId(db, kCategoryTable, kCategoryId, id))
         return FALSE;
-    CPortRecordset* rs = db.GetMainRecordset();
-    if (!rs || !DescribeTable(*rs, kCategoryTable))
-        return FALSE;
-    CColumnValues values(*rs);
-    if (isNew)
-        values.Id(kCategoryId, id);
-    values.Id(kCategoryParent, node.m_idLink)
+    CColumnValues values(db, kCategoryTable);
+    values.Key(kCategoryId, id, isNew)
+        .Id(kCategoryParent, node.m_idLink)
         .Text(kCategoryName, node.m_strName)
         .Letter(kCategoryType, node.m_cKind)
         .Short(kCategoryHasRecipes, node.m_nHasRecipes)
@@ -150,13 +146,7 @@ static BOOL WriteCategoryRow(CCookbookDatabase& db, CategoryListItem& node)
         .Short(kCategoryRelIndex, node.m_nRelIndex)
         .Short(kCategoryFirstKid, node.m_nFirstKid)
         .Short(kCategorySibling, node.m_nSibling);
-    rs->Close();
-    if (!values.IsComplete())
-        return FALSE;
-    CString table = SchemaName(kCategoryTable);
-    CString sql = isNew ? db.BuildInsert(table, &values.Names(), &values.Values())
-                        : db.BuildUpdate(table, &values.Names(), &values.Values(), IdCondition(kCategoryId, id.GetText()));
-    if (sql.IsEmpty() || !db.ExecuteStatement(sql))
+    if (!values.Write())
         return FALSE;
     node.m_id = id;
     return TRUE;

@@ -39,18 +39,14 @@ BOOL CRMDatabase::SaveIngredient(CIngData& ingredient, BOOL mayUpdate)
     const bool update = ingredient.m_idItem.GetNumber() != 0 && mayUpdate;
     const CRecordId previousId = ingredient.m_idItem;
     CRecordTransaction transaction(*this);
-    CPortRecordset* rs = m_pMainRecordset.get();
-    if (!rs || !DescribeTable(*rs, kIngredientTable))
-        return FALSE;
     CRecordId id = ingredient.m_idItem;
     if (!update && !TakeNextId(*this, kIngredientTable, kIngredientId, id))
         return FALSE;
     CString soundCode;
     MakeSoundCode(soundCode, ingredient.m_strName);
-    CColumnValues values(*rs);
-    if (!update)
-        values.Id(kIngredientId, id);
-    values.Id(kIngredientGrouping, ingredient.m_idGrouping)
+    CColumnValues values(*this, kIngredientTable);
+    values.Key(kIngredientId, id, !update)
+        .Id(kIngredientGrouping, ingredient.m_idGrouping)
         .Text(kIngredientName, ingredient.m_strName)
         .Text(kIngredientPlural, ingredient.m_strPlural.IsEmpty() ? kNullText : ingredient.m_strPlural.c_str())
         .Text(kIngredientType, ingredient.m_strType)
@@ -59,13 +55,8 @@ BOOL CRMDatabase::SaveIngredient(CIngData& ingredient, BOOL mayUpdate)
         .Double(kIngredientLiquid, ingredient.m_dLiquidWeight)
         .Double(kIngredientDry, ingredient.m_dDryWeight)
         .Text(kIngredientSoundName, soundCode);
-    rs->Close();
-    CString table = SchemaName(kIngredientTable);
-    CString sql = !values.IsComplete() ? CString()
-                  : update ? BuildUpdate(table, &values.Names(), &values.Values(), IdCondition(kIngredientId, id.GetText()))
-                           : BuildInsert(table, &values.Names(), &values.Values());
     ingredient.m_idItem = id;
-    BOOL ok = !sql.IsEmpty() && ExecuteStatement(sql) && StoreIngredientNutrition(*this, ingredient) &&
+    BOOL ok = values.Write() && StoreIngredientNutrition(*this, ingredient) &&
               SaveIngredientCategories(id, ingredient.m_idBasic);
     if (!transaction.Finish(ok)) {
         ingredient.m_idItem = previousId;
@@ -80,18 +71,10 @@ BOOL CRMDatabase::SaveIngredientCategories(const CRecordId& ingredientId, const 
         return FALSE;
     CRecordTransaction transaction(*this);
     BOOL ok = DeleteRowsInTransaction(kIngredientCategoryItemTable, kCatItemItem, SqlLiteral(ingredientId.GetText()), 'Z');
-    CloseMain();
-    CPortRecordset* rs = m_pMainRecordset.get();
-    if (!ok || !rs || !DescribeTable(*rs, kIngredientCategoryItemTable))
-        return transaction.Finish(FALSE);
     // The link is written even for the basic ingredient 000000 (none).
-    CColumnValues values(*rs);
+    CColumnValues values(*this, kIngredientCategoryItemTable);
     values.Id(kCatItemCatId, basicId).Id(kCatItemItem, ingredientId);
-    rs->Close();
-    CString sql = values.IsComplete()
-                      ? BuildInsert(SchemaName(kIngredientCategoryItemTable), &values.Names(), &values.Values())
-                      : CString();
-    return transaction.Finish(!sql.IsEmpty() && ExecuteStatement(sql));
+    return transaction.Finish(ok && values.Write());
 }
 
 BOOL CRMDatabase::DeleteIngredient(CIngData& ingredient)

@@ -273,17 +273,8 @@ BOOL CRMDatabase::UpdateMealPlanItemText(const CRecordId& recipeId, const char* 
 {
     if (!CanWriteCookbook(*this))
         return FALSE;
-    CloseMain();
-    CPortRecordset* rs = m_pMainRecordset.get();
-    if (!rs || !DescribeTable(*rs, kMealPlanItemTable))
-        return FALSE;
-    CColumnValues values(*rs);
+    CColumnValues values(*this, kMealPlanItemTable);
     values.Text(kMenuItemString, title);
-    rs->Close();
-    if (!values.IsComplete())
-        return FALSE;
-    CString condition = IdCondition(kMenuItemItem, recipeId.GetText()) + " AND " + SchemaName(kMenuItemType) + "=" +
-                        SqlLiteral("R");
-    CString sql = BuildUpdate(SchemaName(kMealPlanItemTable), &values.Names(), &values.Values(), condition);
-    return !sql.IsEmpty() && ExecuteStatement(sql);
+    return values.Write(IdCondition(kMenuItemItem, recipeId.GetText()) + " AND " + SchemaName(kMenuItemType) + "=" +
+                        SqlLiteral("R"));
 }

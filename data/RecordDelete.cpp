@@ -8,6 +8,7 @@
 #include "CookbookDatabase.h"
 #include "ListItem.h"
 #include "LoadStatus.h"
+#include "PortRecordset.h"
 #include "RecipeListItem.h"
 #include "RecordWrite.h"
 #include "SchemaIds.h"
@@ -68,18 +69,25 @@ static BOOL DeleteItemRows(CCookbookDatabase& db, const DependentRows (&rows)[N]
     return TRUE;
 }
 
+// An item of the kind (R or M) with its rows; the categories it was filed
+// under get their flags again, since they may have no such item left.
+template <size_t N>
+static BOOL DeleteItem(CCookbookDatabase& db, const CRecordId& id, char kind, const DependentRows (&rows)[N],
+                       BOOL alsoCalendar)
+{
+    if (!CanWriteCookbook(db))
+        return FALSE;
+    if (CPortRecordset* rs = db.GetMainRecordset(); rs && rs->IsOpen())
+        rs->Close();
+    CRecordTransaction transaction(db);
+    CCustObList categories;
+    return transaction.Finish(db.GetItemCategories(id, categories, kind) &&
+                              DeleteItemRows(db, rows, id, alsoCalendar) && db.UpdateCategoryFlags(categories, kind));
+}
+
 BOOL CRMDatabase::DeleteRecipe(CListItem& recipe, BOOL alsoCalendar)
 {
-    if (!CanWriteCookbook(*this))
-        return FALSE;
-    CloseMain();
-    CRecordTransaction transaction(*this);
-    CCustObList categories;
-    BOOL ok = GetItemCategories(recipe.m_id, categories, 'R') &&
-              DeleteItemRows(*this, kRecipeRows, recipe.m_id, alsoCalendar) &&
-              // Its categories may have no recipe left.
-              UpdateCategoryFlags(categories, 'R');
-    if (!transaction.Finish(ok))
+    if (!DeleteItem(*this, recipe.m_id, 'R', kRecipeRows, alsoCalendar))
         return FALSE;
     m_nRecipeCount = -1;
     return TRUE;
@@ -87,14 +95,7 @@ BOOL CRMDatabase::DeleteRecipe(CListItem& recipe, BOOL alsoCalendar)
 
 BOOL CRMDatabase::DeleteMealPlan(CListItem& plan, BOOL alsoCalendar)
 {
-    if (!CanWriteCookbook(*this))
-        return FALSE;
-    CloseMain();
-    CRecordTransaction transaction(*this);
-    CCustObList categories;
-    BOOL ok = GetItemCategories(plan.m_id, categories, 'M') &&
-              DeleteItemRows(*this, kMealPlanRows, plan.m_id, alsoCalendar) && UpdateCategoryFlags(categories, 'M');
-    if (!transaction.Finish(ok))
+    if (!DeleteItem(*this, plan.m_id, 'M', kMealPlanRows, alsoCalendar))
         return FALSE;
     m_MealPlanCache.DeleteAll();
     GetMealPlanCache();

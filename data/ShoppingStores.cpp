@@ -50,20 +50,9 @@ BOOL CRMDatabase::SaveStore(CListItem& store)
     CRecordId id = store.m_id;
     if (isNew && !TakeNextId(*this, kStoreTable, kStoreId, id))
         return FALSE;
-    CloseMain();
-    CPortRecordset* rs = m_pMainRecordset.get();
-    if (!rs || !DescribeTable(*rs, kStoreTable))
-        return FALSE;
-    CColumnValues values(*rs);
-    if (isNew)
-        values.Id(kStoreId, id);
-    values.Text(kStoreName, store.m_strName);
-    rs->Close();
-    CString table = SchemaName(kStoreTable);
-    CString sql = !values.IsComplete() ? CString()
-                  : isNew ? BuildInsert(table, &values.Names(), &values.Values())
-                          : BuildUpdate(table, &values.Names(), &values.Values(), IdCondition(kStoreId, id.GetText()));
-    if (sql.IsEmpty() || !ExecuteStatement(sql))
+    CColumnValues values(*this, kStoreTable);
+    values.Key(kStoreId, id, isNew).Text(kStoreName, store.m_strName);
+    if (!values.Write())
         return FALSE;
     store.m_id = id;
     if (isNew) {

@@ -37,9 +37,9 @@ struct LinkKind {
 };
 
 const LinkKind kLinkKinds[] = {
-    {'R', kRecipeCategoryItemTable, kCategoryHasRecipes, kCategoryTable, kCategoryId},
-    {'M', kMealPlanCategoryItemTable, kCategoryHasMenus, kCategoryTable, kCategoryId},
-    {'I', kIngredientCategoryItemTable, 0, kBasicTable, kBasicId},
+    {'R', kRecipeCategoryItems, kCategoryHasRecipes, kCategoryTable, kCategoryId},
+    {'M', kMealPlanCategoryItems, kCategoryHasMenus, kCategoryTable, kCategoryId},
+    {'I', kIngredientCategoryItems, 0, kBasicTable, kBasicId},
 };
 
 const LinkKind* FindLinkKind(char letter)
@@ -63,7 +63,7 @@ CString Number(int value)
     return text;
 }
 
-const UINT kLinkColumns[] = {kCatItemCatId, kCatItemItem};
+const UINT kLinkColumns[] = {kCatItemCategory, kCatItemItem};
 
 }  // namespace
 
@@ -156,23 +156,22 @@ static BOOL WriteCategoryRow(CCookbookDatabase& db, CategoryListItem& node)
 // sibling before it, then points past it.
 static BOOL UnlinkCategory(CCookbookDatabase& db, const CategoryListItem& stored)
 {
-    try {
-        if (stored.m_idLink.GetNumber() != 0) {
-            CategoryListItem parent;
-            parent.m_id = stored.m_idLink;
-            db.LoadCategory(parent);
-            if (parent.m_id.GetNumber() == 0)
-                return FALSE;
-            if (parent.m_nFirstKid == stored.m_nRelIndex &&
-                !db.UpdateColumn(kCategoryTable, kCategoryFirstKid, Number(stored.m_nSibling), kCategoryId,
-                                 SqlLiteral(parent.m_id.GetText())))
+    if (stored.m_idLink.GetNumber() != 0) {
+        CategoryListItem parent;
+        parent.m_id = stored.m_idLink;
+        db.LoadCategory(parent);
+        if (parent.m_id.GetNumber() == 0)
+            return FALSE;
+        if (parent.m_nFirstKid == stored.m_nRelIndex) {
+            CColumnValues firstKid(db, kCategoryTable);
+            firstKid.Short(kCategoryFirstKid, stored.m_nSibling).Key(kCategoryId, parent.m_id, false);
+            if (!firstKid.Write())
                 return FALSE;
         }
-        return db.UpdateColumn(kCategoryTable, kCategorySibling, Number(stored.m_nSibling), kCategorySibling,
-                               Number(stored.m_nRelIndex));
-    } catch (const CDBException& e) {
-        return db.GetMainRecordset() ? db.GetMainRecordset()->ReportError(e) : FALSE;
     }
+    CColumnValues sibling(db, kCategoryTable);
+    sibling.Short(kCategorySibling, stored.m_nSibling);
+    return sibling.Write(IdCondition(kCategorySibling, Number(stored.m_nRelIndex)));
 }
 
 // Links the node under key at the end of its parent's child chain (or of the
@@ -214,6 +213,39 @@ static BOOL AppendToChain(CCookbookDatabase& db, const CategoryListItem& node, i
     return TRUE;
 }
 
+void CCookbookDatabase::ReloadCategoryTree()
+{
+    m_bReloadCategories = 1;
+    m_CategoryCache.DeleteAll();
+    LoadCategoryTree();
+}
+
+// SaveCategory of a node whose parent changed: out of the old chain and to
+// the end of the new one, in one transaction; never below itself.
+static BOOL MoveCategory(CCookbookDatabase& db, CategoryListItem& node, const CategoryListItem& stored)
+{
+    db.LoadCategoryTree();
+    std::set<int32_t> seen;
+    for (int32_t up = node.m_idLink.GetNumber(); up != 0 && seen.insert(up).second;) {
+        if (up == node.m_id.GetNumber())
+            return FALSE;
+        const CategoryListItem* ancestor = db.FindCategory(up);
+        up = ancestor ? ancestor->m_idLink.GetNumber() : 0;
+    }
+    CRecordTransaction transaction(db);
+    node.m_nRelIndex = stored.m_nRelIndex;
+    node.m_nSibling = CategoryListItem::kNoNode;
+    BOOL ok = UnlinkCategory(db, stored) && WriteCategoryRow(db, node);
+    // The chains changed in the table: the node is linked from a fresh read.
+    if (ok)
+        db.ReloadCategoryTree();
+    ok = ok && AppendToChain(db, node, node.m_nRelIndex);
+    if (!transaction.Finish(ok))
+        return FALSE;
+    db.ReloadCategoryTree();
+    return TRUE;
+}
+
 BOOL CRMDatabase::SaveCategory(CategoryListItem& node)
 {
     if (!CanWriteCookbook(*this))
@@ -224,36 +256,9 @@ BOOL CRMDatabase::SaveCategory(CategoryListItem& node)
         stored.m_id = node.m_id;
         LoadCategory(stored);
         if (stored.m_id.GetNumber() != 0 && stored.m_idLink.DiffersText(node.m_idLink))
-            return MoveCategory(node, stored);
+            return MoveCategory(*this, node, stored);
     }
     return WriteCategoryRow(*this, node);
-}
-
-BOOL CRMDatabase::MoveCategory(CategoryListItem& node, const CategoryListItem& stored)
-{
-    // Never below itself: that would cut the subtree off in a loop.
-    LoadCategoryTree();
-    std::set<int32_t> seen;
-    for (int32_t up = node.m_idLink.GetNumber(); up != 0 && seen.insert(up).second;) {
-        if (up == node.m_id.GetNumber())
-            return FALSE;
-        const CategoryListItem* ancestor = FindCategory(up);
-        up = ancestor ? ancestor->m_idLink.GetNumber() : 0;
-    }
-    CRecordTransaction transaction(*this);
-    node.m_nRelIndex = stored.m_nRelIndex;
-    node.m_nSibling = CategoryListItem::kNoNode;
-    BOOL ok = UnlinkCategory(*this, stored) && WriteCategoryRow(*this, node);
-    // The chains changed in the table: link it from a fresh read.
-    m_bReloadCategories = 1;
-    m_CategoryCache.DeleteAll();
-    ok = ok && AppendToChain(*this, node, node.m_nRelIndex);
-    if (!transaction.Finish(ok))
-        return FALSE;
-    m_bReloadCategories = 1;
-    m_CategoryCache.DeleteAll();
-    LoadCategoryTree();
-    return TRUE;
 }
 
 BOOL CRMDatabase::InsertCategory(CategoryListItem& node)
@@ -303,7 +308,6 @@ BOOL CRMDatabase::DeleteCategory(CategoryListItem& node)
         return FALSE;
 
     CRecordTransaction transaction(*this);
-    const CString key = SqlLiteral(target.m_id.GetText());
     // The subtree, level by level; a node reached twice (a looping table) is
     // deleted once.
     std::vector<CategoryListItem> pending;
@@ -324,17 +328,15 @@ BOOL CRMDatabase::DeleteCategory(CategoryListItem& node)
     for (size_t i = 0; ok && i < pending.size(); ++i) {
         const CategoryListItem child = pending[i];
         ok = gather(child) &&
-             DeleteRowsInTransaction(kCategoryTable, kCategoryId, SqlLiteral(child.m_id.GetText()), 'Z');
+             DeleteRecordRows(*this, kCategoryTable, kCategoryId, child.m_id);
     }
 
     ok = ok && UnlinkCategory(*this, target);
-    ok = ok && DeleteRowsInTransaction(kCategoryTable, kCategoryId, key, 'Z') && DeleteOrphanCategoryItems('R') &&
+    ok = ok && DeleteRecordRows(*this, kCategoryTable, kCategoryId, target.m_id) && DeleteOrphanCategoryItems('R') &&
          DeleteOrphanCategoryItems('M');
     if (!transaction.Finish(ok))
         return FALSE;
-    m_bReloadCategories = 1;
-    m_CategoryCache.DeleteAll();
-    LoadCategoryTree();
+    ReloadCategoryTree();
     return TRUE;
 }
 
@@ -346,7 +348,7 @@ BOOL CRMDatabase::DeleteOrphanCategoryItems(char kind)
     if (!CanWriteCookbook(*this))
         return FALSE;
     CString categoryTable = SchemaName(link->categoryTable);
-    CString condition = SchemaName(kCatItemCatId) + " NOT IN (SELECT " + categoryTable + "." +
+    CString condition = SchemaName(kCatItemCategory) + " NOT IN (SELECT " + categoryTable + "." +
                         SchemaName(link->categoryKey) + " FROM " + categoryTable + ")";
     return ExecuteStatement(BuildDelete(SchemaName(link->linkTable), condition));
 }
@@ -363,7 +365,7 @@ BOOL CRMDatabase::UpdateCategoryFlags(CCustObList& links, char kind)
     CloseMain();
     CString linkTable = SchemaName(link->linkTable);
     CStringList columns;
-    columns.AddTail(SchemaName(kCatItemCatId));
+    columns.AddTail(SchemaName(kCatItemCategory));
     for (POSITION pos = links.GetHeadPosition(); pos;) {
         const auto* category = dynamic_cast<const CItem*>(links.GetNext(pos));
         if (!category)
@@ -371,19 +373,16 @@ BOOL CRMDatabase::UpdateCategoryFlags(CCustObList& links, char kind)
         // One row is enough to tell.
         CPortRecordset& rs = *m_pMainRecordset;
         rs.m_nParams = 0;
-        CString sql = BuildSelect(linkTable, &columns, IdCondition(kCatItemCatId, category->m_id.GetText()), nullptr) +
+        CString sql = BuildSelect(linkTable, &columns, IdCondition(kCatItemCategory, category->m_id.GetText()), nullptr) +
                       " LIMIT 1";
         if (!rs.OpenQuery(linkTable, sql, &columns))
             return FALSE;
         const int used = rs.IsBOF() && rs.IsEOF() ? 0 : 1;
         rs.Close();
-        try {
-            if (!UpdateColumn(kCategoryTable, link->flagColumn, Number(used), kCategoryId,
-                              SqlLiteral(category->m_id.GetText())))
-                return FALSE;
-        } catch (const CDBException& e) {
-            return rs.ReportError(e);
-        }
+        CColumnValues flag(*this, kCategoryTable);
+        flag.Short(link->flagColumn, static_cast<int16_t>(used)).Key(kCategoryId, category->m_id, false);
+        if (!flag.Write())
+            return FALSE;
     }
     m_bReloadCategories = 1;
     return TRUE;

@@ -280,6 +280,8 @@ public:
     // After a rolled-back write: every cache is read again on its next use,
     // since it may hold what was rolled back.
     void ForgetCaches();
+    // Reads the category tree cache again at once (its entries are replaced).
+    void ReloadCategoryTree();
 
 protected:
     // The statement and name of the ingredient-line query: the view of
@@ -374,9 +376,6 @@ private:
     BOOL DropUpgradeViews();
     // TRUE when both views of version 1.3 are listed.
     BOOL HasUpgradeViews();
-    // SaveCategory of a node whose parent changed: out of the old chain, to
-    // the end of the new one, in one transaction.
-    BOOL MoveCategory(CategoryListItem& node, const CategoryListItem& stored);
 };
 
 // The one database object of the program (0 until start-up creates it).

@@ -9,12 +9,14 @@
 #include "SchemaIds.h"
 #include "SqlText.h"
 
-namespace {
-
-// The text the value formatter writes as the SQL null value.
-const char kNullText[] = "NULL";
-
-}  // namespace
+// The stored plural of an updated ingredient that has none any more.
+static BOOL ClearPlural(CCookbookDatabase& db, const CRecordId& id)
+{
+    CString sql;
+    sql.Format(SchemaName(kUpdateSet), SchemaName(kIngredientTable).c_str(),
+               (SchemaName(kIngredientPlural) + "=NULL").c_str());
+    return db.ExecuteStatement(sql + " WHERE " + IdCondition(kIngredientId, id.GetText()));
+}
 
 // The ingredient's nutrition row: UPDATE when it exists, INSERT when not.
 static BOOL StoreIngredientNutrition(CCookbookDatabase& db, CIngData& ingredient)
@@ -47,16 +49,20 @@ BOOL CRMDatabase::SaveIngredient(CIngData& ingredient, BOOL mayUpdate)
     CColumnValues values(*this, kIngredientTable);
     values.Key(kIngredientId, id, !update)
         .Id(kIngredientGrouping, ingredient.m_idGrouping)
-        .Text(kIngredientName, ingredient.m_strName)
-        .Text(kIngredientPlural, ingredient.m_strPlural.IsEmpty() ? kNullText : ingredient.m_strPlural.c_str())
-        .Text(kIngredientType, ingredient.m_strType)
+        .Text(kIngredientName, ingredient.m_strName);
+    // An empty plural is stored as no value (SQL NULL), not as a text.
+    const bool noPlural = ingredient.m_strPlural.IsEmpty();
+    if (!noPlural)
+        values.Text(kIngredientPlural, ingredient.m_strPlural);
+    values.Text(kIngredientType, ingredient.m_strType)
         .Short(kIngredientSeasoning, ingredient.m_nSeasoning)
         .Double(kIngredientFractional, ingredient.m_dPieceWeight)
         .Double(kIngredientLiquid, ingredient.m_dLiquidWeight)
         .Double(kIngredientDry, ingredient.m_dDryWeight)
-        .Text(kIngredientSoundName, soundCode);
+        .Text(kIngredientSoundCode, soundCode);
     ingredient.m_idItem = id;
-    BOOL ok = values.Write() && StoreIngredientNutrition(*this, ingredient) &&
+    BOOL ok = values.Write() && (!update || !noPlural || ClearPlural(*this, id)) &&
+              StoreIngredientNutrition(*this, ingredient) &&
               SaveIngredientCategories(id, ingredient.m_idBasic);
     if (!transaction.Finish(ok)) {
         ingredient.m_idItem = previousId;
@@ -70,10 +76,10 @@ BOOL CRMDatabase::SaveIngredientCategories(const CRecordId& ingredientId, const 
     if (!CanWriteCookbook(*this))
         return FALSE;
     CRecordTransaction transaction(*this);
-    BOOL ok = DeleteRowsInTransaction(kIngredientCategoryItemTable, kCatItemItem, SqlLiteral(ingredientId.GetText()), 'Z');
+    BOOL ok = DeleteRecordRows(*this, kIngredientCategoryItems, kCatItemItem, ingredientId);
     // The link is written even for the basic ingredient 000000 (none).
-    CColumnValues values(*this, kIngredientCategoryItemTable);
-    values.Id(kCatItemCatId, basicId).Id(kCatItemItem, ingredientId);
+    CColumnValues values(*this, kIngredientCategoryItems);
+    values.Id(kCatItemCategory, basicId).Id(kCatItemItem, ingredientId);
     return transaction.Finish(ok && values.Write());
 }
 
@@ -84,11 +90,11 @@ BOOL CRMDatabase::DeleteIngredient(CIngData& ingredient)
     if (!CanWriteCookbook(*this))
         return FALSE;
     CloseMain();
-    const CString key = SqlLiteral(ingredient.m_idItem.GetText());
+    const CRecordId& id = ingredient.m_idItem;
     CRecordTransaction transaction(*this);
     // Its lines leave every recipe; lines that use a recipe of the same id stay.
-    return transaction.Finish(DeleteRowsInTransaction(kQuantityTable, kQuantityItem, key, 'I') &&
-                              DeleteRowsInTransaction(kIngNutritionTable, kNutritionItemId, key, 'Z') &&
-                              DeleteRowsInTransaction(kIngredientCategoryItemTable, kCatItemItem, key, 'Z') &&
-                              DeleteRowsInTransaction(kIngredientTable, kIngredientId, key, 'Z'));
+    return transaction.Finish(DeleteRecordRows(*this, kQuantityTable, kQuantityItem, id, kQuantityType, 'I') &&
+                              DeleteRecordRows(*this, kIngNutritionTable, kNutritionItemId, id) &&
+                              DeleteRecordRows(*this, kIngredientCategoryItems, kCatItemItem, id) &&
+                              DeleteRecordRows(*this, kIngredientTable, kIngredientId, id));
 }

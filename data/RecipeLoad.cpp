@@ -10,7 +10,6 @@
 #include "RecipeData.h"
 #include "RecipeListItem.h"
 #include "RecipeTime.h"
-#include "ReferenceRows.h"
 #include "SchemaIds.h"
 
 namespace {
@@ -166,7 +165,15 @@ void CRMDatabase::ReadRecipeReferences(CRecipeData& recipe)
     rs.m_nParams = 0;
     if (!rs.OpenQuery(name, sql, nullptr))
         return;
-    AppendReferenceRows(rs, references);
+    while (!rs.IsEOF()) {
+        auto* reference = new RefListItem;
+        references.Add(reference);
+        rs.GetRecordIdById(kReferenceId, reference->m_id);
+        rs.GetTextById(kReferenceName, reference->m_strName);
+        rs.GetTextById(kReferenceContent, reference->m_strContent);
+        rs.GetCharById(kReferenceType, reference->m_cKind);
+        rs.MoveNext();
+    }
 }
 
 void CCookbookDatabase::ReadRecipeRow(CRecipeData& recipe, CPortRecordset& rs)

@@ -41,11 +41,6 @@ int16_t ClampMinutes(int minutes)
     return static_cast<int16_t>(minutes < 0 ? 0 : (minutes > 32767 ? 32767 : minutes));
 }
 
-CString KeyText(const CRecordId& id)
-{
-    return SqlLiteral(id.GetText());
-}
-
 }  // namespace
 
 // The RECIPE row of the record under its id, then INTRO and DIRECTIONS when
@@ -94,12 +89,10 @@ static BOOL WriteRecipeRow(CCookbookDatabase& db, CRecipeData& recipe)
     for (const auto& t : longTexts) {
         if (t.text.IsEmpty())
             continue;
-        try {
-            if (!db.UpdateColumn(kRecipeTable, t.column, SqlLiteral(t.text), kRecipeId, KeyText(recipe.m_idRecipe)))
-                return FALSE;
-        } catch (const CDBException& e) {
-            return rs->ReportError(e);
-        }
+        CColumnValues value(db, kRecipeTable);
+        value.Text(t.column, t.text).Key(kRecipeId, recipe.m_idRecipe, false);
+        if (!value.Write())
+            return FALSE;
     }
     return TRUE;
 }
@@ -227,22 +220,22 @@ int CRMDatabase::SaveRecipe(CRecipeData& loaded, CRecipeData& edited)
         return StoreNewRecipe(edited, FALSE);
     if (!CanWriteCookbook(*this))
         return kReadOnly;
-    const CString key = KeyText(edited.m_idRecipe);
+    const CRecordId& id = edited.m_idRecipe;
     CRecordTransaction transaction(*this);
     // The old row goes and the new one comes in the same transaction.
-    BOOL ok = DeleteRowsInTransaction(kRecipeTable, kRecipeId, key, 'Z') && WriteRecipeRow(*this, edited) &&
+    BOOL ok = DeleteRecordRows(*this, kRecipeTable, kRecipeId, id) && WriteRecipeRow(*this, edited) &&
               UpdateMealPlanItemText(edited.m_idRecipe, edited.m_strTitle);
 
     if (ok && !edited.CategoriesEqual(loaded.GetCategories())) {
-        ok = DeleteRowsInTransaction(kRecipeCategoryItemTable, kCatItemItem, key, 'Z') &&
+        ok = DeleteRecordRows(*this, kRecipeCategoryItems, kCatItemItem, id) &&
              SaveCategoryItems(edited.m_idRecipe, edited.GetCategories(), 'R', FALSE) &&
              // A category the recipe left may have no recipe any more.
              UpdateCategoryFlags(loaded.GetCategories(), 'R');
     }
     if (ok && !edited.IngredientsEqual(loaded.GetIngredients()))
-        ok = DeleteRowsInTransaction(kQuantityTable, kQuantityRecipe, key, 'Z') && SaveQuantities(edited);
+        ok = DeleteRecordRows(*this, kQuantityTable, kQuantityRecipe, id) && SaveQuantities(edited);
     if (ok && !edited.ReferencesEqual(loaded.GetReferences()))
-        ok = DeleteRowsInTransaction(kRefItemTable, kRefItemLinkId, key, 'R') &&
+        ok = DeleteRecordRows(*this, kRefItemTable, kRefItemLinkId, id, kRefItemLinkType, 'R') &&
              SaveItemReferences(edited.m_idRecipe, edited.GetReferences(), 'R');
     if (ok)
         ok = StoreRecipeNutrition(*this, edited);
@@ -259,7 +252,7 @@ BOOL CCookbookDatabase::UpdateRating(CRecipeListItem& item)
     CString assignment;
     assignment.Format("%s=%d", SchemaName(kRecipeRating).c_str(), static_cast<int>(item.m_nRating));
     CString sql;
-    sql.Format(SchemaName(kUpdateSetFormat), table.c_str(), assignment.c_str());
+    sql.Format(SchemaName(kUpdateSet), table.c_str(), assignment.c_str());
     sql += " WHERE " + IdCondition(kRecipeId, item.m_id.GetText());
     try {
         return ExecuteSQL(sql);
@@ -275,6 +268,5 @@ BOOL CRMDatabase::UpdateMealPlanItemText(const CRecordId& recipeId, const char* 
         return FALSE;
     CColumnValues values(*this, kMealPlanItemTable);
     values.Text(kMenuItemString, title);
-    return values.Write(IdCondition(kMenuItemItem, recipeId.GetText()) + " AND " + SchemaName(kMenuItemType) + "=" +
-                        SqlLiteral("R"));
+    return values.Write(IdCondition(kMenuItemItem, recipeId.GetText()) + " AND " + IdCondition(kMenuItemType, "R"));
 }

@@ -24,32 +24,32 @@ const UINT kClockPicture = 77;
 const int kStatusSeconds = 8;
 const int kStatusLayout = 2;
 
-// One DELETE of an item's rows: table, key column and the type letter
-// DeleteRowsInTransaction adds for the tables that have a type column ('Z':
-// none).
+// One DELETE of an item's rows: table, key column, and the type column with
+// the letter the rows must carry (0: any).
 struct DependentRows {
     UINT table;
     UINT keyColumn;
+    UINT typeColumn;
     char type;
 };
 
 const DependentRows kRecipeRows[] = {
-    {kRecipeTable, kRecipeId, 'Z'},
-    {kMealPlanItemTable, kMenuItemItem, 'R'},          // the recipe leaves every meal plan
-    {kQuantityTable, kQuantityRecipe, 'Z'},            // its own lines
-    {kQuantityTable, kQuantityItem, 'R'},              // lines of recipes that use it
-    {kRecipeCategoryItemTable, kCatItemItem, 'Z'},
-    {kRefItemTable, kRefItemLinkId, 'R'},
-    {kRcpNutritionTable, kNutritionItemId, 'Z'},
-    {kCalendarTable, kCalendarItemId, 'R'},            // only when asked for: the last row
+    {kRecipeTable, kRecipeId, 0, 0},
+    {kMealPlanItemTable, kMenuItemItem, kMenuItemType, 'R'},  // the recipe leaves every meal plan
+    {kQuantityTable, kQuantityRecipe, 0, 0},                  // its own lines
+    {kQuantityTable, kQuantityItem, kQuantityType, 'R'},      // lines of recipes that use it
+    {kRecipeCategoryItems, kCatItemItem, 0, 0},
+    {kRefItemTable, kRefItemLinkId, kRefItemLinkType, 'R'},
+    {kRcpNutritionTable, kNutritionItemId, 0, 0},
+    {kCalendarTable, kCalendarItemId, kCalendarItemType, 'R'},  // only when asked for: the last row
 };
 
 const DependentRows kMealPlanRows[] = {
-    {kMealPlanTable, kMealPlanId, 'Z'},
-    {kMealPlanItemTable, kMenuItemMenu, 'Z'},          // its own items
-    {kMealPlanCategoryItemTable, kCatItemItem, 'Z'},
-    {kRefItemTable, kRefItemLinkId, 'M'},
-    {kCalendarTable, kCalendarItemId, 'M'},            // only when asked for: the last row
+    {kMealPlanTable, kMealPlanId, 0, 0},
+    {kMealPlanItemTable, kMenuItemMenu, 0, 0},  // its own items
+    {kMealPlanCategoryItems, kCatItemItem, 0, 0},
+    {kRefItemTable, kRefItemLinkId, kRefItemLinkType, 'M'},
+    {kCalendarTable, kCalendarItemId, kCalendarItemType, 'M'},  // only when asked for: the last row
 };
 
 }  // namespace
@@ -59,11 +59,10 @@ template <size_t N>
 static BOOL DeleteItemRows(CCookbookDatabase& db, const DependentRows (&rows)[N], const CRecordId& id,
                            BOOL alsoCalendar)
 {
-    const CString key = SqlLiteral(id.GetText());
     for (size_t i = 0; i < N; ++i) {
         if (i == N - 1 && !alsoCalendar)
             break;
-        if (!db.DeleteRowsInTransaction(rows[i].table, rows[i].keyColumn, key, rows[i].type))
+        if (!DeleteRecordRows(db, rows[i].table, rows[i].keyColumn, id, rows[i].typeColumn, rows[i].type))
             return FALSE;
     }
     return TRUE;
@@ -138,7 +137,7 @@ BOOL CRMDatabase::DeleteChapter(TOCListItem& chapter)
         }
         ok = DeleteRecipe(recipes[i], TRUE);
     }
-    ok = ok && DeleteRowsInTransaction(kCookbookTable, kChapterId, SqlLiteral(chapter.m_id.GetText()), 'Z');
+    ok = ok && DeleteRecordRows(*this, kCookbookTable, kChapterId, chapter.m_id);
     if (!transaction.Finish(ok))
         return FALSE;
     m_bReloadChapters = 1;

@@ -194,6 +194,16 @@ CColumnValues& CColumnValues::Typed(UINT columnId, int16_t sqlType, const char* 
     return *this;
 }
 
+BOOL DeleteRecordRows(CCookbookDatabase& db, UINT tableId, UINT keyColumnId, const CRecordId& key,
+                      UINT typeColumnId, char type)
+{
+    CString condition = IdCondition(keyColumnId, key.GetText());
+    if (typeColumnId)
+        condition += " AND " + IdCondition(typeColumnId, CString(type, 1));
+    CString sql = db.BuildDelete(LoadStringById(tableId), condition);
+    return !sql.IsEmpty() && db.ExecuteStatement(sql);
+}
+
 BOOL DescribeTable(CPortRecordset& rs, UINT tableId)
 {
     if (rs.IsOpen())

@@ -50,6 +50,12 @@ BOOL CanWriteCookbook(CCookbookDatabase& db);
 // could not be read (its message was shown); id is then unchanged.
 BOOL TakeNextId(CCookbookDatabase& db, UINT tableId, UINT columnId, CRecordId& id);
 
+// DELETE of the rows whose key column holds the id (and, with a type column,
+// whose type is the letter), for the record being written: it runs inside
+// the record's transaction, and a failure is shown.
+BOOL DeleteRecordRows(CCookbookDatabase& db, UINT tableId, UINT keyColumnId, const CRecordId& key,
+                      UINT typeColumnId = 0, char type = 0);
+
 // Opens the table on the record set with no rows, only to learn the columns'
 // types and sizes; failures are shown. FALSE when it could not be opened.
 BOOL DescribeTable(CPortRecordset& rs, UINT tableId);

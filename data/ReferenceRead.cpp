@@ -6,7 +6,6 @@
 #include "CookbookDatabase.h"
 #include "ListItem.h"
 #include "PortRecordset.h"
-#include "ReferenceRows.h"
 #include "SqlText.h"
 
 namespace {
@@ -14,6 +13,10 @@ namespace {
 // Names in the string table.
 enum : UINT {
     kShowReferences = 9104,
+    kReferenceId = 9390,
+    kReferenceType = 9391,
+    kReferenceName = 9392,
+    kReferenceContent = 9393,
     kRefItemLinkType = 9401,
     kRefItemLinkId = 9402,
 };
@@ -32,6 +35,15 @@ int CRMDatabase::GetReferencesOfType(CRefList& list, int32_t itemNumber, char li
                         LoadStringById(kRefItemLinkType) + "=" + SqlLiteral(CString(linkType, 1));
     if (!OpenTable(kShowReferences, condition))
         return list.GetSize();
-    AppendReferenceRows(*m_pMainRecordset, list);
+    CPortRecordset& rs = *m_pMainRecordset;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        auto reference = std::make_unique<RefListItem>();
+        rs.GetRecordIdById(kReferenceId, reference->m_id);
+        rs.GetTextById(kReferenceName, reference->m_strName);
+        rs.GetTextById(kReferenceContent, reference->m_strContent);
+        rs.GetCharById(kReferenceType, reference->m_cKind);
+        list.Add(reference.get());
+        reference.release();
+    }
     return list.GetSize();
 }

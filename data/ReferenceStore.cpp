@@ -28,7 +28,7 @@ int CRMDatabase::GetReferencesByType(CRefList& list, char refType)
     if (!list.IsEmpty())
         list.DeleteAll();
     if (!m_pMainRecordset ||
-        !OpenTable(kReferenceTable, SchemaName(kReferenceType) + "=" + SqlLiteral(CString(refType, 1))))
+        !OpenTable(kReferenceTable, IdCondition(kReferenceType, CString(refType, 1))))
         return list.GetSize();
     AppendReferenceRows(*m_pMainRecordset, list);
     return list.GetSize();
@@ -65,15 +65,10 @@ BOOL CRMDatabase::DeleteReference(RefListItem& reference)
         return FALSE;
     if (!CanWriteCookbook(*this))
         return FALSE;
-    const CString key = SqlLiteral(reference.m_id.GetText());
-    // The links and the reference go together or not at all. The links are
-    // deleted by REFID of every link type: DeleteRowsInTransaction would add
-    // a LINKTYPE condition for this table.
+    // The links (of every link type) and the reference go together or not at all.
     CRecordTransaction transaction(*this);
-    CloseMain();
-    CString links = BuildDelete(SchemaName(kRefItemTable), IdCondition(kRefItemRefId, reference.m_id.GetText()));
-    return transaction.Finish(ExecuteStatement(links) &&
-                              DeleteRowsInTransaction(kReferenceTable, kReferenceId, key, 'Z'));
+    return transaction.Finish(DeleteRecordRows(*this, kRefItemTable, kRefItemRefId, reference.m_id) &&
+                              DeleteRecordRows(*this, kReferenceTable, kReferenceId, reference.m_id));
 }
 
 BOOL CCookbookDatabase::SaveItemReferences(const CRecordId& itemId, CRefList& references, char linkType)
@@ -117,8 +112,8 @@ BOOL CCookbookDatabase::DeleteItemReferences(const CRecordId& itemId, char linkT
         return FALSE;
     CloseMain();
     CString table = SchemaName(kRefItemTable);
-    CString condition = IdCondition(kRefItemLinkId, itemId.GetText()) + " AND " + SchemaName(kRefItemLinkType) + "=" +
-                        SqlLiteral(CString(linkType, 1));
+    CString condition = IdCondition(kRefItemLinkId, itemId.GetText()) + " AND " +
+                        IdCondition(kRefItemLinkType, CString(linkType, 1));
     try {
         return ExecuteSQL(BuildDelete(table, condition));
     } catch (const CDBException& e) {

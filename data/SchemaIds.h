@@ -7,9 +7,6 @@
 #include "WinSeam.h"
 
 enum SchemaId : UINT {
-    // Statement heads
-    kUpdateSetFormat = 9004,  // "UPDATE %s SET %s"
-
     // Tables
     kDbVersionTable = 9016,
     kCookbookTable = 9017,
@@ -20,15 +17,7 @@ enum SchemaId : UINT {
     kQuantityTable = 9024,
     kIngNutritionTable = 9025,
     kRcpNutritionTable = 9026,
-    kCategoryTable = 9032,
-    kRecipeCategoryItemTable = 9033,
-    kMealPlanCategoryItemTable = 9034,
-    kIngredientCategoryItemTable = 9035,
     kReferenceTable = 9047,
-    kRefItemTable = 9048,
-    kCalendarTable = 9051,
-    kMealPlanTable = 9063,
-    kMealPlanItemTable = 9064,
     kStoreTable = 9065,
     kStoreSectionTable = 9066,
 
@@ -50,14 +39,6 @@ enum SchemaId : UINT {
     kBasicName = 9201,
     // DBVERSION
     kDbVersion = 9202,
-    // CALENDAR
-    kCalendarItemId = 9211,
-    kCalendarItemType = 9212,
-    kCalendarItemName = 9213,
-    kCalendarParentId = 9214,
-    kCalendarParentType = 9215,
-    kCalendarMeal = 9216,
-    kCalendarDate = 9217,
     // COOKBOOK
     kChapterId = 9220,
     kChapterTitle = 9221,
@@ -84,19 +65,7 @@ enum SchemaId : UINT {
     kRecipeTotalMin = 9266,
 
     // RCP_CAT_ITEM, MENU_CAT_ITEM, ING_CAT_ITEM (and ShowBasicIngredient)
-    kCatItemCatId = 9281,
     kCatItemItem = 9283,
-
-    // HICAT
-    kCategoryId = 9290,
-    kCategoryParent = 9291,
-    kCategoryName = 9292,
-    kCategoryType = 9293,
-    kCategoryHasRecipes = 9294,
-    kCategoryHasMenus = 9295,
-    kCategoryRelIndex = 9296,
-    kCategoryFirstKid = 9297,
-    kCategorySibling = 9298,
 
     // QUANTITY
     kQuantityQuantity = 9300,
@@ -121,7 +90,6 @@ enum SchemaId : UINT {
     kIngredientFractional = 9327,
     kIngredientLiquid = 9328,
     kIngredientDry = 9329,
-    kIngredientSoundName = 9330,
     kGroupName = 9331,
 
     // MISC
@@ -134,20 +102,16 @@ enum SchemaId : UINT {
     kMiscFactor1 = 9346,
     kMiscFactor2 = 9347,
 
-    // MENU
-    kMealPlanId = 9350,
-    kMealPlanName = 9351,
-    kMealPlanServings = 9352,
-    kMealPlanDescription = 9353,
-
     // MN_ITEM
     kMenuItemMenu = 9361,
-    kMenuItemType = 9362,
-    kMenuItemItem = 9363,
-    kMenuItemString = 9364,
-    kMenuItemServings = 9365,
-    kMenuItemMeal = 9366,
     kMenuItemDay = 9367,
+
+    // STORE and STORE_SEC
+    kStoreId = 9450,
+    kStoreName = 9451,
+    kStoreSectionKey = 9460,
+    kStoreSectionStore = 9461,
+    kStoreSectionSection = 9462,
 
     // REFERENC and REFITEM
     kReferenceId = 9390,
@@ -181,12 +145,70 @@ enum SchemaId : UINT {
     kNutritionUnitType = 9435,
     kNutritionUnitQty = 9436,
 
-    // STORE and STORE_SEC
-    kStoreId = 9450,
-    kStoreName = 9451,
-    kStoreSectionKey = 9460,
-    kStoreSectionStore = 9461,
-    kStoreSectionSection = 9462,
+    // SQL statement words
+    kInsertInto = 9003,
+    kUpdateSet = 9004,
+    kDeleteFrom = 9005,
+
+    // More tables
+    kCategoryTable = 9032,
+    kRecipeCategoryItems = 9033,
+    kMealPlanCategoryItems = 9034,
+    kIngredientCategoryItems = 9035,
+    kRefItemTable = 9048,
+    kCalendarTable = 9051,
+    kMealPlanTable = 9063,
+    kMealPlanItemTable = 9064,
+
+    // More stored queries and views
+    kRecipeCategories = 9101,
+    kRecipeListItemQuery = 9103,
+    kMealPlanCategories = 9108,
+    kSortedRecipes = 9111,
+    kSortedRecipesByCategory = 9112,
+    kRecipesWithMedia = 9113,
+    kRecipesByCategory = 9114,
+
+    // CALENDAR
+    kCalendarId = 9210,
+    kCalendarItemId = 9211,
+    kCalendarItemType = 9212,
+    kCalendarItemName = 9213,
+    kCalendarParentId = 9214,
+    kCalendarParentType = 9215,
+    kCalendarMeal = 9216,
+    kCalendarDate = 9217,
+
+    // Category items: CATID
+    kCatItemCategory = 9281,
+
+    // HICAT
+    kCategoryId = 9290,
+    kCategoryParent = 9291,
+    kCategoryName = 9292,
+    kCategoryType = 9293,
+    kCategoryHasRecipes = 9294,
+    kCategoryHasMenus = 9295,
+    kCategoryRelIndex = 9296,
+    kCategoryFirstKid = 9297,
+    kCategorySibling = 9298,
+
+    // INGREDNT: SOUND_NAME
+    kIngredientSoundCode = 9330,
+
+    // MENU
+    kMealPlanId = 9350,
+    kMealPlanName = 9351,
+    kMealPlanServings = 9352,
+    kMealPlanDescription = 9353,
+
+    // MN_ITEM, further columns
+    kMenuItemNumber = 9360,
+    kMenuItemType = 9362,
+    kMenuItemItem = 9363,
+    kMenuItemString = 9364,
+    kMenuItemServings = 9365,
+    kMenuItemMeal = 9366,
 };
 
 // The thirteen nutrient columns in the order of NUTRITION::Nutrient.

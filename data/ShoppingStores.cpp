@@ -72,10 +72,9 @@ BOOL CRMDatabase::DeleteStore(CListItem& store)
     if (!CanWriteCookbook(*this))
         return FALSE;
     LoadStores();
-    const CString key = SqlLiteral(store.m_id.GetText());
     CRecordTransaction transaction(*this);
-    if (!transaction.Finish(DeleteRowsInTransaction(kStoreTable, kStoreId, key, 'Z') &&
-                            DeleteRowsInTransaction(kStoreSectionTable, kStoreSectionStore, key, 'Z')))
+    if (!transaction.Finish(DeleteRecordRows(*this, kStoreTable, kStoreId, store.m_id) &&
+                            DeleteRecordRows(*this, kStoreSectionTable, kStoreSectionStore, store.m_id)))
         return FALSE;
     for (POSITION pos = m_StoreList.GetHeadPosition(); pos;) {
         POSITION here = pos;
@@ -150,7 +149,7 @@ BOOL CRMDatabase::SaveStoreSections(int32_t storeId, CCustObList& sections)
         return FALSE;
     // An empty list clears the store's sections.
     CRecordTransaction transaction(*this);
-    BOOL ok = DeleteRowsInTransaction(kStoreSectionTable, kStoreSectionStore, SqlLiteral(store.GetText()), 'Z');
+    BOOL ok = DeleteRecordRows(*this, kStoreSectionTable, kStoreSectionStore, store);
     if (ok && count > 0) {
         CloseMain();
         CPortRecordset* rs = m_pMainRecordset.get();

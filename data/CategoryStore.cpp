@@ -50,6 +50,18 @@ const LinkKind* FindLinkKind(char letter)
     return nullptr;
 }
 
+// The link kind of an item kind that has a flag (R or M), when the cookbook
+// can be written (else the read-only message); the main record set is closed.
+const LinkKind* WritableLinkKind(CCookbookDatabase& db, char letter)
+{
+    const LinkKind* link = FindLinkKind(letter);
+    if (!link || !link->flagColumn || !CanWriteCookbook(db))
+        return nullptr;
+    if (CPortRecordset* rs = db.GetMainRecordset(); rs && rs->IsOpen())
+        rs->Close();
+    return link;
+}
+
 // GetSubCategories' kinds: 1 recipe categories, 2 meal-plan categories.
 int TreeKind(char letter)
 {
@@ -357,12 +369,9 @@ BOOL CRMDatabase::UpdateCategoryFlags(CCustObList& links, char kind)
 {
     if (links.IsEmpty())
         return TRUE;
-    const LinkKind* link = FindLinkKind(kind);
-    if (!link || !link->flagColumn)
+    const LinkKind* link = WritableLinkKind(*this, kind);
+    if (!link)
         return FALSE;
-    if (!CanWriteCookbook(*this))
-        return FALSE;
-    CloseMain();
     CString linkTable = SchemaName(link->linkTable);
     CStringList columns;
     columns.AddTail(SchemaName(kCatItemCategory));
@@ -433,12 +442,9 @@ BOOL CCookbookDatabase::DeleteCategoryItems(const CRecordId& itemId, char kind)
 {
     if (itemId.GetNumber() == 0)
         return TRUE;
-    const LinkKind* link = FindLinkKind(kind);
-    if (!link || !link->flagColumn)
+    const LinkKind* link = WritableLinkKind(*this, kind);
+    if (!link)
         return FALSE;
-    if (!CanWriteCookbook(*this))
-        return FALSE;
-    CloseMain();
     CString table = SchemaName(link->linkTable);
     try {
         return ExecuteSQL(BuildDelete(table, IdCondition(kCatItemItem, itemId.GetText())));

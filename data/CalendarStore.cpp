@@ -12,11 +12,7 @@ BOOL CRMDatabase::WriteCalendarEntries(CCalendarItem& entry)
 {
     if (!CanWriteCookbook(*this))
         return FALSE;
-    CloseMain();
-    CPortRecordset* rs = m_pMainRecordset.get();
-    if (!rs || !DescribeTable(*rs, kCalendarTable))
-        return FALSE;
-    CColumnValues values(*rs);
+    CColumnValues values(*this, kCalendarTable);
     values.Id(kCalendarItemId, entry.m_id)
         .Letter(kCalendarItemType, entry.m_cKind)
         .Text(kCalendarItemName, entry.m_strName)
@@ -25,10 +21,7 @@ BOOL CRMDatabase::WriteCalendarEntries(CCalendarItem& entry)
         .Short(kCalendarMeal, entry.m_nMeal)
         // Stored as the ISO text, which sorts as dates do.
         .Typed(kCalendarDate, SQL_DATE, entry.m_Date.Format("%Y-%m-%d"));
-    rs->Close();
-    CString sql =
-        values.IsComplete() ? BuildInsert(SchemaName(kCalendarTable), &values.Names(), &values.Values()) : CString();
-    return !sql.IsEmpty() && ExecuteStatement(sql);
+    return values.Write();
 }
 
 BOOL CRMDatabase::DeleteCalendarRange(const char* firstDate, const char* lastDate)

@@ -50,6 +50,18 @@ const LinkKind* FindLinkKind(char letter)
     return nullptr;
 }
 
+// The link kind of an item kind that has a flag (R or M), when the cookbook
+// can be written (else the read-only message); the main record set is closed.
+const LinkKind* WritableLinkKind(CCookbookDatabase& db, char letter)
+{
+    const LinkKind* link = FindLinkKind(letter);
+    if (!link || !link->flagColumn || !CanWriteCookbook(db))
+        return nullptr;
+    if (CPortRecordset* rs = db.GetMainRecordset(); rs && rs->IsOpen())
+        rs->Close();
+    return link;
+}
+
 // GetSubCategories' kinds: 1 recipe categories, 2 meal-plan categories.
 int TreeKind(char letter)
 {
@@ -136,13 +148,9 @@ static BOOL WriteCategoryRow(CCookbookDatabase& db, CategoryListItem& node)
     CRecordId id = node.m_id;
     if (isNew && !TakeNextId(db, kCategoryTable, kCategoryId, id))
         return FALSE;
-    CPortRecordset* rs = db.GetMainRecordset();
-    if (!rs || !DescribeTable(*rs, kCategoryTable))
-        return FALSE;
-    CColumnValues values(*rs);
-    if (isNew)
-        values.Id(kCategoryId, id);
-    values.Id(kCategoryParent, node.m_idLink)
+    CColumnValues values(db, kCategoryTable);
+    values.Key(kCategoryId, id, isNew)
+        .Id(kCategoryParent, node.m_idLink)
         .Text(kCategoryName, node.m_strName)
         .Letter(kCategoryType, node.m_cKind)
         .Short(kCategoryHasRecipes, node.m_nHasRecipes)
@@ -150,13 +158,7 @@ static BOOL WriteCategoryRow(CCookbookDatabase& db, CategoryListItem& node)
         .Short(kCategoryRelIndex, node.m_nRelIndex)
         .Short(kCategoryFirstKid, node.m_nFirstKid)
         .Short(kCategorySibling, node.m_nSibling);
-    rs->Close();
-    if (!values.IsComplete())
-        return FALSE;
-    CString table = SchemaName(kCategoryTable);
-    CString sql = isNew ? db.BuildInsert(table, &values.Names(), &values.Values())
-                        : db.BuildUpdate(table, &values.Names(), &values.Values(), IdCondition(kCategoryId, id.GetText()));
-    if (sql.IsEmpty() || !db.ExecuteStatement(sql))
+    if (!values.Write())
         return FALSE;
     node.m_id = id;
     return TRUE;
@@ -166,23 +168,22 @@ static BOOL WriteCategoryRow(CCookbookDatabase& db, CategoryListItem& node)
 // sibling before it, then points past it.
 static BOOL UnlinkCategory(CCookbookDatabase& db, const CategoryListItem& stored)
 {
-    try {
-        if (stored.m_idLink.GetNumber() != 0) {
-            CategoryListItem parent;
-            parent.m_id = stored.m_idLink;
-            db.LoadCategory(parent);
-            if (parent.m_id.GetNumber() == 0)
-                return FALSE;
-            if (parent.m_nFirstKid == stored.m_nRelIndex &&
-                !db.UpdateColumn(kCategoryTable, kCategoryFirstKid, Number(stored.m_nSibling), kCategoryId,
-                                 parent.m_id.GetText()))
+    if (stored.m_idLink.GetNumber() != 0) {
+        CategoryListItem parent;
+        parent.m_id = stored.m_idLink;
+        db.LoadCategory(parent);
+        if (parent.m_id.GetNumber() == 0)
+            return FALSE;
+        if (parent.m_nFirstKid == stored.m_nRelIndex) {
+            CColumnValues firstKid(db, kCategoryTable);
+            firstKid.Short(kCategoryFirstKid, stored.m_nSibling).Key(kCategoryId, parent.m_id, false);
+            if (!firstKid.Write())
                 return FALSE;
         }
-        return db.UpdateColumn(kCategoryTable, kCategorySibling, Number(stored.m_nSibling), kCategorySibling,
-                               Number(stored.m_nRelIndex));
-    } catch (const CDBException& e) {
-        return db.GetMainRecordset() ? db.GetMainRecordset()->ReportError(e) : FALSE;
     }
+    CColumnValues sibling(db, kCategoryTable);
+    sibling.Short(kCategorySibling, stored.m_nSibling);
+    return sibling.Write(IdCondition(kCategorySibling, Number(stored.m_nRelIndex)));
 }
 
 // Links the node under key at the end of its parent's child chain (or of the
@@ -224,6 +225,39 @@ static BOOL AppendToChain(CCookbookDatabase& db, const CategoryListItem& node, i
     return TRUE;
 }
 
+void CCookbookDatabase::ReloadCategoryTree()
+{
+    m_bReloadCategories = 1;
+    m_CategoryCache.DeleteAll();
+    LoadCategoryTree();
+}
+
+// SaveCategory of a node whose parent changed: out of the old chain and to
+// the end of the new one, in one transaction; never below itself.
+static BOOL MoveCategory(CCookbookDatabase& db, CategoryListItem& node, const CategoryListItem& stored)
+{
+    db.LoadCategoryTree();
+    std::set<int32_t> seen;
+    for (int32_t up = node.m_idLink.GetNumber(); up != 0 && seen.insert(up).second;) {
+        if (up == node.m_id.GetNumber())
+            return FALSE;
+        const CategoryListItem* ancestor = db.FindCategory(up);
+        up = ancestor ? ancestor->m_idLink.GetNumber() : 0;
+    }
+    CRecordTransaction transaction(db);
+    node.m_nRelIndex = stored.m_nRelIndex;
+    node.m_nSibling = CategoryListItem::kNoNode;
+    BOOL ok = UnlinkCategory(db, stored) && WriteCategoryRow(db, node);
+    // The chains changed in the table: the node is linked from a fresh read.
+    if (ok)
+        db.ReloadCategoryTree();
+    ok = ok && AppendToChain(db, node, node.m_nRelIndex);
+    if (!transaction.Finish(ok))
+        return FALSE;
+    db.ReloadCategoryTree();
+    return TRUE;
+}
+
 BOOL CRMDatabase::SaveCategory(CategoryListItem& node)
 {
     if (!CanWriteCookbook(*this))
@@ -234,36 +268,9 @@ BOOL CRMDatabase::SaveCategory(CategoryListItem& node)
         stored.m_id = node.m_id;
         LoadCategory(stored);
         if (stored.m_id.GetNumber() != 0 && stored.m_idLink.DiffersText(node.m_idLink))
-            return MoveCategory(node, stored);
+            return MoveCategory(*this, node, stored);
     }
     return WriteCategoryRow(*this, node);
-}
-
-BOOL CRMDatabase::MoveCategory(CategoryListItem& node, const CategoryListItem& stored)
-{
-    // Never below itself: that would cut the subtree off in a loop.
-    LoadCategoryTree();
-    std::set<int32_t> seen;
-    for (int32_t up = node.m_idLink.GetNumber(); up != 0 && seen.insert(up).second;) {
-        if (up == node.m_id.GetNumber())
-            return FALSE;
-        const CategoryListItem* ancestor = FindCategory(up);
-        up = ancestor ? ancestor->m_idLink.GetNumber() : 0;
-    }
-    CRecordTransaction transaction(*this);
-    node.m_nRelIndex = stored.m_nRelIndex;
-    node.m_nSibling = CategoryListItem::kNoNode;
-    BOOL ok = UnlinkCategory(*this, stored) && WriteCategoryRow(*this, node);
-    // The chains changed in the table: link it from a fresh read.
-    m_bReloadCategories = 1;
-    m_CategoryCache.DeleteAll();
-    ok = ok && AppendToChain(*this, node, node.m_nRelIndex);
-    if (!transaction.Finish(ok))
-        return FALSE;
-    m_bReloadCategories = 1;
-    m_CategoryCache.DeleteAll();
-    LoadCategoryTree();
-    return TRUE;
 }
 
 BOOL CRMDatabase::InsertCategory(CategoryListItem& node)
@@ -313,7 +320,6 @@ BOOL CRMDatabase::DeleteCategory(CategoryListItem& node)
         return FALSE;
 
     CRecordTransaction transaction(*this);
-    const CString key = target.m_id.GetText();
     // The subtree, level by level; a node reached twice (a looping table) is
     // deleted once.
     std::vector<CategoryListItem> pending;
@@ -334,17 +340,15 @@ BOOL CRMDatabase::DeleteCategory(CategoryListItem& node)
     for (size_t i = 0; ok && i < pending.size(); ++i) {
         const CategoryListItem child = pending[i];
         ok = gather(child) &&
-             DeleteRowsInTransaction(kCategoryTable, kCategoryId, child.m_id.GetText(), 'Z');
+             DeleteRecordRows(*this, kCategoryTable, kCategoryId, child.m_id);
     }
 
     ok = ok && UnlinkCategory(*this, target);
-    ok = ok && DeleteRowsInTransaction(kCategoryTable, kCategoryId, key, 'Z') && DeleteOrphanCategoryItems('R') &&
+    ok = ok && DeleteRecordRows(*this, kCategoryTable, kCategoryId, target.m_id) && DeleteOrphanCategoryItems('R') &&
          DeleteOrphanCategoryItems('M');
     if (!transaction.Finish(ok))
         return FALSE;
-    m_bReloadCategories = 1;
-    m_CategoryCache.DeleteAll();
-    LoadCategoryTree();
+    ReloadCategoryTree();
     return TRUE;
 }
 
@@ -365,12 +369,9 @@ BOOL CRMDatabase::UpdateCategoryFlags(CCustObList& links, char kind)
 {
     if (links.IsEmpty())
         return TRUE;
-    const LinkKind* link = FindLinkKind(kind);
-    if (!link || !link->flagColumn)
+    const LinkKind* link = WritableLinkKind(*this, kind);
+    if (!link)
         return FALSE;
-    if (!CanWriteCookbook(*this))
-        return FALSE;
-    CloseMain();
     CString linkTable = SchemaName(link->linkTable);
     CStringList columns;
     columns.AddTail(SchemaName(kCatItemCategory));
@@ -387,13 +388,10 @@ BOOL CRMDatabase::UpdateCategoryFlags(CCustObList& links, char kind)
             return FALSE;
         const int used = rs.IsBOF() && rs.IsEOF() ? 0 : 1;
         rs.Close();
-        try {
-            if (!UpdateColumn(kCategoryTable, link->flagColumn, Number(used), kCategoryId,
-                              category->m_id.GetText()))
-                return FALSE;
-        } catch (const CDBException& e) {
-            return rs.ReportError(e);
-        }
+        CColumnValues flag(*this, kCategoryTable);
+        flag.Short(link->flagColumn, static_cast<int16_t>(used)).Key(kCategoryId, category->m_id, false);
+        if (!flag.Write())
+            return FALSE;
     }
     m_bReloadCategories = 1;
     return TRUE;
@@ -444,12 +442,9 @@ BOOL CCookbookDatabase::DeleteCategoryItems(const CRecordId& itemId, char kind)
 {
     if (itemId.GetNumber() == 0)
         return TRUE;
-    const LinkKind* link = FindLinkKind(kind);
-    if (!link || !link->flagColumn)
+    const LinkKind* link = WritableLinkKind(*this, kind);
+    if (!link)
         return FALSE;
-    if (!CanWriteCookbook(*this))
-        return FALSE;
-    CloseMain();
     CString table = SchemaName(link->linkTable);
     try {
         return ExecuteSQL(BuildDelete(table, IdCondition(kCatItemItem, itemId.GetText())));

@@ -20,22 +20,11 @@ BOOL CRMDatabase::SaveChapter(TOCListItem& chapter)
         id = existing;
         isNew = false;
     }
-    CloseMain();
-    CPortRecordset* rs = m_pMainRecordset.get();
-    if (!rs || !DescribeTable(*rs, kCookbookTable))
-        return FALSE;
     if (isNew && !TakeNextId(*this, kCookbookTable, kChapterId, id))
         return FALSE;
-    CColumnValues values(*rs);
-    if (isNew)
-        values.Id(kChapterId, id);
-    values.Text(kChapterTitle, chapter.m_strName);
-    rs->Close();
-    CString table = SchemaName(kCookbookTable);
-    CString sql = !values.IsComplete() ? CString()
-                  : isNew ? BuildInsert(table, &values.Names(), &values.Values())
-                          : BuildUpdate(table, &values.Names(), &values.Values(), IdCondition(kChapterId, id.GetText()));
-    if (sql.IsEmpty() || !ExecuteStatement(sql))
+    CColumnValues values(*this, kCookbookTable);
+    values.Key(kChapterId, id, isNew).Text(kChapterTitle, chapter.m_strName);
+    if (!values.Write())
         return FALSE;
     chapter.m_id = id;
     m_bReloadChapters = 1;

@@ -286,6 +286,8 @@ public:
     // After a rolled-back write: every cache is read again on its next use,
     // since it may hold what was rolled back.
     void ForgetCaches();
+    // Reads the category tree cache again at once (its entries are replaced).
+    void ReloadCategoryTree();
 
 protected:
     // The statement and name of the ingredient-line query: the view of

@@ -32,8 +32,6 @@ int64_t Truncated(double v)
 CString SqlValueLiteral(const CFieldValue& v)
 {
     CString s;
-    if (v.m_bNull && v.m_nSqlType != 0)
-        return "NULL";
     switch (v.m_nSqlType) {
     case SQL_BIT:
     case SQL_SMALLINT:
@@ -108,12 +106,10 @@ void CFieldValue::CopyFrom(const CFieldValue& other)
     m_nNullable = other.m_nNullable;
     m_bEncrypted = other.m_bEncrypted;
     m_nIndexed = other.m_nIndexed;
-    m_bNull = other.m_bNull;
 }
 
 void CFieldValue::Reset()
 {
-    m_bNull = false;
     if (m_nSqlType < SQL_BIT || m_nSqlType > SQL_VARCHAR)
         return;
     if (IsSqlTextType(m_nSqlType)) {

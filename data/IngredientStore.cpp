@@ -9,6 +9,15 @@
 #include "SchemaIds.h"
 #include "SqlText.h"
 
+// The stored plural of an updated ingredient that has none any more.
+static BOOL ClearPlural(CCookbookDatabase& db, const CRecordId& id)
+{
+    CString sql;
+    sql.Format(SchemaName(kUpdateSet), SchemaName(kIngredientTable).c_str(),
+               (SchemaName(kIngredientPlural) + "=NULL").c_str());
+    return db.ExecuteStatement(sql + " WHERE " + IdCondition(kIngredientId, id.GetText()));
+}
+
 // The ingredient's nutrition row: UPDATE when it exists, INSERT when not.
 static BOOL StoreIngredientNutrition(CCookbookDatabase& db, CIngData& ingredient)
 {
@@ -32,22 +41,18 @@ BOOL CRMDatabase::SaveIngredient(CIngData& ingredient, BOOL mayUpdate)
     const bool update = ingredient.m_idItem.GetNumber() != 0 && mayUpdate;
     const CRecordId previousId = ingredient.m_idItem;
     CRecordTransaction transaction(*this);
-    CPortRecordset* rs = m_pMainRecordset.get();
-    if (!rs || !DescribeTable(*rs, kIngredientTable))
-        return FALSE;
     CRecordId id = ingredient.m_idItem;
     if (!update && !TakeNextId(*this, kIngredientTable, kIngredientId, id))
         return FALSE;
     CString soundCode;
     MakeSoundCode(soundCode, ingredient.m_strName);
-    CColumnValues values(*rs);
-    if (!update)
-        values.Id(kIngredientId, id);
-    values.Id(kIngredientGrouping, ingredient.m_idGrouping).Text(kIngredientName, ingredient.m_strName);
-    // An empty plural is stored as the SQL null value.
-    if (ingredient.m_strPlural.IsEmpty())
-        values.Null(kIngredientPlural);
-    else
+    CColumnValues values(*this, kIngredientTable);
+    values.Key(kIngredientId, id, !update)
+        .Id(kIngredientGrouping, ingredient.m_idGrouping)
+        .Text(kIngredientName, ingredient.m_strName);
+    // An empty plural is stored as no value (SQL NULL), not as a text.
+    const bool noPlural = ingredient.m_strPlural.IsEmpty();
+    if (!noPlural)
         values.Text(kIngredientPlural, ingredient.m_strPlural);
     values.Text(kIngredientType, ingredient.m_strType)
         .Short(kIngredientSeasoning, ingredient.m_nSeasoning)
@@ -55,13 +60,9 @@ BOOL CRMDatabase::SaveIngredient(CIngData& ingredient, BOOL mayUpdate)
         .Double(kIngredientLiquid, ingredient.m_dLiquidWeight)
         .Double(kIngredientDry, ingredient.m_dDryWeight)
         .Text(kIngredientSoundCode, soundCode);
-    rs->Close();
-    CString table = SchemaName(kIngredientTable);
-    CString sql = !values.IsComplete() ? CString()
-                  : update ? BuildUpdate(table, &values.Names(), &values.Values(), IdCondition(kIngredientId, id.GetText()))
-                           : BuildInsert(table, &values.Names(), &values.Values());
     ingredient.m_idItem = id;
-    BOOL ok = !sql.IsEmpty() && ExecuteStatement(sql) && StoreIngredientNutrition(*this, ingredient) &&
+    BOOL ok = values.Write() && (!update || !noPlural || ClearPlural(*this, id)) &&
+              StoreIngredientNutrition(*this, ingredient) &&
               SaveIngredientCategories(id, ingredient.m_idBasic);
     if (!transaction.Finish(ok)) {
         ingredient.m_idItem = previousId;
@@ -75,19 +76,11 @@ BOOL CRMDatabase::SaveIngredientCategories(const CRecordId& ingredientId, const 
     if (!CanWriteCookbook(*this))
         return FALSE;
     CRecordTransaction transaction(*this);
-    BOOL ok = DeleteRowsInTransaction(kIngredientCategoryItems, kCatItemItem, ingredientId.GetText(), 'Z');
-    CloseMain();
-    CPortRecordset* rs = m_pMainRecordset.get();
-    if (!ok || !rs || !DescribeTable(*rs, kIngredientCategoryItems))
-        return transaction.Finish(FALSE);
+    BOOL ok = DeleteRecordRows(*this, kIngredientCategoryItems, kCatItemItem, ingredientId);
     // The link is written even for the basic ingredient 000000 (none).
-    CColumnValues values(*rs);
+    CColumnValues values(*this, kIngredientCategoryItems);
     values.Id(kCatItemCategory, basicId).Id(kCatItemItem, ingredientId);
-    rs->Close();
-    CString sql = values.IsComplete()
-                      ? BuildInsert(SchemaName(kIngredientCategoryItems), &values.Names(), &values.Values())
-                      : CString();
-    return transaction.Finish(!sql.IsEmpty() && ExecuteStatement(sql));
+    return transaction.Finish(ok && values.Write());
 }
 
 BOOL CRMDatabase::DeleteIngredient(CIngData& ingredient)
@@ -97,11 +90,11 @@ BOOL CRMDatabase::DeleteIngredient(CIngData& ingredient)
     if (!CanWriteCookbook(*this))
         return FALSE;
     CloseMain();
-    const CString key = ingredient.m_idItem.GetText();
+    const CRecordId& id = ingredient.m_idItem;
     CRecordTransaction transaction(*this);
     // Its lines leave every recipe; lines that use a recipe of the same id stay.
-    return transaction.Finish(DeleteRowsInTransaction(kQuantityTable, kQuantityItem, key, 'I') &&
-                              DeleteRowsInTransaction(kIngNutritionTable, kNutritionItemId, key, 'Z') &&
-                              DeleteRowsInTransaction(kIngredientCategoryItems, kCatItemItem, key, 'Z') &&
-                              DeleteRowsInTransaction(kIngredientTable, kIngredientId, key, 'Z'));
+    return transaction.Finish(DeleteRecordRows(*this, kQuantityTable, kQuantityItem, id, kQuantityType, 'I') &&
+                              DeleteRecordRows(*this, kIngNutritionTable, kNutritionItemId, id) &&
+                              DeleteRecordRows(*this, kIngredientCategoryItems, kCatItemItem, id) &&
+                              DeleteRecordRows(*this, kIngredientTable, kIngredientId, id));
 }

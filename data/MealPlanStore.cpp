@@ -116,11 +116,7 @@ BOOL CRMDatabase::AddMealPlanItem(const CRecordId& planId, CMenuItem& item)
         return FALSE;
     if (!CanWriteCookbook(*this))
         return FALSE;
-    CloseMain();
-    CPortRecordset* rs = m_pMainRecordset.get();
-    if (!rs || !DescribeTable(*rs, kMealPlanItemTable))
-        return FALSE;
-    CColumnValues values(*rs);
+    CColumnValues values(*this, kMealPlanItemTable);
     values.Id(kMenuItemMenu, planId)
         .Text(kMenuItemType, item.m_strType)
         .Id(kMenuItemItem, item.m_idItem)
@@ -128,8 +124,5 @@ BOOL CRMDatabase::AddMealPlanItem(const CRecordId& planId, CMenuItem& item)
         .Short(kMenuItemServings, item.m_nServings)
         .Short(kMenuItemMeal, item.m_nMeal)
         .Short(kMenuItemDay, item.m_nDay);
-    rs->Close();
-    CString sql = values.IsComplete() ? BuildInsert(SchemaName(kMealPlanItemTable), &values.Names(), &values.Values())
-                                      : CString();
-    return !sql.IsEmpty() && ExecuteStatement(sql);
+    return values.Write();
 }

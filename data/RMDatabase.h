@@ -67,7 +67,4 @@ private:
     BOOL DropUpgradeViews();
     // TRUE when both views of version 1.3 are listed.
     BOOL HasUpgradeViews();
-    // SaveCategory of a node whose parent changed: out of the old chain, to
-    // the end of the new one, in one transaction.
-    BOOL MoveCategory(CategoryListItem& node, const CategoryListItem& stored);
 };

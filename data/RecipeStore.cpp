@@ -41,12 +41,6 @@ int16_t ClampMinutes(int minutes)
     return static_cast<int16_t>(minutes < 0 ? 0 : (minutes > 32767 ? 32767 : minutes));
 }
 
-// The plain key: the statement runners quote what they are given.
-CString KeyText(const CRecordId& id)
-{
-    return id.GetText();
-}
-
 }  // namespace
 
 // The RECIPE row of the record under its id, then INTRO and DIRECTIONS when
@@ -95,12 +89,10 @@ static BOOL WriteRecipeRow(CCookbookDatabase& db, CRecipeData& recipe)
     for (const auto& t : longTexts) {
         if (t.text.IsEmpty())
             continue;
-        try {
-            if (!db.UpdateColumn(kRecipeTable, t.column, t.text, kRecipeId, KeyText(recipe.m_idRecipe)))
-                return FALSE;
-        } catch (const CDBException& e) {
-            return rs->ReportError(e);
-        }
+        CColumnValues value(db, kRecipeTable);
+        value.Text(t.column, t.text).Key(kRecipeId, recipe.m_idRecipe, false);
+        if (!value.Write())
+            return FALSE;
     }
     return TRUE;
 }
@@ -228,22 +220,22 @@ int CRMDatabase::SaveRecipe(CRecipeData& loaded, CRecipeData& edited)
         return StoreNewRecipe(edited, FALSE);
     if (!CanWriteCookbook(*this))
         return kReadOnly;
-    const CString key = KeyText(edited.m_idRecipe);
+    const CRecordId& id = edited.m_idRecipe;
     CRecordTransaction transaction(*this);
     // The old row goes and the new one comes in the same transaction.
-    BOOL ok = DeleteRowsInTransaction(kRecipeTable, kRecipeId, key, 'Z') && WriteRecipeRow(*this, edited) &&
+    BOOL ok = DeleteRecordRows(*this, kRecipeTable, kRecipeId, id) && WriteRecipeRow(*this, edited) &&
               UpdateMealPlanItemText(edited.m_idRecipe, edited.m_strTitle);
 
     if (ok && !edited.CategoriesEqual(loaded.GetCategories())) {
-        ok = DeleteRowsInTransaction(kRecipeCategoryItems, kCatItemItem, key, 'Z') &&
+        ok = DeleteRecordRows(*this, kRecipeCategoryItems, kCatItemItem, id) &&
              SaveCategoryItems(edited.m_idRecipe, edited.GetCategories(), 'R', FALSE) &&
              // A category the recipe left may have no recipe any more.
              UpdateCategoryFlags(loaded.GetCategories(), 'R');
     }
     if (ok && !edited.IngredientsEqual(loaded.GetIngredients()))
-        ok = DeleteRowsInTransaction(kQuantityTable, kQuantityRecipe, key, 'Z') && SaveQuantities(edited);
+        ok = DeleteRecordRows(*this, kQuantityTable, kQuantityRecipe, id) && SaveQuantities(edited);
     if (ok && !edited.ReferencesEqual(loaded.GetReferences()))
-        ok = DeleteRowsInTransaction(kRefItemTable, kRefItemLinkId, key, 'R') &&
+        ok = DeleteRecordRows(*this, kRefItemTable, kRefItemLinkId, id, kRefItemLinkType, 'R') &&
              SaveItemReferences(edited.m_idRecipe, edited.GetReferences(), 'R');
     if (ok)
         ok = StoreRecipeNutrition(*this, edited);
@@ -274,17 +266,7 @@ BOOL CRMDatabase::UpdateMealPlanItemText(const CRecordId& recipeId, const char* 
 {
     if (!CanWriteCookbook(*this))
         return FALSE;
-    CloseMain();
-    CPortRecordset* rs = m_pMainRecordset.get();
-    if (!rs || !DescribeTable(*rs, kMealPlanItemTable))
-        return FALSE;
-    CColumnValues values(*rs);
+    CColumnValues values(*this, kMealPlanItemTable);
     values.Text(kMenuItemString, title);
-    rs->Close();
-    if (!values.IsComplete())
-        return FALSE;
-    CString condition = IdCondition(kMenuItemItem, recipeId.GetText()) + " AND " + SchemaName(kMenuItemType) + "=" +
-                        SqlLiteral("R");
-    CString sql = BuildUpdate(SchemaName(kMealPlanItemTable), &values.Names(), &values.Values(), condition);
-    return !sql.IsEmpty() && ExecuteStatement(sql);
+    return values.Write(IdCondition(kMenuItemItem, recipeId.GetText()) + " AND " + IdCondition(kMenuItemType, "R"));
 }

@@ -8,6 +8,7 @@
 #include "CookbookDatabase.h"
 #include "ListItem.h"
 #include "LoadStatus.h"
+#include "PortRecordset.h"
 #include "RecipeListItem.h"
 #include "RecordWrite.h"
 #include "SchemaIds.h"
@@ -23,32 +24,32 @@ const UINT kClockPicture = 77;
 const int kStatusSeconds = 8;
 const int kStatusLayout = 2;
 
-// One DELETE of an item's rows: table, key column and the type letter
-// DeleteRowsInTransaction adds for the tables that have a type column ('Z':
-// none).
+// One DELETE of an item's rows: table, key column, and the type column with
+// the letter the rows must carry (0: any).
 struct DependentRows {
     UINT table;
     UINT keyColumn;
+    UINT typeColumn;
     char type;
 };
 
 const DependentRows kRecipeRows[] = {
-    {kRecipeTable, kRecipeId, 'Z'},
-    {kMealPlanItemTable, kMenuItemItem, 'R'},          // the recipe leaves every meal plan
-    {kQuantityTable, kQuantityRecipe, 'Z'},            // its own lines
-    {kQuantityTable, kQuantityItem, 'R'},              // lines of recipes that use it
-    {kRecipeCategoryItems, kCatItemItem, 'Z'},
-    {kRefItemTable, kRefItemLinkId, 'R'},
-    {kRcpNutritionTable, kNutritionItemId, 'Z'},
-    {kCalendarTable, kCalendarItemId, 'R'},            // only when asked for: the last row
+    {kRecipeTable, kRecipeId, 0, 0},
+    {kMealPlanItemTable, kMenuItemItem, kMenuItemType, 'R'},  // the recipe leaves every meal plan
+    {kQuantityTable, kQuantityRecipe, 0, 0},                  // its own lines
+    {kQuantityTable, kQuantityItem, kQuantityType, 'R'},      // lines of recipes that use it
+    {kRecipeCategoryItems, kCatItemItem, 0, 0},
+    {kRefItemTable, kRefItemLinkId, kRefItemLinkType, 'R'},
+    {kRcpNutritionTable, kNutritionItemId, 0, 0},
+    {kCalendarTable, kCalendarItemId, kCalendarItemType, 'R'},  // only when asked for: the last row
 };
 
 const DependentRows kMealPlanRows[] = {
-    {kMealPlanTable, kMealPlanId, 'Z'},
-    {kMealPlanItemTable, kMenuItemMenu, 'Z'},          // its own items
-    {kMealPlanCategoryItems, kCatItemItem, 'Z'},
-    {kRefItemTable, kRefItemLinkId, 'M'},
-    {kCalendarTable, kCalendarItemId, 'M'},            // only when asked for: the last row
+    {kMealPlanTable, kMealPlanId, 0, 0},
+    {kMealPlanItemTable, kMenuItemMenu, 0, 0},  // its own items
+    {kMealPlanCategoryItems, kCatItemItem, 0, 0},
+    {kRefItemTable, kRefItemLinkId, kRefItemLinkType, 'M'},
+    {kCalendarTable, kCalendarItemId, kCalendarItemType, 'M'},  // only when asked for: the last row
 };
 
 }  // namespace
@@ -58,28 +59,34 @@ template <size_t N>
 static BOOL DeleteItemRows(CCookbookDatabase& db, const DependentRows (&rows)[N], const CRecordId& id,
                            BOOL alsoCalendar)
 {
-    const CString key = id.GetText();
     for (size_t i = 0; i < N; ++i) {
         if (i == N - 1 && !alsoCalendar)
             break;
-        if (!db.DeleteRowsInTransaction(rows[i].table, rows[i].keyColumn, key, rows[i].type))
+        if (!DeleteRecordRows(db, rows[i].table, rows[i].keyColumn, id, rows[i].typeColumn, rows[i].type))
             return FALSE;
     }
     return TRUE;
 }
 
+// An item of the kind (R or M) with its rows; the categories it was filed
+// under get their flags again, since they may have no such item left.
+template <size_t N>
+static BOOL DeleteItem(CCookbookDatabase& db, const CRecordId& id, char kind, const DependentRows (&rows)[N],
+                       BOOL alsoCalendar)
+{
+    if (!CanWriteCookbook(db))
+        return FALSE;
+    if (CPortRecordset* rs = db.GetMainRecordset(); rs && rs->IsOpen())
+        rs->Close();
+    CRecordTransaction transaction(db);
+    CCustObList categories;
+    return transaction.Finish(db.GetItemCategories(id, categories, kind) &&
+                              DeleteItemRows(db, rows, id, alsoCalendar) && db.UpdateCategoryFlags(categories, kind));
+}
+
 BOOL CRMDatabase::DeleteRecipe(CListItem& recipe, BOOL alsoCalendar)
 {
-    if (!CanWriteCookbook(*this))
-        return FALSE;
-    CloseMain();
-    CRecordTransaction transaction(*this);
-    CCustObList categories;
-    BOOL ok = GetItemCategories(recipe.m_id, categories, 'R') &&
-              DeleteItemRows(*this, kRecipeRows, recipe.m_id, alsoCalendar) &&
-              // Its categories may have no recipe left.
-              UpdateCategoryFlags(categories, 'R');
-    if (!transaction.Finish(ok))
+    if (!DeleteItem(*this, recipe.m_id, 'R', kRecipeRows, alsoCalendar))
         return FALSE;
     m_nRecipeCount = -1;
     return TRUE;
@@ -87,14 +94,7 @@ BOOL CRMDatabase::DeleteRecipe(CListItem& recipe, BOOL alsoCalendar)
 
 BOOL CRMDatabase::DeleteMealPlan(CListItem& plan, BOOL alsoCalendar)
 {
-    if (!CanWriteCookbook(*this))
-        return FALSE;
-    CloseMain();
-    CRecordTransaction transaction(*this);
-    CCustObList categories;
-    BOOL ok = GetItemCategories(plan.m_id, categories, 'M') &&
-              DeleteItemRows(*this, kMealPlanRows, plan.m_id, alsoCalendar) && UpdateCategoryFlags(categories, 'M');
-    if (!transaction.Finish(ok))
+    if (!DeleteItem(*this, plan.m_id, 'M', kMealPlanRows, alsoCalendar))
         return FALSE;
     m_MealPlanCache.DeleteAll();
     GetMealPlanCache();
@@ -137,7 +137,7 @@ BOOL CRMDatabase::DeleteChapter(TOCListItem& chapter)
         }
         ok = DeleteRecipe(recipes[i], TRUE);
     }
-    ok = ok && DeleteRowsInTransaction(kCookbookTable, kChapterId, chapter.m_id.GetText(), 'Z');
+    ok = ok && DeleteRecordRows(*this, kCookbookTable, kChapterId, chapter.m_id);
     if (!transaction.Finish(ok))
         return FALSE;
     m_bReloadChapters = 1;

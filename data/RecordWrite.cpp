@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "MultiRecordColumn.h"
 #include "PortRecordset.h"
+#include "SchemaIds.h"
 #include "resource.h"
 
 CRecordTransaction::CRecordTransaction(CCookbookDatabase& db) : m_db(db)
@@ -102,6 +103,12 @@ BOOL TakeNextId(CCookbookDatabase& db, UINT tableId, UINT columnId, CRecordId& i
     return TRUE;
 }
 
+CColumnValues::CColumnValues(CCookbookDatabase& db, UINT tableId)
+    : m_db(db), m_rs(db.GetMainRecordset()), m_strTable(LoadStringById(tableId))
+{
+    m_bComplete = m_rs && DescribeTable(*m_rs, tableId);
+}
+
 CColumnValues::~CColumnValues()
 {
     for (POSITION pos = m_values.GetHeadPosition(); pos;)
@@ -110,8 +117,10 @@ CColumnValues::~CColumnValues()
 
 CFieldValue* CColumnValues::Describe(UINT columnId)
 {
+    if (!m_bComplete)
+        return nullptr;
     auto value = std::make_unique<CFieldValue>();
-    if (!m_rs.GetFieldById(columnId, *value)) {
+    if (!m_rs->GetFieldById(columnId, *value)) {
         m_bComplete = FALSE;
         return nullptr;
     }
@@ -121,11 +130,25 @@ CFieldValue* CColumnValues::Describe(UINT columnId)
     return value.release();
 }
 
-CColumnValues& CColumnValues::Null(UINT columnId)
+CColumnValues& CColumnValues::Key(UINT keyColumnId, const CRecordId& id, bool isNew)
 {
-    if (CFieldValue* value = Describe(columnId))
-        value->SetNull();
+    if (isNew)
+        return Id(keyColumnId, id);
+    m_nKeyColumn = keyColumnId;
+    m_key = id;
     return *this;
+}
+
+BOOL CColumnValues::Write(const char* condition)
+{
+    if (m_rs && m_rs->IsOpen())
+        m_rs->Close();
+    if (!m_bComplete)
+        return FALSE;
+    CString where = m_nKeyColumn ? IdCondition(m_nKeyColumn, m_key.GetText()) : CString(condition ? condition : "");
+    CString sql = where.IsEmpty() ? m_db.BuildInsert(m_strTable, &m_names, &m_values)
+                                  : m_db.BuildUpdate(m_strTable, &m_names, &m_values, where);
+    return !sql.IsEmpty() && m_db.ExecuteStatement(sql);
 }
 
 CColumnValues& CColumnValues::Text(UINT columnId, const char* text)
@@ -169,6 +192,16 @@ CColumnValues& CColumnValues::Typed(UINT columnId, int16_t sqlType, const char* 
         value->m_strText = text ? text : "";
     }
     return *this;
+}
+
+BOOL DeleteRecordRows(CCookbookDatabase& db, UINT tableId, UINT keyColumnId, const CRecordId& key,
+                      UINT typeColumnId, char type)
+{
+    CString condition = IdCondition(keyColumnId, key.GetText());
+    if (typeColumnId)
+        condition += " AND " + IdCondition(typeColumnId, CString(type, 1));
+    CString sql = db.BuildDelete(LoadStringById(tableId), condition);
+    return !sql.IsEmpty() && db.ExecuteStatement(sql);
 }
 
 BOOL DescribeTable(CPortRecordset& rs, UINT tableId)

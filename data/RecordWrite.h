@@ -50,6 +50,12 @@ BOOL CanWriteCookbook(CCookbookDatabase& db);
 // could not be read (its message was shown); id is then unchanged.
 BOOL TakeNextId(CCookbookDatabase& db, UINT tableId, UINT columnId, CRecordId& id);
 
+// DELETE of the rows whose key column holds the id (and, with a type column,
+// whose type is the letter), for the record being written: it runs inside
+// the record's transaction, and a failure is shown.
+BOOL DeleteRecordRows(CCookbookDatabase& db, UINT tableId, UINT keyColumnId, const CRecordId& key,
+                      UINT typeColumnId = 0, char type = 0);
+
 // Opens the table on the record set with no rows, only to learn the columns'
 // types and sizes; failures are shown. FALSE when it could not be opened.
 BOOL DescribeTable(CPortRecordset& rs, UINT tableId);
@@ -63,36 +69,42 @@ BOOL InitColumnBuffers(CPortRecordset& described, const UINT* columnIds, CMultiR
 BOOL InsertBufferedRows(CCookbookDatabase& db, UINT tableId, CMultiRecordColumn* buffers, int count, int rows);
 
 // The typed values of one INSERT or UPDATE, each described by its column of
-// the record set opened on the table (SELECT *), in the order they are added.
-// Texts are cut to the column's size; quoting is left to the statement builders.
+// the table (opened on the database object's main record set), in the order
+// they are added. Texts are cut to the column's size; quoting is left to the
+// statement builders.
 class CColumnValues {
 public:
-    explicit CColumnValues(CPortRecordset& described) : m_rs(described) {}
+    CColumnValues(CCookbookDatabase& db, UINT tableId);
     ~CColumnValues();
     CColumnValues(const CColumnValues&) = delete;
     CColumnValues& operator=(const CColumnValues&) = delete;
 
+    // A record by its key: a new one (inserted) takes the key as its first
+    // value; an existing one is updated in the row with that key.
+    CColumnValues& Key(UINT keyColumnId, const CRecordId& id, bool isNew);
     CColumnValues& Text(UINT columnId, const char* text);
     CColumnValues& Id(UINT columnId, const CRecordId& id) { return Text(columnId, id.GetText()); }
     CColumnValues& Letter(UINT columnId, char letter);
     CColumnValues& Short(UINT columnId, int16_t value);
     CColumnValues& Double(UINT columnId, double value);
-    // The SQL null value.
-    CColumnValues& Null(UINT columnId);
     // A value of the given SQL type that the column's description does not
     // decide (the calendar's date is written as quoted text).
     CColumnValues& Typed(UINT columnId, int16_t sqlType, const char* text);
 
-    // FALSE when a column was not found in the description.
-    BOOL IsComplete() const { return m_bComplete; }
-    CStringList& Names() { return m_names; }
-    CObList& Values() { return m_values; }
+    // The INSERT, or the UPDATE of the keyed row or of the rows the condition
+    // selects; FALSE when the table or a column could not be described or the
+    // statement failed (its message was shown).
+    BOOL Write(const char* condition = nullptr);
 
 private:
     class CFieldValue* Describe(UINT columnId);
 
-    CPortRecordset& m_rs;
+    CCookbookDatabase& m_db;
+    CPortRecordset* m_rs;
+    CString m_strTable;
     CStringList m_names;
     CObList m_values;  // CFieldValue, owned
-    BOOL m_bComplete = TRUE;
+    BOOL m_bComplete = FALSE;
+    UINT m_nKeyColumn = 0;
+    CRecordId m_key;
 };

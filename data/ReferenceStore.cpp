@@ -10,6 +10,7 @@
 #include "MultiRecordColumn.h"
 #include "PortRecordset.h"
 #include "RecordWrite.h"
+#include "ReferenceRows.h"
 #include "SchemaIds.h"
 #include "SqlText.h"
 #include "resource.h"
@@ -27,18 +28,9 @@ int CRMDatabase::GetReferencesByType(CRefList& list, char refType)
     if (!list.IsEmpty())
         list.DeleteAll();
     if (!m_pMainRecordset ||
-        !OpenTable(kReferenceTable, SchemaName(kReferenceType) + "=" + SqlLiteral(CString(refType, 1))))
+        !OpenTable(kReferenceTable, IdCondition(kReferenceType, CString(refType, 1))))
         return list.GetSize();
-    CPortRecordset& rs = *m_pMainRecordset;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        auto reference = std::make_unique<RefListItem>();
-        rs.GetRecordIdById(kReferenceId, reference->m_id);
-        rs.GetTextById(kReferenceName, reference->m_strName);
-        rs.GetTextById(kReferenceContent, reference->m_strContent);
-        rs.GetCharById(kReferenceType, reference->m_cKind);
-        list.Add(reference.get());
-        reference.release();
-    }
+    AppendReferenceRows(*m_pMainRecordset, list);
     return list.GetSize();
 }
 
@@ -56,22 +48,12 @@ BOOL CRMDatabase::SaveReference(RefListItem& reference)
     CRecordId id = reference.m_id;
     if (isNew && !TakeNextId(*this, kReferenceTable, kReferenceId, id))
         return FALSE;
-    CPortRecordset* rs = m_pMainRecordset.get();
-    if (!rs || !DescribeTable(*rs, kReferenceTable))
-        return FALSE;
-    CColumnValues values(*rs);
-    if (isNew)
-        values.Id(kReferenceId, id);
-    values.Text(kReferenceName, reference.m_strName)
+    CColumnValues values(*this, kReferenceTable);
+    values.Key(kReferenceId, id, isNew)
+        .Text(kReferenceName, reference.m_strName)
         .Letter(kReferenceType, reference.m_cKind)
         .Text(kReferenceContent, reference.m_strContent);
-    rs->Close();
-    if (!values.IsComplete())
-        return FALSE;
-    CString table = SchemaName(kReferenceTable);
-    CString sql = isNew ? BuildInsert(table, &values.Names(), &values.Values())
-                        : BuildUpdate(table, &values.Names(), &values.Values(), IdCondition(kReferenceId, id.GetText()));
-    if (sql.IsEmpty() || !ExecuteStatement(sql))
+    if (!values.Write())
         return FALSE;
     reference.m_id = id;
     return TRUE;
@@ -83,15 +65,10 @@ BOOL CRMDatabase::DeleteReference(RefListItem& reference)
         return FALSE;
     if (!CanWriteCookbook(*this))
         return FALSE;
-    const CString key = reference.m_id.GetText();
-    // The links and the reference go together or not at all. The links are
-    // deleted by REFID of every link type: DeleteRowsInTransaction would add
-    // a LINKTYPE condition for this table.
+    // The links (of every link type) and the reference go together or not at all.
     CRecordTransaction transaction(*this);
-    CloseMain();
-    CString links = BuildDelete(SchemaName(kRefItemTable), IdCondition(kRefItemRefId, reference.m_id.GetText()));
-    return transaction.Finish(ExecuteStatement(links) &&
-                              DeleteRowsInTransaction(kReferenceTable, kReferenceId, key, 'Z'));
+    return transaction.Finish(DeleteRecordRows(*this, kRefItemTable, kRefItemRefId, reference.m_id) &&
+                              DeleteRecordRows(*this, kReferenceTable, kReferenceId, reference.m_id));
 }
 
 BOOL CCookbookDatabase::SaveItemReferences(const CRecordId& itemId, CRefList& references, char linkType)
@@ -135,8 +112,8 @@ BOOL CCookbookDatabase::DeleteItemReferences(const CRecordId& itemId, char linkT
         return FALSE;
     CloseMain();
     CString table = SchemaName(kRefItemTable);
-    CString condition = IdCondition(kRefItemLinkId, itemId.GetText()) + " AND " + SchemaName(kRefItemLinkType) + "=" +
-                        SqlLiteral(CString(linkType, 1));
+    CString condition = IdCondition(kRefItemLinkId, itemId.GetText()) + " AND " +
+                        IdCondition(kRefItemLinkType, CString(linkType, 1));
     try {
         return ExecuteSQL(BuildDelete(table, condition));
     } catch (const CDBException& e) {

@@ -50,20 +50,9 @@ BOOL CRMDatabase::SaveStore(CListItem& store)
     CRecordId id = store.m_id;
     if (isNew && !TakeNextId(*this, kStoreTable, kStoreId, id))
         return FALSE;
-    CloseMain();
-    CPortRecordset* rs = m_pMainRecordset.get();
-    if (!rs || !DescribeTable(*rs, kStoreTable))
-        return FALSE;
-    CColumnValues values(*rs);
-    if (isNew)
-        values.Id(kStoreId, id);
-    values.Text(kStoreName, store.m_strName);
-    rs->Close();
-    CString table = SchemaName(kStoreTable);
-    CString sql = !values.IsComplete() ? CString()
-                  : isNew ? BuildInsert(table, &values.Names(), &values.Values())
-                          : BuildUpdate(table, &values.Names(), &values.Values(), IdCondition(kStoreId, id.GetText()));
-    if (sql.IsEmpty() || !ExecuteStatement(sql))
+    CColumnValues values(*this, kStoreTable);
+    values.Key(kStoreId, id, isNew).Text(kStoreName, store.m_strName);
+    if (!values.Write())
         return FALSE;
     store.m_id = id;
     if (isNew) {
@@ -83,10 +72,9 @@ BOOL CRMDatabase::DeleteStore(CListItem& store)
     if (!CanWriteCookbook(*this))
         return FALSE;
     LoadStores();
-    const CString key = store.m_id.GetText();
     CRecordTransaction transaction(*this);
-    if (!transaction.Finish(DeleteRowsInTransaction(kStoreTable, kStoreId, key, 'Z') &&
-                            DeleteRowsInTransaction(kStoreSectionTable, kStoreSectionStore, key, 'Z')))
+    if (!transaction.Finish(DeleteRecordRows(*this, kStoreTable, kStoreId, store.m_id) &&
+                            DeleteRecordRows(*this, kStoreSectionTable, kStoreSectionStore, store.m_id)))
         return FALSE;
     for (POSITION pos = m_StoreList.GetHeadPosition(); pos;) {
         POSITION here = pos;
@@ -161,7 +149,7 @@ BOOL CRMDatabase::SaveStoreSections(int32_t storeId, CCustObList& sections)
         return FALSE;
     // An empty list clears the store's sections.
     CRecordTransaction transaction(*this);
-    BOOL ok = DeleteRowsInTransaction(kStoreSectionTable, kStoreSectionStore, store.GetText(), 'Z');
+    BOOL ok = DeleteRecordRows(*this, kStoreSectionTable, kStoreSectionStore, store);
     if (ok && count > 0) {
         CloseMain();
         CPortRecordset* rs = m_pMainRecordset.get();

@@ -123,8 +123,12 @@ TEST_F(DeleteTest, FailedChapterDeleteDeletesNothing)
     // Pie Crust, the second recipe of the chapter, cannot lose its nutrition row.
     FailWhen("DELETE", "RCP_NUTRITION", "OLD.ITEM_ID='000003'");
     const CookbookRows before = AllRows();
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
     TOCListItem desserts("Desserts", 2, 'T');
     EXPECT_FALSE(m_db.DeleteChapter(desserts));
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("injected failure"));
     EXPECT_EQ(before, AllRows());
     EXPECT_EQ("Desserts", std::string(m_db.FindChapterText(desserts.m_id).c_str()));
     EXPECT_EQ(4, m_db.GetRecipeCount());

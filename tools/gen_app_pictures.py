@@ -10,6 +10,7 @@ bar's button faces (up, down and greyed: STARUP.bmp, STARDN.bmp, STARGR.bmp ...)
 RESOURCE_FOLDER is the program's "resource" folder, whose pictures the program
 names with a leading "!": the start-up form's title (TITLE16.bmp in 16 colours,
 TITLE256.bmp in 256), its stripe (MJSTRIPE.bmp) and logo (LOGO.bmp), and the
+placeholder for pictures found nowhere (NOTFOUND.bmp) and the
 pictures of the progress windows (CLOCK.bmp, MJADMENU.bmp, MJADSHOP.bmp).
 
 Everything is drawn here from shapes and a small pixel font, so the build needs
@@ -385,6 +386,17 @@ def logo_picture(width, height):
     return c
 
 
+def notfound_picture():
+    """The placeholder for a picture found nowhere: a crossed-out frame."""
+    c = Canvas(96, 72, WHITE)
+    c.frame(0, 0, 96, 72, GREY)
+    c.line(4, 4, 91, 67, SILVER)
+    c.line(4, 67, 91, 4, SILVER)
+    c.text((96 - Canvas.text_width("NO", 2)) // 2, 12, "NO", 2, MAROON)
+    c.text((96 - Canvas.text_width("PICTURE", 1)) // 2, 44, "PICTURE", 1, MAROON)
+    return c
+
+
 def clock_picture():
     c = Canvas(32, 32, SILVER)
     c.ellipse(16, 16, 14, 14, NAVY)
@@ -432,6 +444,7 @@ def main(bitmap_dir, resource_dir):
     write(os.path.join(resource_dir, "TITLE256.bmp"), bmp_file(title_picture(480, 72, 8), 8))
     write(os.path.join(resource_dir, "MJSTRIPE.bmp"), bmp_file(stripe_picture(27, 336)))
     write(os.path.join(resource_dir, "LOGO.bmp"), bmp_file(logo_picture(132, 64)))
+    write(os.path.join(resource_dir, "NOTFOUND.bmp"), bmp_file(notfound_picture()))
     write(os.path.join(resource_dir, "CLOCK.bmp"), bmp_file(clock_picture()))
     write(os.path.join(resource_dir, "MJADMENU.bmp"), bmp_file(plan_picture()))
     write(os.path.join(resource_dir, "MJADSHOP.bmp"), bmp_file(basket_picture()))

@@ -1,5 +1,7 @@
 #include "ColourConverter.h"
 
+#include <cstring>
+
 namespace {
 
 struct ChromaTables {
@@ -74,6 +76,84 @@ inline void PutColour(uint8_t* out, int16_t yv, int16_t u, int16_t v, ChromaTerm
     }
 }
 
+// Eight 16-bit lanes of the compiler's generic vectors (the target's vector
+// instructions where it has them, plain code elsewhere).
+typedef int16_t Lanes16 __attribute__((vector_size(16)));
+typedef uint16_t ULanes16 __attribute__((vector_size(16)));
+
+inline Lanes16 Load8(const int16_t* p)
+{
+    Lanes16 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// With l = 2a + p and t = 2b + q, (l + t) >> 7 is (a + b + (p & q)) >> 6, whose
+// sums fit 16 bits (a below 16384, |b| below 14600); clamped to 0..255 it is
+// exactly ChannelFromSum(l + t).
+inline Lanes16 Channel8(Lanes16 lumaHalf, Lanes16 lumaLow, Lanes16 termHalf, Lanes16 termLow)
+{
+    Lanes16 v = (lumaHalf + termHalf + (lumaLow & termLow)) >> 6;
+    v &= ~(v < 0);
+    const Lanes16 high = v > 255;
+    return (v & ~high) | (high & 255);
+}
+
+// One band row of a whole MCU: luminance H blocks wide, one chrominance sample
+// for H pixels.
+template <int H, PixelKind K>
+inline void ConvertWholeRow(const int16_t (*blocks)[64], int y, const int16_t* urow, const int16_t* vrow,
+                            uint8_t* out)
+{
+    constexpr int kBytes = BytesOf<K>();
+    int16_t terms[3][8];  // red, green, blue
+    for (int cx = 0; cx < 8; ++cx) {
+        const ChromaTerms ut = kChroma.U[static_cast<uint16_t>(urow[cx]) >> 6];
+        const ChromaTerms vt = kChroma.V[static_cast<uint16_t>(vrow[cx]) >> 6];
+        terms[0][cx] = vt.Second;
+        terms[1][cx] = static_cast<int16_t>(ut.Second + vt.First);  // within 16 bits
+        terms[2][cx] = ut.First;
+    }
+    Lanes16 half[3], low[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        const Lanes16 t = Load8(terms[ch]);
+        half[ch] = t >> 1;
+        low[ch] = t & 1;
+    }
+    alignas(16) int16_t channel[3][8 * H];
+    for (int bx = 0; bx < H; ++bx) {
+        const ULanes16 yy = reinterpret_cast<ULanes16>(Load8(blocks[(y / 8) * H + bx] + (y % 8) * 8));
+        const Lanes16 lumaHalf = reinterpret_cast<Lanes16>((yy >> 2) ^ 8192);  // Luma128 >> 1
+        const Lanes16 lumaLow = reinterpret_cast<Lanes16>((yy >> 1) & 1);      // Luma128 & 1
+        for (int ch = 0; ch < 3; ++ch) {
+            Lanes16 th = half[ch], tl = low[ch];
+            if constexpr (H == 2) {
+                // Each chrominance sample serves two pixels.
+                th = bx == 0 ? __builtin_shufflevector(th, th, 0, 0, 1, 1, 2, 2, 3, 3)
+                             : __builtin_shufflevector(th, th, 4, 4, 5, 5, 6, 6, 7, 7);
+                tl = bx == 0 ? __builtin_shufflevector(tl, tl, 0, 0, 1, 1, 2, 2, 3, 3)
+                             : __builtin_shufflevector(tl, tl, 4, 4, 5, 5, 6, 6, 7, 7);
+            }
+            const Lanes16 v = Channel8(lumaHalf, lumaLow, th, tl);
+            std::memcpy(channel[ch] + 8 * bx, &v, sizeof v);
+        }
+    }
+    int x = 0;
+    if constexpr (K == PixelKind::Bgr24 || K == PixelKind::Rgb24) {
+        // Four bytes a pixel, the fourth overwritten by the next pixel; the last
+        // one is stored alone, so nothing past it is touched.
+        constexpr int first = K == PixelKind::Bgr24 ? 2 : 0;
+        for (; x < 8 * H - 1; ++x, out += 3) {
+            const uint32_t word = static_cast<uint32_t>(channel[first][x]) | static_cast<uint32_t>(channel[1][x]) << 8 |
+                                  static_cast<uint32_t>(channel[2 - first][x]) << 16;
+            std::memcpy(out, &word, 4);
+        }
+    }
+    for (; x < 8 * H; ++x, out += kBytes)
+        PutRgb<K>(out, static_cast<uint8_t>(channel[0][x]), static_cast<uint8_t>(channel[1][x]),
+                  static_cast<uint8_t>(channel[2][x]));
+}
+
 // Luminance H x V blocks, then one U and one V block. The chrominance terms are
 // looked up once per chrominance sample and serve the H pixels it covers.
 template <int H, int V, PixelKind K>
@@ -89,25 +169,7 @@ void ConvertColourMcu(const int16_t (*blocks)[64], uint8_t* band, ptrdiff_t stri
         const int16_t* vrow = vb + (y / V) * 8;
         if constexpr (K != PixelKind::Yuv24) {
             if (columns == 8 * H) {
-                // A whole MCU: the terms of the row's eight chrominance samples first, then
-                // fixed loops over the pixels that the compiler can run lane by lane.
-                int blue[8], green[8], red[8];
-                for (int cx = 0; cx < 8; ++cx) {
-                    const ChromaTerms ut = kChroma.U[static_cast<uint16_t>(urow[cx]) >> 6];
-                    const ChromaTerms vt = kChroma.V[static_cast<uint16_t>(vrow[cx]) >> 6];
-                    blue[cx] = ut.First;
-                    green[cx] = ut.Second + vt.First;
-                    red[cx] = vt.Second;
-                }
-                for (int bx = 0; bx < H; ++bx) {
-                    const int16_t* yrow = blocks[(y / 8) * H + bx] + (y % 8) * 8;
-                    for (int px = 0; px < 8; ++px, out += kBytes) {
-                        const int cx = (bx * 8 + px) / H;
-                        const int l = Luma128(yrow[px]);
-                        PutRgb<K>(out, ChannelFromSum(l + red[cx]), ChannelFromSum(l + green[cx]),
-                                  ChannelFromSum(l + blue[cx]));
-                    }
-                }
+                ConvertWholeRow<H, K>(blocks, y, urow, vrow, out);
                 continue;
             }
         }

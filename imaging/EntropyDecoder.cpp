@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kDcRootBits = 11;
 constexpr int kAcRootBits = 10;
+constexpr int kFastAcBits = 10;
 constexpr int kMinAcSymbols = 13;
 constexpr int kMaxAcSymbols = 162;
 
@@ -50,6 +51,36 @@ inline int Extend(uint32_t v, int s)
     return v < (1u << (s - 1)) ? static_cast<int>(v) - (1 << s) + 1 : static_cast<int>(v);
 }
 
+// For the next kFastAcBits bits of the scan: a code of a non-zero coefficient
+// together with its value bits, when both fit, as (value << 16) | (run << 8) |
+// bits taken; 0 otherwise (longer codes, end of block, sixteen zeros).
+struct FastAcTable {
+    int32_t Entry[1 << kFastAcBits];
+};
+
+void BuildFastAcTable(const HuffmanTableDef& table, FastAcTable& fast)
+{
+    std::memset(fast.Entry, 0, sizeof fast.Entry);
+    uint32_t code = 0;
+    int next = 0;
+    for (int len = 1; len <= 16; ++len) {
+        for (int i = 0; i < table.Counts[len - 1]; ++i, ++code) {
+            const int rs = table.Symbols[next++];
+            const int run = rs >> 4, size = rs & 15;
+            if (size == 0 || len + size > kFastAcBits)
+                continue;
+            const int spare = kFastAcBits - len;
+            for (uint32_t rest = 0; rest < (1u << spare); ++rest) {
+                const uint32_t pattern = code << spare | rest;
+                const uint32_t bits = rest >> (spare - size);
+                const int value = Extend(bits, size);
+                fast.Entry[pattern] = static_cast<int32_t>(static_cast<uint32_t>(value) << 16) | run << 8 | (len + size);
+            }
+        }
+        code <<= 1;
+    }
+}
+
 inline int DecodeSymbol(BitReader& reader, const HuffmanLookup& table)
 {
     uint16_t e = table.Lookup(reader.Peek16());
@@ -70,6 +101,7 @@ struct EntropyDecoder::Scan {
     BitReader Reader;
     HuffmanLookup Dc[kMaxComponents];
     HuffmanLookup Ac[kMaxComponents];
+    FastAcTable FastAc[kMaxComponents];
     DequantTable Dequant[kMaxComponents];
     int16_t Predictor[kMaxComponents] = {};
 };
@@ -184,6 +216,7 @@ int EntropyDecoder::Init(const DecoderParams& p)
             if (!scan->Ac[c].Build(*p.Components[c].AcTable, kAcRootBits))
                 return kErrAcTable;
             BuildDequantTable(p.Components[c].QuantTable, scan->Dequant[c]);
+            BuildFastAcTable(*p.Components[c].AcTable, scan->FastAc[c]);
         }
     } catch (const std::bad_alloc&) {
         return kErrNoMemory;
@@ -211,52 +244,88 @@ int EntropyDecoder::Init(const DecoderParams& p)
     return 0;
 }
 
-void EntropyDecoder::DecodeBlock(int c, int16_t* coef, int& lastIndex)
+namespace {
+
+// (c << shift) kept to 16 bits, times the multiplier, rounded, kept to 16 bits.
+inline int16_t DequantiseOne(const DequantTable& t, int n, int c)
+{
+    int x = static_cast<int16_t>(c * t.Scale[n]);
+    return static_cast<int16_t>((x * t.Multiplier[n] + 16384) >> 15);
+}
+
+}  // namespace
+
+template <bool Dequantised>
+void EntropyDecoder::DecodeBlock(int c, int16_t* coef, int& lastIndex, int& usedIndices)
 {
     BitReader& reader = m_scan->Reader;
+    const DequantTable& dq = m_scan->Dequant[c];
     std::memset(coef, 0, 64 * sizeof *coef);
 
     reader.Ensure32();
     int s = DecodeSymbol(reader, m_scan->Dc[c]);
     int diff = s ? Extend(reader.Take(s), s) : 0;
     m_scan->Predictor[c] = static_cast<int16_t>(m_scan->Predictor[c] + diff);
-    coef[0] = m_scan->Predictor[c];
+    coef[0] = Dequantised ? DequantiseOne(dq, 0, m_scan->Predictor[c]) : m_scan->Predictor[c];
 
     const HuffmanLookup& ac = m_scan->Ac[c];
+    const int32_t* fast = m_scan->FastAc[c].Entry;
+    int used = 0;
     int k = 1;
     while (k < 64) {
         reader.Ensure32();
-        int rs = DecodeSymbol(reader, ac);
-        int run = rs >> 4;
-        s = rs & 15;
-        if (s) {
-            k += run;  // at most 78: past 63 lands on the table's guard entries
-            coef[kZigzagToNatural[k]] = static_cast<int16_t>(Extend(reader.Take(s), s));
-            ++k;
+        // Most coefficients are a short code and a few value bits: one lookup.
+        const int32_t f = fast[reader.Peek16() >> (16 - kFastAcBits)];
+        int value;
+        if (f) {
+            k += (f >> 8) & 0xFF;
+            reader.Skip(f & 0xFF);
+            value = f >> 16;
         } else {
-            if (run == 0)
-                break;  // end of block
-            k += 16;
+            int rs = DecodeSymbol(reader, ac);
+            int run = rs >> 4;
+            s = rs & 15;
+            if (!s) {
+                if (run == 0)
+                    break;  // end of block
+                k += 16;
+                continue;
+            }
+            k += run;  // at most 78: past 63 lands on the table's guard entries
+            value = Extend(reader.Take(s), s);
         }
+        const int n = kZigzagToNatural[k];
+        coef[n] = Dequantised ? DequantiseOne(dq, n, value) : static_cast<int16_t>(value);
+        used |= n;
+        ++k;
     }
     lastIndex = k > 64 ? 64 : k;
+    usedIndices = used;
+}
+
+template <bool Dequantised>
+int EntropyDecoder::DecodeBlocks(int16_t (*blocks)[64])
+{
+    for (int b = 0; b < m_blocksPerMcu; ++b)
+        DecodeBlock<Dequantised>(m_blockComponent[b], blocks[b], m_lastIndex[b], m_usedIndices[b]);
+    ++m_mcuCount;
+    return m_scan->Reader.Error();
 }
 
 int EntropyDecoder::DecodeMcu(int16_t (*blocks)[64])
 {
-    for (int b = 0; b < m_blocksPerMcu; ++b)
-        DecodeBlock(m_blockComponent[b], blocks[b], m_lastIndex[b]);
-    ++m_mcuCount;
-    return m_scan->Reader.Error();
+    return DecodeBlocks<false>(blocks);
+}
+
+int EntropyDecoder::DecodeMcuDequantised(int16_t (*blocks)[64])
+{
+    return DecodeBlocks<true>(blocks);
 }
 
 void EntropyDecoder::Dequantise(int block, int16_t* coef) const
 {
     const DequantTable& t = m_scan->Dequant[m_blockComponent[block]];
-    // (c << shift) kept to 16 bits, times the multiplier, rounded, kept to 16 bits. A zero
-    // coefficient stays 0 by this arithmetic as well, so the loop needs no branch.
-    for (int n = 0; n < 64; ++n) {
-        int x = static_cast<int16_t>(coef[n] * t.Scale[n]);
-        coef[n] = static_cast<int16_t>((x * t.Multiplier[n] + 16384) >> 15);
-    }
+    // A zero coefficient stays 0 by this arithmetic as well, so the loop needs no branch.
+    for (int n = 0; n < 64; ++n)
+        coef[n] = DequantiseOne(t, n, coef[n]);
 }

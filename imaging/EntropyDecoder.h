@@ -69,15 +69,26 @@ public:
     // The next MCU's blocks in sampling order, quantised, natural order. 0, or the
     // input's negative code.
     int DecodeMcu(int16_t (*blocks)[64]);
+    // The same, each coefficient dequantised as it is stored (as Dequantise does).
+    int DecodeMcuDequantised(int16_t (*blocks)[64]);
     // Block `block` of the last MCU, dequantised in place: 8 x c x Q x s(u) x s(v).
     void Dequantise(int block, int16_t* coefficients) const;
     // Whether block `block` of the last MCU had only its DC coefficient.
     bool DcOnly(int block) const { return m_lastIndex[block] <= 1; }
+    // Whether block `block` of the last MCU had coefficients only in its first
+    // four rows and columns.
+    bool WithinQuarter(int block) const { return (m_usedIndices[block] & kOutsideQuarter) == 0; }
 
 private:
     struct Scan;
 
-    void DecodeBlock(int component, int16_t* coefficients, int& lastIndex);
+    // Natural index bits of the rows and columns 4 to 7.
+    static constexpr int kOutsideQuarter = 0x24;
+
+    template <bool Dequantised>
+    void DecodeBlock(int component, int16_t* coefficients, int& lastIndex, int& usedIndices);
+    template <bool Dequantised>
+    int DecodeBlocks(int16_t (*blocks)[64]);
 
     bool m_active = false;
     std::unique_ptr<Scan> m_scan;
@@ -87,6 +98,7 @@ private:
     int m_blocksPerMcu = 0;
     int m_blockComponent[kMaxBlocksPerMcu] = {};
     int m_lastIndex[kMaxBlocksPerMcu] = {};
+    int m_usedIndices[kMaxBlocksPerMcu] = {};  // natural indices of the AC coefficients, or'ed
     int m_mcuWidth = 0;
     int m_mcuHeight = 0;
     int m_mcusAcross = 0;

@@ -273,14 +273,16 @@ int DecodeBands(const DecodeRequest& req)
         const int y0 = my * bandRows;
         const int rows = std::min(bandRows, static_cast<int>(header.StoredHeight) - y0);
         for (int mx = 0; mx < decoder.McusAcross(); ++mx) {
-            rc = decoder.DecodeMcu(blocks);
+            rc = decoder.DecodeMcuDequantised(blocks);
             if (rc < 0)
                 return rc;
+            // Most blocks of a photo carry few coefficients: their transforms skip
+            // the known zeros.
             for (int b = 0; b < decoder.BlocksPerMcu(); ++b) {
-                bool dcOnly = decoder.DcOnly(b);
-                decoder.Dequantise(b, blocks[b]);
-                if (dcOnly)
+                if (decoder.DcOnly(b))
                     InverseTransformDcOnly(blocks[b]);
+                else if (decoder.WithinQuarter(b))
+                    InverseTransformQuarter(blocks[b]);
                 else
                     InverseTransform(blocks[b]);
             }

@@ -5,11 +5,14 @@
 
 BITMAP_FOLDER gets what the resource script compiles into the program: the tool
 bar's button faces (up, down and greyed: STARUP.bmp, STARDN.bmp, STARGR.bmp ...),
-16 colours, and the program's icon (vxcmgr.ico, 32 x 32).
+16 colours, the program's icon (vxcmgr.ico, 32 x 32), the owner-drawn lists' type
+glyphs (GLYPH_R.bmp ...), check marks (CHKYES.bmp, CHKNO.bmp), the rating pictures
+(RTXCLNT.bmp ...) and the drag cursors (DRAG.cur, NODROP.cur).
 
 RESOURCE_FOLDER is the program's "resource" folder, whose pictures the program
 names with a leading "!": the start-up form's title (TITLE16.bmp in 16 colours,
 TITLE256.bmp in 256), its stripe (MJSTRIPE.bmp) and logo (LOGO.bmp), and the
+placeholder for pictures found nowhere (NOTFOUND.bmp) and the
 pictures of the progress windows (CLOCK.bmp, MJADMENU.bmp, MJADSHOP.bmp).
 
 Everything is drawn here from shapes and a small pixel font, so the build needs
@@ -194,6 +197,110 @@ def ico_file(canvas):
     directory = struct.pack("<HHH", 0, 1, 1)
     entry = struct.pack("<BBBBHHII", canvas.width, canvas.height, 16, 0, 1, 4, len(image), 6 + 16)
     return directory + entry + image
+
+
+def cur_file(mask_rows, hotspot):
+    """A 32 x 32 two-colour cursor from 32 strings: '#' black, 'o' white, others clear."""
+    size = 32
+    xor, and_mask = [], []
+    for y in range(size - 1, -1, -1):  # bottom-up rows
+        row = mask_rows[y] if y < len(mask_rows) else ""
+        row = row.ljust(size)
+        xbits = abits = 0
+        for x, ch in enumerate(row):
+            bit = 1 << (31 - x)
+            if ch == "o":
+                xbits |= bit
+            elif ch != "#":
+                abits |= bit
+        xor.append(struct.pack(">I", xbits))
+        and_mask.append(struct.pack(">I", abits))
+    xor, and_mask = b"".join(xor), b"".join(and_mask)
+    image = info_header(size, size * 2, 1, len(xor) + len(and_mask), 2) \
+        + palette_bytes([(0, 0, 0), (255, 255, 255)]) + xor + and_mask
+    directory = struct.pack("<HHH", 0, 2, 1)
+    entry = struct.pack("<BBBBHHII", size, size, 2, 0, hotspot[0], hotspot[1], len(image), 6 + 16)
+    return directory + entry + image
+
+
+ARROW = [
+    "#", "##", "#o#", "#oo#", "#ooo#", "#oooo#", "#ooooo#", "#oooooo#", "#ooooooo#",
+    "#oooooooo#", "#ooooo#####", "#oo#oo#", "#o# #oo#", "## #oo#", "#   #oo#", "     #oo#", "     #oo#",
+    "      ##",
+]
+
+
+def drag_cursor():
+    """The arrow carrying a page: a drop is taken here."""
+    rows = [r.ljust(32) for r in ARROW] + [" " * 32] * (32 - len(ARROW))
+    page = ["##########", "#oooooooo#", "#o######o#", "#oooooooo#", "#o######o#", "#oooooooo#",
+            "#o####ooo#", "#oooooooo#", "##########"]
+    for i, line in enumerate(page):
+        y = 14 + i
+        rows[y] = rows[y][:12] + line + rows[y][12 + len(line):]
+    return cur_file(rows, (0, 0))
+
+
+def nodrop_cursor():
+    """A ring with a bar: no drop here."""
+    rows = []
+    for y in range(32):
+        line = ""
+        for x in range(32):
+            dx, dy = x - 15.5, y - 15.5
+            d = math.hypot(dx, dy)
+            on_bar = abs(dx - dy) < 2.2 and d < 11
+            line += "#" if (9.5 <= d <= 12.5 or on_bar) else ("o" if (8.5 <= d < 9.5 or 12.5 < d <= 13.5) else " ")
+        rows.append(line)
+    return cur_file(rows, (15, 15))
+
+
+# ---- the owner-drawn lists' glyphs and the rating pictures -------------------------------
+
+GLYPH = 16
+
+
+def letter_glyph(letters, colour):
+    """Type glyphs of the lists: the letters in a rounded box, on white."""
+    c = Canvas(GLYPH, GLYPH, WHITE)
+    c.frame(0, 1, GLYPH, GLYPH - 1, colour)
+    width = Canvas.text_width(letters, 1)
+    c.text((GLYPH - width) // 2, 4, letters, 1, colour)
+    return c
+
+
+def check_glyph(ticked):
+    c = Canvas(GLYPH, GLYPH, WHITE)
+    c.frame(2, 2, 14, 14, BLACK)
+    if ticked:
+        for i in range(4):
+            c.rect(4 + i, 7 + i, 5 + i, 9 + i, GREEN)
+        for i in range(5):
+            c.rect(8 + i, 9 - 2 * i, 9 + i, 11 - 2 * i, GREEN)
+    return c
+
+
+def star(c, cx, cy, colour):
+    for dy in range(-3, 4):
+        half = 3 - abs(dy) if dy < 0 else (1 + dy if dy < 2 else 3)
+        c.rect(cx - half, cy + dy, cx + half + 1, cy + dy + 1, colour)
+    c.rect(cx - 3, cy - 1, cx + 4, cy + 1, colour)
+
+
+def rating_glyph(stars):
+    c = Canvas(24, GLYPH, WHITE)
+    for i in range(stars):
+        star(c, 4 + 8 * i, 8, RED if stars == 3 else OLIVE if stars == 2 else NAVY)
+    return c
+
+
+def bad_glyph():
+    c = Canvas(24, GLYPH, WHITE)
+    c.line(6, 3, 17, 13, MAROON)
+    c.line(7, 3, 18, 13, MAROON)
+    c.line(17, 3, 6, 13, MAROON)
+    c.line(18, 3, 7, 13, MAROON)
+    return c
 
 
 # ---- the tool bar's buttons --------------------------------------------------------------
@@ -385,6 +492,17 @@ def logo_picture(width, height):
     return c
 
 
+def notfound_picture():
+    """The placeholder for a picture found nowhere: a crossed-out frame."""
+    c = Canvas(96, 72, WHITE)
+    c.frame(0, 0, 96, 72, GREY)
+    c.line(4, 4, 91, 67, SILVER)
+    c.line(4, 67, 91, 4, SILVER)
+    c.text((96 - Canvas.text_width("NO", 2)) // 2, 12, "NO", 2, MAROON)
+    c.text((96 - Canvas.text_width("PICTURE", 1)) // 2, 44, "PICTURE", 1, MAROON)
+    return c
+
+
 def clock_picture():
     c = Canvas(32, 32, SILVER)
     c.ellipse(16, 16, 14, 14, NAVY)
@@ -427,11 +545,22 @@ def main(bitmap_dir, resource_dir):
         for state in ("UP", "DN", "GR"):
             write(os.path.join(bitmap_dir, prefix + state + ".bmp"), bmp_file(button_face(label, glyph, state)))
     write(os.path.join(bitmap_dir, "vxcmgr.ico"), ico_file(icon_picture()))
+    for name, letters, colour in (("R", "R", MAROON), ("RP", "RP", RED), ("M", "M", NAVY), ("C", "C", GREEN)):
+        write(os.path.join(bitmap_dir, "GLYPH_" + name + ".bmp"), bmp_file(letter_glyph(letters, colour)))
+    write(os.path.join(bitmap_dir, "CHKYES.bmp"), bmp_file(check_glyph(True)))
+    write(os.path.join(bitmap_dir, "CHKNO.bmp"), bmp_file(check_glyph(False)))
+    write(os.path.join(bitmap_dir, "RTXCLNT.bmp"), bmp_file(rating_glyph(3)))
+    write(os.path.join(bitmap_dir, "RTGREAT.bmp"), bmp_file(rating_glyph(2)))
+    write(os.path.join(bitmap_dir, "RTGOOD.bmp"), bmp_file(rating_glyph(1)))
+    write(os.path.join(bitmap_dir, "RTBAD.bmp"), bmp_file(bad_glyph()))
+    write(os.path.join(bitmap_dir, "DRAG.cur"), drag_cursor())
+    write(os.path.join(bitmap_dir, "NODROP.cur"), nodrop_cursor())
 
     write(os.path.join(resource_dir, "TITLE16.bmp"), bmp_file(title_picture(480, 72, 4), 4))
     write(os.path.join(resource_dir, "TITLE256.bmp"), bmp_file(title_picture(480, 72, 8), 8))
     write(os.path.join(resource_dir, "MJSTRIPE.bmp"), bmp_file(stripe_picture(27, 336)))
     write(os.path.join(resource_dir, "LOGO.bmp"), bmp_file(logo_picture(132, 64)))
+    write(os.path.join(resource_dir, "NOTFOUND.bmp"), bmp_file(notfound_picture()))
     write(os.path.join(resource_dir, "CLOCK.bmp"), bmp_file(clock_picture()))
     write(os.path.join(resource_dir, "MJADMENU.bmp"), bmp_file(plan_picture()))
     write(os.path.join(resource_dir, "MJADSHOP.bmp"), bmp_file(basket_picture()))

@@ -5,7 +5,20 @@ set -euo pipefail
 build=$1
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 stamp=$WINEPREFIX/.vxc-ready-2
-[ -f "$stamp" ] && exit 0
+# The caption buttons' glyphs come from Marlett (Debian's fonts-wine). This Wine
+# build reads no fonts of its own data folder, only the prefix's Fonts folder and
+# the system's: the one font goes there, so that the other faces stay as mapped.
+marlett=/usr/share/wine/fonts/marlett.ttf
+install_marlett() {
+  local fonts=$WINEPREFIX/drive_c/windows/Fonts
+  [ -f "$marlett" ] || { echo "wineprefix.sh: $marlett missing (package fonts-wine)" >&2; return 0; }
+  mkdir -p "$fonts"
+  cmp -s "$marlett" "$fonts/marlett.ttf" || cp "$marlett" "$fonts/marlett.ttf"
+}
+if [ -f "$stamp" ]; then
+  install_marlett
+  exit 0
+fi
 mkdir -p "$WINEPREFIX"
 # A prefix needs a display only for its first-run dialogs, which the overrides suppress.
 # Windows are unmanaged: with no window manager on Xvfb, Wine otherwise waits
@@ -39,4 +52,5 @@ REG
 /usr/lib/wine/wine64 regedit /S "$(winepath -w "$reg" 2>/dev/null || echo "$reg")" >/dev/null 2>&1 || /usr/lib/wine/wine64 regedit "$reg" >/dev/null 2>&1
 /usr/lib/wine/wineserver -w || true
 rm -f "$reg"
+install_marlett
 touch "$stamp"

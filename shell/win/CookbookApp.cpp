@@ -10,6 +10,7 @@
 #include "ProgressLoadStatus.h"
 #include "DataClasses.h"
 #include "ErrorReporter.h"
+#include "FaceButton.h"
 #include "FaceNames.h"
 #include "MJWindow.h"
 #include "Messages.h"
@@ -180,9 +181,8 @@ BOOL CCookbookApp::InitInstance()
     // 12.
     AppStartHook();
 
-    // 13. Not yet: the rating popup (CRatingMenu, items 563 to 567) replaces
-    // the Tools menu's "Assign &Rating" item here once it exists; until then
-    // the item stays a plain, disabled one.
+    // 13.
+    BuildRatingMenu();
 
     // 14.
     g_cfIngredient = ::RegisterClipboardFormatA(LoadStringById(IDS_CLIPBOARD_INGREDIENT));
@@ -214,6 +214,38 @@ BOOL CCookbookApp::InitInstance()
         VxcMessageBox(nullptr, LoadStringById(IDS_RESOURCE_MISSING), LoadStringById(IDS_APP_TITLE),
                       MB_OK | MB_ICONWARNING);
     return TRUE;
+}
+
+constexpr int kMenuTextRoom = 256;
+
+void CCookbookApp::BuildRatingMenu()
+{
+    m_pRatingMenu = std::make_unique<CRatingMenu>();
+    CWnd* main = AfxGetMainWnd();
+    CMenu* menu = main ? main->GetMenu() : nullptr;
+    if (!menu)
+        return;
+    char text[kMenuTextRoom] = {};
+    menu->GetMenuString(IDM_TOOLS_ASSIGN_RATING, text, sizeof text, MF_BYCOMMAND);
+    menu->ModifyMenu(IDM_TOOLS_ASSIGN_RATING, MF_BYCOMMAND | MF_POPUP,
+                     reinterpret_cast<UINT_PTR>(m_pRatingMenu->GetSafeHmenu()), text);
+}
+
+void CCookbookApp::DestroyRatingMenu()
+{
+    if (!m_pRatingMenu)
+        return;
+    // Taken out of the menu bar first, which would otherwise destroy it again.
+    HMENU popup = m_pRatingMenu->GetSafeHmenu();
+    CWnd* main = AfxGetMainWnd();
+    if (HMENU bar = main && main->GetSafeHwnd() ? ::GetMenu(main->GetSafeHwnd()) : nullptr)
+        for (int i = 0, n = ::GetMenuItemCount(bar); i < n; ++i)
+            if (HMENU sub = ::GetSubMenu(bar, i))
+                for (int j = ::GetMenuItemCount(sub) - 1; j >= 0; --j)
+                    if (::GetSubMenu(sub, j) == popup)
+                        ::RemoveMenu(sub, static_cast<UINT>(j), MF_BYPOSITION);
+    m_pRatingMenu->DestroyMenu();
+    m_pRatingMenu.reset();
 }
 
 HMODULE CCookbookApp::LoadSpinLibrary(const char* name)
@@ -261,7 +293,9 @@ void RunShutdownSequence()
         app->FreeSpinLibrary();
     // 10.
     AppEndHook();
-    // 11. Not yet: the rating popup is destroyed here once it exists.
+    // 11.
+    if (auto* app = dynamic_cast<CCookbookApp*>(AfxGetApp()))
+        app->DestroyRatingMenu();
     // 12. The work files, in the current directory.
     std::remove(LoadStringById(IDS_WORK_FILE_LR4));
     std::remove(kErrorWorkFile);

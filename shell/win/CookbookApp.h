@@ -6,6 +6,10 @@
 
 #include "ClassLibUi.h"
 
+#include <memory>
+
+class CRatingMenu;
+
 class CCookbookApp : public CWinApp {
 public:
     static constexpr const char* kSpinLibrary = "MUSCROLL.DLL";
@@ -18,6 +22,10 @@ public:
     // The library's handle, or 0 after "Unable to load %s.".
     HMODULE LoadSpinLibrary(const char* name);
     void FreeSpinLibrary();
+    // The rating popup in place of the Tools menu's "Assign &Rating" item.
+    void BuildRatingMenu();
+    void DestroyRatingMenu();
+    CRatingMenu* GetRatingMenu() const { return m_pRatingMenu.get(); }
     HMODULE GetSpinLibrary() const { return m_hSpinLibrary; }
 
     afx_msg void OnAppExit();
@@ -30,8 +38,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Not yet: the owner-drawn rating popup (CRatingMenu) is built at start-up
-    // and kept here once it exists.
+    // The owner-drawn "Assign Rating" popup, built at start-up.
+    std::unique_ptr<CRatingMenu> m_pRatingMenu;
     HMODULE m_hSpinLibrary = nullptr;
 };
 

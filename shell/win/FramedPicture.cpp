@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "FaceNames.h"
+#include "PictureWnd.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ CFramedPicture::CFramedPicture(CWnd* pForm, UINT nFrameId, UINT nPictureId, UINT
     if (nPictureNameId) {
         m_strPictureName.LoadString(nPictureNameId);
         m_rectPicture = TakeControl(pForm, nPictureId);
-        // Not yet: the picture window (with the pass-on flag) is made here
-        // once the picture module exists.
+        // Every form passes 0 for the pass-on flag; the window takes no flag.
+        m_pPictureWnd = new CPictureWnd(pForm, m_rectPicture);
     }
     if (nCaptionId) {
         m_rectCaption = TakeControl(pForm, nCaptionId);
@@ -57,13 +58,19 @@ CFramedPicture::CFramedPicture(CWnd* pForm, UINT nFrameId, UINT nPictureId, UINT
     }
 }
 
-CFramedPicture::~CFramedPicture() = default;
+CFramedPicture::~CFramedPicture()
+{
+    delete m_pPictureWnd;  // destroys the window
+}
 
 void CFramedPicture::Paint(CDC* pDC)
 {
     if (m_rectFrame.Width() != 0)
         DrawFrame(pDC);
-    // Not yet: a picture name goes to the picture window, which is shown here.
+    if (!m_strPictureName.IsEmpty() && m_pPictureWnd) {
+        m_pPictureWnd->SetPictureName(m_strPictureName);
+        m_pPictureWnd->ShowWindow(SW_SHOW);
+    }
     if (!m_strCaption.IsEmpty())
         DrawCaption(pDC);
     m_bShown = TRUE;
@@ -103,5 +110,13 @@ BOOL CFramedPicture::HitTest(POINT point) const
 {
     if (!m_bShown)
         return FALSE;
-    return m_rectFrame.PtInRect(point);
+    if (m_rectFrame.PtInRect(point))
+        return TRUE;
+    if (!m_pPictureWnd || !m_pPictureWnd->GetSafeHwnd())
+        return FALSE;
+    CRect r;
+    m_pPictureWnd->GetWindowRect(&r);
+    if (CWnd* form = m_pPictureWnd->GetParent())
+        form->ScreenToClient(&r);
+    return r.PtInRect(point);
 }

@@ -4,6 +4,8 @@
 
 #include "ClassLibUi.h"
 
+class CPictureWnd;
+
 class CFramedPicture {
 public:
     // Control and string ids of 0 leave that part out.
@@ -24,6 +26,7 @@ public:
     const CString& Caption() const { return m_strCaption; }
     const CString& PictureName() const { return m_strPictureName; }
     BOOL IsShown() const { return m_bShown; }
+    CPictureWnd* GetPictureWnd() const { return m_pPictureWnd; }
 
 private:
     void DrawFrame(CDC* pDC);
@@ -36,7 +39,6 @@ private:
     LOGFONTA m_logFont;
     COLORREF m_crCaption = RGB(0, 0, 0);
     BOOL m_bShown = FALSE;
+    CPictureWnd* m_pPictureWnd = nullptr;  // owned
     CString m_strPictureName;
-    // The picture window comes with the picture module; until then the
-    // picture's place stays empty and only frame and caption are drawn.
 };

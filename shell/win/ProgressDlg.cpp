@@ -1,5 +1,6 @@
 #include "ProgressDlg.h"
 
+#include "FaceNames.h"
 #include "Geometry.h"
 #include "WinApp.h"
 #include "WindowLayout.h"
@@ -56,6 +57,12 @@ BOOL CProgressDlg::OnInitDialog()
         ::MoveWindow(line1, r.left, r.top, r.Width(), r.Height(), TRUE);
     }
     SetDlgItemText(IDC_PROGRESS_LINE1, m_strText);
+    // The picture above an empty caption, on the owner-drawn button.
+    FaceDescription face{};
+    InitFaceDescription(kBitmapAbove, 24, 0, face);
+    SetLogFont(face.font, 14, g_nSansFaceId, FW_NORMAL);
+    m_pPicture = std::make_unique<CFaceButton>(face, "", LoadStringById(m_nPictureId));
+    m_pPicture->SubclassDlgItem(IDC_PROGRESS_PICTURE, this);
     CenterOverParent(m_pParent, this);
     if (m_nSeconds)
         SetTimer(kTimerId, static_cast<UINT>(m_nSeconds) * 1000);

@@ -6,9 +6,11 @@
 // object, also after the timer has taken the window.
 
 #include <cstdint>
+#include <memory>
 
 #include "CString.h"
 #include "Dialog.h"
+#include "FaceButton.h"
 
 class CProgressDlg : public CDialog {
 public:
@@ -30,6 +32,7 @@ public:
     const CString& GetText() const { return m_strText; }
     const CString& GetSecondText() const { return m_strSecondText; }
     UINT GetPictureId() const { return m_nPictureId; }
+    CFaceButton* GetPictureButton() const { return m_pPicture.get(); }
     int16_t GetLayout() const { return m_nLayout; }
 
 protected:
@@ -45,6 +48,7 @@ private:
     CString m_strSecondText;    // line 2
     int16_t m_bModal;
     int16_t m_nLayout;
+    std::unique_ptr<CFaceButton> m_pPicture;  // made when the dialog opens
 
     DECLARE_MESSAGE_MAP()
 };

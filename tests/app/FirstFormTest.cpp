@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "AppFixture.h"
 #include "FirstForm.h"
+#include "PictureWnd.h"
+#include "WindowHarness.h"
 #include "TestForms.h"
 #include "resource.h"
 
@@ -162,3 +165,49 @@ TEST_F(FirstFormTest, FramedAreasTakeThePlacesOfTheTemplatesControls)
 }
 
 }  // namespace
+
+// The form's pictures from the program's "resource" folder: the title by the
+// display's colours, the stripe and the logo, each in its picture window.
+class FirstFormPicturesTest : public AppFixture {};
+
+TEST_F(FirstFormPicturesTest, TheStartFormShowsItsPictures)
+{
+    MakeProgramFolder();
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(BuildDir()) / "app" / "resource";
+    for (const char* name : {"TITLE256.bmp", "TITLE16.bmp", "MJSTRIPE.bmp", "LOGO.bmp"})
+        fs::copy_file(built / name, fs::path(ProgramFile("resource")) / name, fs::copy_options::overwrite_existing);
+    MessageBoxScript none;
+    ASSERT_TRUE(Start());
+    auto* form = dynamic_cast<CFirstForm*>(Navigator().GetCurrentForm());
+    ASSERT_NE(nullptr, form);
+    MainFrame()->ShowWindow(SW_SHOW);
+    MainFrame()->UpdateWindow();
+    PumpAppMessages();
+
+    RgbImage image;
+    ASSERT_TRUE(CaptureWindow(form->m_hWnd, image));
+    WritePngFile(BuildDir() + "/start-form-pictures.png", image);
+    const POINT origin = ClientOriginInCapture(form->m_hWnd);
+    const struct {
+        CFirstForm::Area area;
+        int width, height;  // of the picture file
+    } rows[] = {{CFirstForm::kTitle, 480, 72}, {CFirstForm::kStripe, 27, 336}, {CFirstForm::kLogo, 132, 64}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(form->GetArea(row.area)->PictureName()));
+        CPictureWnd* wnd = form->GetArea(row.area)->GetPictureWnd();
+        ASSERT_NE(nullptr, wnd);
+        EXPECT_TRUE(wnd->IsWindowVisible());
+        EXPECT_EQ(std::string(form->GetArea(row.area)->PictureName()), std::string(wnd->GetLoadedName()));
+        EXPECT_EQ(row.width, wnd->GetPicture().GetWidth());
+        EXPECT_EQ(row.height, wnd->GetPicture().GetHeight());
+        // The picture covers its window's corner: not the form's grey throughout.
+        CRect r = form->GetArea(row.area)->PictureRect();
+        int notGrey = 0;
+        for (int y = r.top; y < r.top + 8; ++y)
+            for (int x = r.left; x < r.left + 8; ++x)
+                notGrey += image.Pixel(origin.x + x, origin.y + y) != 0xC0C0C0u;
+        EXPECT_GT(notGrey, 0) << "the picture's corner is not painted";
+        EXPECT_TRUE(form->GetArea(row.area)->HitTest(CPoint(r.left + 2, r.top + 2))) << "the picture is part of the area";
+    }
+}

@@ -166,7 +166,8 @@ TEST_F(MainFrameTest, MenuItemsOfLaterCommandsAreDisabled)
         {IDM_FILE_EXIT, true}, {IDM_HELP_ABOUT, true}, {IDM_VIEW_CONTENTS, true}, {IDM_VIEW_STARTUP, true},
         {IDM_FILE_OPEN, false}, {IDM_FILE_PRINT, false}, {IDM_FILE_MEDIA_PATH, false}, {IDM_EDIT_CUT, false},
         {IDM_EDIT_FIND, false}, {IDM_EDIT_CATEGORIES, false}, {IDM_VIEW_FONT, false},
-        {IDM_TOOLS_ADD_MEAL_PLAN, false}, {IDM_TOOLS_ASSIGN_RATING, false}, {IDM_TOOLS_SPELL_CHECK, false},
+        {IDM_TOOLS_ADD_MEAL_PLAN, false}, {IDM_RATING_FIRST, false}, {IDM_RATING_LAST, false},
+        {IDM_TOOLS_SPELL_CHECK, false},
         {IDM_HELP_CONTENTS, false}, {IDM_HELP_USING, false}, {IDM_ADD_RECIPE, false},
     };
     for (const auto& row : rows) {
@@ -174,8 +175,10 @@ TEST_F(MainFrameTest, MenuItemsOfLaterCommandsAreDisabled)
         ASSERT_EQ(1u, enabled.count(row.id)) << "the menu has the item";
         EXPECT_EQ(row.on, enabled[row.id]);
     }
-    // Every item of the menu is either handled now or disabled by its update handler.
-    EXPECT_EQ(38u, enabled.size());
+    // Every item of the menu is either handled now or disabled by its update
+    // handler; "Assign &Rating" is the rating popup's five items.
+    EXPECT_EQ(0u, enabled.count(IDM_TOOLS_ASSIGN_RATING));
+    EXPECT_EQ(42u, enabled.size());
 }
 
 TEST_F(MainFrameTest, ViewCommandsSwitchForms)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <windows.h>
 
 #include <filesystem>
@@ -121,6 +123,38 @@ protected:
     std::string m_folder;
 };
 
+bool IsInk(uint32_t pixel)
+{
+    return (pixel >> 16 & 0xFF) < 64 && (pixel >> 8 & 0xFF) < 64 && (pixel & 0xFF) < 64;
+}
+
+bool CloseButtonShowsCross(const RgbImage& picture, POINT clientOrigin)
+{
+    // The close button is the rightmost of the caption, above the menu bar.
+    const int x0 = picture.width - ::GetSystemMetrics(SM_CXSIZE) - 8;
+    const int y1 = clientOrigin.y - ::GetSystemMetrics(SM_CYMENU);
+    int left = picture.width, right = -1, top = y1, bottom = -1;
+    for (int y = 0; y < y1; ++y)
+        for (int x = x0; x < picture.width; ++x)
+            if (IsInk(picture.Pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right - left < 4 || bottom - top < 4)
+        return false;
+    auto inkNear = [&](int cx, int cy) {
+        for (int y = cy - 1; y <= cy + 1; ++y)
+            for (int x = cx - 1; x <= cx + 1; ++x)
+                if (x >= left && x <= right && y >= top && y <= bottom && IsInk(picture.Pixel(x, y)))
+                    return true;
+        return false;
+    };
+    return inkNear(left, top) && inkNear(right, top) && inkNear(left, bottom) && inkNear(right, bottom) &&
+           inkNear((left + right) / 2, (top + bottom) / 2);
+}
+
 // Start through the splash program: the splash closes, the main window comes up
 // titled with the cookbook, the settings of the open are written; closing asks,
 // No keeps it running, Yes ends it and removes the work files.
@@ -155,6 +189,9 @@ TEST_F(ProgramTest, StartsThroughTheSplashAndClosesWhenAsked)
     POINT origin = ClientOriginInCapture(main);
     // The form's grey below the tool bar, well inside the client area.
     EXPECT_EQ(0xC0C0C0u, picture.Pixel(origin.x + client.right / 2, origin.y + client.bottom - 10));
+    // The close button shows the cross of the Marlett font, not the letter "r"
+    // that stands for it: its black ink reaches all four corners of its box.
+    EXPECT_TRUE(CloseButtonShowsCross(picture, origin)) << "the caption buttons draw as letters";
 
     // Close: No keeps the program running.
     ::PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);

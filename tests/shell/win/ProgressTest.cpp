@@ -8,6 +8,7 @@
 
 #include "DialogScript.h"
 #include "ProgressCancelDlg.h"
+#include "Picture.h"
 #include "ProgressDlg.h"
 #include "ShellDialogTestWindows.h"
 #include "WindowHarness.h"
@@ -222,6 +223,33 @@ TEST_F(Cancel, WithoutAParent)
         EXPECT_FALSE(dlg.IsClosed());
     }
     EXPECT_TRUE(::IsWindowEnabled(m_main.Handle()));
+}
+
+}  // namespace
+
+namespace {
+
+// The picture button: a face with the named picture above an empty caption.
+TEST(ProgressPicture, ThePictureButtonShowsTheNamedPicture)
+{
+    TestMainWindow main;
+    TestProgramFolder folder;
+    ::CreateDirectoryA(folder.Path("resource").c_str(), nullptr);
+    WriteFileBytes(folder.Path("resource\\CLOCK.bmp"), ReadFileBytes(BuildDir() + "/app/resource/CLOCK.bmp"));
+    MessageBoxScript none;
+    CProgressDlg dlg(main.Get(), "Building meal plan...", 77, 0, 0, 1);
+    ASSERT_NE(nullptr, dlg.m_hWnd);
+    CFaceButton* button = dlg.GetPictureButton();
+    ASSERT_NE(nullptr, button);
+    EXPECT_EQ(FindChild(dlg.m_hWnd, IDC_PROGRESS_PICTURE), button->m_hWnd) << "attached to control 212";
+    ASSERT_NE(nullptr, button->Face().Picture());
+    EXPECT_EQ(32, button->Face().Picture()->GetWidth()) << "the clock from the resource folder";
+    EXPECT_EQ(kBitmapAbove, button->Face().Description().bitmapPosition);
+    EXPECT_EQ(14, button->Face().Description().font.lfHeight);
+    button->Invalidate();
+    button->UpdateWindow();
+    SaveWindowPng(dlg.m_hWnd, BuildDir() + "/progress-picture.png");
+    dlg.Close();
 }
 
 }  // namespace

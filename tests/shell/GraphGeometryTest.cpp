@@ -1,0 +1,276 @@
+// The graph engine's layout in a 400 x 300 window, its colours and rounding;
+// the pie's sums, sectors, labels and drawing order; the nutrition slices.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "GraphGeometry.h"
+#include "PieGeometry.h"
+
+namespace {
+
+GraphRect Rect(int l, int t, int r, int b)
+{
+    GraphRect g;
+    g.Set(l, t, r, b);
+    return g;
+}
+
+void ExpectRect(const GraphRect& r, int l, int t, int rr, int b)
+{
+    EXPECT_EQ(l, r.left);
+    EXPECT_EQ(t, r.top);
+    EXPECT_EQ(rr, r.right);
+    EXPECT_EQ(b, r.bottom);
+}
+
+TEST(GraphGeometryTest, ColoursAndRounding)
+{
+    EXPECT_EQ(0u, GraphColour(64));
+    EXPECT_EQ(0u, GraphColour(-1));
+    EXPECT_EQ(0xFF0000u, GraphColour(9)) << "blue, as a COLORREF";
+    EXPECT_EQ(0x00FF00u, GraphColour(10));
+    EXPECT_EQ(0x0000FFu, GraphColour(12)) << "red";
+    EXPECT_EQ(0x008080u, GraphColour(6)) << "RGB(128, 128, 0)";
+    EXPECT_EQ(0xFFFFFFu, GraphColour(15));
+    EXPECT_EQ(0x400040u, GraphColour(63));
+    const struct {
+        double value;
+        long rounded;
+    } rows[] = {{247.5, 248}, {292.5, 293}, {2.49, 2}, {-2.5, -2}, {-2.51, -3}, {0, 0}, {13.5, 14}};
+    for (const auto& row : rows)
+        EXPECT_EQ(row.rounded, RoundHalfUp(row.value)) << row.value;
+}
+
+TEST(GraphGeometryTest, Rectangles)
+{
+    GraphRect r = Rect(30, 40, 10, 5);
+    EXPECT_EQ(20, r.Width());
+    EXPECT_EQ(35, r.Height());
+    r.Normalise();
+    ExpectRect(r, 10, 5, 30, 40);
+    EXPECT_EQ(20, r.Centre().x);
+    EXPECT_EQ(22, r.Centre().y);
+    r.Offset(1, 2, 3, 4);
+    ExpectRect(r, 11, 7, 33, 44);
+    GraphPoint a, b;
+    r.Save(a, b);
+    EXPECT_EQ(11, a.x);
+    EXPECT_EQ(44, b.y);
+    EXPECT_EQ(33, r.saved[2]);
+    GraphRect odd = Rect(-3, -3, 0, 0);
+    EXPECT_EQ(-1, odd.Centre().x) << "signed halves round toward zero";
+}
+
+TEST(GraphGeometryTest, AreasOfA400By300Window)
+{
+    const GraphRect window = Rect(0, 0, 400, 300);
+    GraphAreas below = LayoutGraphAreas(window, kLegendBelow);
+    ExpectRect(below.plot, 60, 45, 340, 210);
+    ExpectRect(below.legend, 60, 248, 340, 293);
+    GraphAreas left = LayoutGraphAreas(window, kLegendLeft);
+    ExpectRect(left.plot, 140, 45, 340, 255);
+    ExpectRect(left.legend, 20, 60, 100, 240);
+    GraphAreas none = LayoutGraphAreas(window, kLegendNone);
+    ExpectRect(none.plot, 60, 45, 340, 255);
+    ExpectRect(none.legend, 0, 0, 0, 0);
+    // Offsets count from the window's own corner.
+    GraphAreas moved = LayoutGraphAreas(Rect(100, 50, 500, 350), kLegendBelow);
+    ExpectRect(moved.plot, 160, 95, 440, 260);
+    ExpectRect(GraphTitleRect(window, below.plot), 74, 7, 326, 38);
+}
+
+TEST(GraphGeometryTest, LegendBelowThePlot)
+{
+    const GraphRect window = Rect(0, 0, 400, 300);
+    GraphRect legend = LayoutGraphAreas(window, kLegendBelow).legend;
+    std::vector<LegendEntry> entries = LayoutLegend(window, legend, kLegendBelow, 3, 8);
+    ASSERT_EQ(3u, entries.size());
+    EXPECT_EQ(200 - (135 + 24), legend.left) << "a row 270 wide, centred, three character widths spare";
+    EXPECT_EQ(200 + 135 + 24, legend.right);
+    const int xs[3] = {65, 164, 263};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ExpectRect(entries[i].swatch, xs[i], 267, xs[i] + 72, 281);
+        ExpectRect(entries[i].label, xs[i], 252, xs[i] + 72, 263);
+    }
+    EXPECT_EQ(10u, LayoutLegend(window, legend, kLegendBelow, 12, 8).size()) << "ten entries at most";
+    EXPECT_TRUE(LayoutLegend(window, legend, kLegendNone, 3, 8).empty());
+}
+
+TEST(GraphGeometryTest, LegendLeftOfThePlot)
+{
+    const GraphRect window = Rect(0, 0, 400, 300);
+    GraphRect legend = LayoutGraphAreas(window, kLegendLeft).legend;
+    std::vector<LegendEntry> entries = LayoutLegend(window, legend, kLegendLeft, 3, 8);
+    ASSERT_EQ(3u, entries.size());
+    EXPECT_EQ(150 - 67, legend.top);
+    EXPECT_EQ(150 + 67, legend.bottom);
+    const int ys[3] = {97, 138, 179};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ExpectRect(entries[i].swatch, 29, ys[i], 56, ys[i] + 27);
+        ExpectRect(entries[i].label, 64, ys[i] + 4, 96, ys[i] + 23);
+    }
+}
+
+TEST(GraphGeometryTest, TextsInRectangles)
+{
+    EXPECT_EQ("AAAAAAA", LegendMeasureText({"Protein", "Carbo", "Fat"}));
+    EXPECT_EQ("", LegendMeasureText({}));
+    EXPECT_EQ(80u, LegendMeasureText({std::string(120, 'x')}).size());
+    GraphPoint p = TextReferencePoint(Rect(60, 252, 132, 263));
+    EXPECT_EQ(96, p.x);
+    EXPECT_EQ(257 + 2, p.y);
+    // A label rectangle 72 x 11 for seven letters: 11 high, 72 / 7 = 10 wide but
+    // at most 0.6 of the height.
+    FittedFontSize f = FitFontToRect(Rect(0, 0, 72, 11), 7, false, 8, 16);
+    EXPECT_EQ(11, f.height);
+    EXPECT_EQ(7, f.width);
+    f = FitFontToRect(Rect(0, 0, 72, 11), 7, true, 8, 16);
+    EXPECT_EQ(16, f.height) << "a legend label keeps the font's height when its width is below the rectangle's";
+    EXPECT_EQ(10, f.width);
+    EXPECT_EQ(72, FitFontToRect(Rect(0, 0, 72, 200), 0, false, 8, 16).width) << "an empty text counts as one";
+}
+
+TEST(PieGeometryTest, NutritionSlices)
+{
+    NutritionSlices s = CollectNutritionSlices(24.2, 48.5, 0, 27.3);
+    ASSERT_EQ(3u, s.slices.size());
+    EXPECT_EQ(9, s.slices[0].colourIndex);
+    EXPECT_EQ(10, s.slices[1].colourIndex);
+    EXPECT_EQ(12, s.slices[2].colourIndex);
+    EXPECT_EQ(3, s.slices[2].labelId) << "fat";
+    EXPECT_EQ(1, s.explode[0]) << "protein, the smallest";
+    EXPECT_EQ(0, s.explode[1] + s.explode[2]);
+
+    NutritionSlices tie = CollectNutritionSlices(40, 30, 0, 30);
+    EXPECT_EQ(1, tie.explode[1]) << "of two equal smallest, the first";
+    EXPECT_EQ(0, tie.explode[2]);
+    NutritionSlices alcohol = CollectNutritionSlices(10, 60, 5, 25);
+    EXPECT_EQ(7, alcohol.slices[2].colourIndex);
+    EXPECT_EQ(1, alcohol.explode[2]);
+
+    NutritionSlices one = CollectNutritionSlices(0, 100, 0, 0);
+    ASSERT_EQ(1u, one.slices.size());
+    EXPECT_EQ(0, one.explode[0]) << "a whole disc is pushed out nowhere";
+    EXPECT_TRUE(CollectNutritionSlices(0, 0, -1, 0).slices.empty());
+}
+
+class PieOfShares : public ::testing::Test {
+protected:
+    PieLayout Pie(bool explodeSmallest = true)
+    {
+        const int16_t explode[3] = {explodeSmallest ? int16_t(1) : int16_t(0), 0, 0};
+        return LayoutPie(Rect(60, 45, 340, 210), values, explode, 3, 96, 96, false);
+    }
+    const double values[3] = {24.2, 48.5, 27.3};
+};
+
+TEST_F(PieOfShares, LayoutAndSums)
+{
+    PieLayout pie = Pie();
+    EXPECT_EQ(3, pie.sectors);
+    EXPECT_DOUBLE_EQ(0, pie.sums[0]);
+    EXPECT_DOUBLE_EQ(72.7, pie.sums[2]);
+    EXPECT_DOUBLE_EQ(100, pie.sums[3]);
+    EXPECT_EQ(200, pie.centre.x);
+    EXPECT_EQ(127, pie.centre.y);
+    EXPECT_DOUBLE_EQ(82 * 0.9, pie.radius) << "half the smaller side, whole pixels, then 0.9 with a sector pushed out";
+    EXPECT_TRUE(pie.anyExploded);
+    EXPECT_DOUBLE_EQ(1.0, pie.aspect) << "equal resolutions: a circle";
+    ExpectRect(pie.pieRect, 126, 53, 274, 201);
+    EXPECT_DOUBLE_EQ(82, Pie(false).radius);
+    EXPECT_DOUBLE_EQ(0.5, LayoutPie(Rect(60, 45, 340, 210), values, nullptr, 3, 96, 192, false).aspect);
+    EXPECT_DOUBLE_EQ(0.6, LayoutPie(Rect(60, 45, 340, 210), values, nullptr, 3, 96, 96, true).aspect);
+}
+
+TEST_F(PieOfShares, SectorsAndLabels)
+{
+    PieLayout pie = Pie();
+    const double r = 82 * 0.9;
+    const double mid0 = 3.14159265358979323846 * 0.242;
+    SectorPoints s0 = ComputeSector(pie, 0, true);
+    EXPECT_EQ(RoundHalfUp(r), s0.start.x);
+    EXPECT_EQ(0, s0.start.y);
+    EXPECT_EQ(RoundHalfUp(r * std::cos(mid0)), s0.middle.x);
+    EXPECT_EQ(RoundHalfUp(r * std::sin(mid0)), s0.middle.y);
+    EXPECT_EQ(RoundHalfUp(0.1 * s0.middle.x), s0.offset.x) << "pushed out by a tenth of its middle radius";
+    EXPECT_EQ(RoundHalfUp(0.1 * s0.middle.y), s0.offset.y);
+    EXPECT_EQ(RoundHalfUp(0.75 * s0.middle.x), s0.labelStart.x);
+    EXPECT_EQ(RoundHalfUp(1.15 / 0.9 * s0.middle.x), s0.labelEnd.x);
+    SectorPoints s1 = ComputeSector(pie, 1, true);
+    EXPECT_EQ(0, s1.offset.x);
+    EXPECT_EQ(RoundHalfUp(1.15 * s1.middle.x), s1.labelEnd.x);
+    EXPECT_EQ(0, ComputeSector(pie, 1, false).labelEnd.x) << "no labels asked";
+
+    EXPECT_EQ("24.2%", PercentLabel(24.2, 100));
+    EXPECT_EQ("48.5%", PercentLabel(48.5, 100));
+    EXPECT_EQ("27.3%", PercentLabel(27.3, 100));
+    EXPECT_EQ("50.0%", PercentLabel(1, 2));
+    // Carbohydrate's middle lies left of the centre: its label moves four widths left.
+    ASSERT_LT(s1.labelEnd.x, 0);
+    GraphPoint at = PercentLabelOrigin(pie, s1, 8);
+    EXPECT_EQ(200 + s1.labelEnd.x - 32, at.x);
+    EXPECT_EQ(127 - 8 - s1.labelEnd.y, at.y);
+    EXPECT_EQ(200 + s0.labelEnd.x, PercentLabelOrigin(pie, s0, 8).x);
+}
+
+TEST_F(PieOfShares, RimPolygons)
+{
+    PieLayout pie = Pie();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        SectorPoints p = ComputeSector(pie, i, false);
+        std::vector<GraphPoint> poly = SectorPolygon(pie, i);
+        const GraphPoint c = {pie.centre.x + p.offset.x, pie.centre.y - p.offset.y};
+        EXPECT_EQ(c.x, poly.front().x);
+        EXPECT_EQ(c.y, poly.back().y);
+        const double r = i == 0 ? pie.radius / 0.9 : pie.radius;  // pushed out, at the full radius
+        double span = 2 * 3.14159265358979323846 * (pie.sums[i + 1] - pie.sums[i]) / 100;
+        int expected = static_cast<int>(std::ceil((span + 0.017453292519444445) / 0.008726646259722222));
+        EXPECT_NEAR(expected, static_cast<int>(poly.size()) - 2, 1) << "every half degree to 1 degree past the end";
+        for (size_t k = 1; k + 1 < poly.size(); ++k)
+            EXPECT_NEAR(r, std::hypot(poly[k].x - c.x, poly[k].y - c.y), 1.0);
+    }
+    // A thin sector still has its centre and rim points to 1 degree past its end.
+    const double thin[2] = {0.001, 99.999};
+    PieLayout t = LayoutPie(Rect(0, 0, 200, 200), thin, nullptr, 2, 96, 96, false);
+    EXPECT_GE(SectorPolygon(t, 0).size(), 4u);
+}
+
+TEST_F(PieOfShares, OneSliceIsAWholeDisc)
+{
+    const double whole[1] = {100};
+    PieLayout pie = LayoutPie(Rect(0, 0, 200, 200), whole, nullptr, 1, 96, 96, false);
+    std::vector<GraphPoint> poly = SectorPolygon(pie, 0);
+    std::set<int> quadrants;
+    for (const GraphPoint& p : poly) {
+        quadrants.insert((p.x >= 100 ? 1 : 0) + (p.y >= 100 ? 2 : 0));
+        EXPECT_NEAR(100, std::hypot(p.x - 100, p.y - 100), 1.0) << "no cut edge to the centre";
+    }
+    EXPECT_EQ(4u, quadrants.size()) << "the rim goes all the way round";
+    EXPECT_GE(poly.size(), 720u);
+    EXPECT_EQ("100.0%", PercentLabel(100, 100));
+}
+
+TEST_F(PieOfShares, BackOfThePieFirst)
+{
+    PieLayout pie = Pie();
+    std::vector<bool> facing;
+    std::vector<int> order = SortSectors(pie, &facing);
+    // Keys: min(1 + sin) at both ends of each sector. Protein runs from 0 to 87
+    // degrees (key 1), carbohydrate from 87 to 262 (key about 0.01), fat from 262
+    // to 360 (key about 0.01, a little lower).
+    ASSERT_EQ(3u, order.size());
+    EXPECT_EQ(0, order[0]);
+    EXPECT_EQ(1, order[1]);
+    EXPECT_EQ(2, order[2]);
+    EXPECT_FALSE(facing[0]) << "sin rises from 0 to 87 degrees";
+    EXPECT_TRUE(facing[1]);
+    EXPECT_FALSE(facing[2]);
+}
+
+}  // namespace

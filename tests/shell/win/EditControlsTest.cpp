@@ -1,7 +1,8 @@
 // The edit, spin, combo and two-state controls on a dialog under Wine: a
 // numeric edit filtering keys and stepped by a MicroScroll spin control
 // (screenshot), the refusal notification, a caption edit, the two-state
-// button's pictures, and ingredient completion over the default cookbook.
+// button's pictures, ingredient completion over the default cookbook, and the
+// "Sort by" combo.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "OdbcPaths.h"
 #include "OdbcTestEnv.h"
 #include "PngImage.h"
+#include "SortCombo.h"
 #include "TwoStateButton.h"
 #include "WindowHarness.h"
 
@@ -268,6 +270,23 @@ TEST_F(EditControls, ComboNeitherSearchesBeyondNothingNorCompletesDeletions)
     ::SendMessageA(edit, EM_SETSEL, 3, 3);
     ::SendMessageA(edit, WM_CHAR, VK_BACK, 0);
     EXPECT_EQ(Text(combo.m_hWnd), "mi");
+}
+
+TEST_F(EditControls, SortComboIsFilledOnceAndSelects)
+{
+    HWND combo = ::CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | CBS_DROPDOWNLIST, 8, 80, 160, 120, m_host.m_hWnd,
+                                   nullptr, nullptr, nullptr);
+    ASSERT_NE(combo, nullptr);
+    FillSortCombo(combo, 3);
+    const std::vector<std::string> orders{"Recipe Name", "Recipe Rating", "Total Calories (per serving)",
+                                          "% Calories from Fat", "Fat (g. per serving)", "Sodium (mg. per serving)",
+                                          "Cholesterol (mg. per serving)", "Total Time", "Prep Time", "Cost"};
+    EXPECT_EQ(ComboBoxItems(combo), orders);
+    EXPECT_EQ(::SendMessageA(combo, CB_GETCURSEL, 0, 0), 3);
+    FillSortCombo(combo, 7);  // already filled: only the selection moves
+    EXPECT_EQ(ComboBoxItems(combo), orders);
+    EXPECT_EQ(::SendMessageA(combo, CB_GETCURSEL, 0, 0), 7);
+    ::DestroyWindow(combo);
 }
 
 }  // namespace

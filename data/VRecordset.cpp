@@ -415,10 +415,12 @@ CVRecordset::Fetched CVRecordset::FetchRow(int32_t row, Reading reading)
     return Fetched::row;
 }
 
-int16_t CVRecordset::LoadRowAt(CSortedRecipeListItem& item, int32_t row, Reading reading)
+int16_t CVRecordset::LoadRowAt(CSortedRecipeListItem& item, int32_t row, Reading reading, bool onlyExisting)
 {
     switch (FetchRow(row, reading)) {
     case Fetched::row:
+        if (onlyExisting && CheckCurrentRow() != kMoveLoaded)
+            return kMoveNoRow;
         LoadRow(item);
         return kMoveLoaded;
     case Fetched::noData:
@@ -588,17 +590,7 @@ int16_t CVCatRecordset::MoveTo(CSortedRecipeListItem& item, int32_t index)
 {
     if (m_strSqlText.IsEmpty())
         return kMoveFailed;
-    switch (FetchRow(index, Reading::jump)) {
-    case Fetched::row:
-        if (CheckCurrentRow() != kMoveLoaded)
-            return kMoveNoRow;
-        LoadRow(item);
-        return kMoveLoaded;
-    case Fetched::noData:
-        return kMoveNoRow;
-    default:
-        return kMoveFailed;
-    }
+    return LoadRowAt(item, index, Reading::jump, true);
 }
 
 int16_t CVCatRecordset::CheckCurrentRow()

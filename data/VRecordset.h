@@ -102,7 +102,11 @@ protected:
     Fetched FetchRow(int32_t row, Reading reading);
     void LoadRow(CSortedRecipeListItem& item);
     // Fetches the row into the item; the move result of both descendants.
-    int16_t LoadRowAt(CSortedRecipeListItem& item, int32_t row, Reading reading);
+    // onlyExisting: a row whose recipe the cookbook no longer has is no row.
+    int16_t LoadRowAt(CSortedRecipeListItem& item, int32_t row, Reading reading, bool onlyExisting = false);
+    // kMoveLoaded when the current row's recipe is still in the cookbook
+    // (the category variant asks); else kMoveNoRow.
+    virtual int16_t CheckCurrentRow() { return kMoveLoaded; }
     // Record id of the row in the buffers.
     CString BufferedRecipeId();
 
@@ -176,5 +180,5 @@ public:
     int16_t MoveTo(CSortedRecipeListItem& item, int32_t index) override;
     // kMoveLoaded when the database finds a recipe list item for the current
     // row's recipe id, kMoveNoRow when it does not.
-    virtual int16_t CheckCurrentRow();
+    int16_t CheckCurrentRow() override;
 };

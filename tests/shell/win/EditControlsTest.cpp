@@ -12,11 +12,10 @@
 
 #include "AutoCompleteCombo.h"
 #include "CaptionEdit.h"
+#include "ControlTestCookbooks.h"
 #include "CookbookDatabase.h"
 #include "CookbookPaths.h"
 #include "NumericEdit.h"
-#include "OdbcPaths.h"
-#include "OdbcTestEnv.h"
 #include "PngImage.h"
 #include "SortCombo.h"
 #include "TwoStateButton.h"
@@ -34,14 +33,7 @@ const int kCaption = 31221;
 
 CRMDatabase& Favorite()
 {
-    static std::unique_ptr<CRMDatabase> db;
-    if (!db) {
-        OdbcTestEnv::Get();
-        db = std::make_unique<CRMDatabase>();
-        std::string path = OdbcProgramPath(VXC_COOKBOOK_FAVORITE).c_str();
-        EXPECT_TRUE(db->Open(nullptr, FALSE, TRUE, SqliteConnectText(path).c_str()));
-    }
-    return *db;
+    return ReadOnlyCookbook(VXC_COOKBOOK_FAVORITE);
 }
 
 class CControlsHost : public CDialog {

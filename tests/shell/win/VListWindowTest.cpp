@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "ControlTestCookbooks.h"
 #include "CookbookDatabase.h"
 #include "CookbookPaths.h"
-#include "OdbcPaths.h"
-#include "OdbcTestEnv.h"
 #include "PngImage.h"
 #include "RecipeListItem.h"
 #include "RecordId.h"
@@ -30,14 +29,7 @@ const int32_t kRecipes = 100000;
 
 CRMDatabase& Cookbook()
 {
-    static std::unique_ptr<CRMDatabase> db;
-    if (!db) {
-        OdbcTestEnv::Get();
-        db = std::make_unique<CRMDatabase>();
-        std::string path = OdbcProgramPath(VXC_BENCH_COOKBOOK_100K).c_str();
-        EXPECT_TRUE(db->Open(nullptr, FALSE, TRUE, SqliteConnectText(path).c_str()));
-    }
-    return *db;
+    return ReadOnlyCookbook(VXC_BENCH_COOKBOOK_100K);
 }
 
 // The row as the paged record set gives it, for comparison.

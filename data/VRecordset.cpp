@@ -198,6 +198,35 @@ SQLSMALLINT CTypeOf(int16_t sqlType)
 }  // namespace
 
 // ---------------------------------------------------------------------------
+// The indexes of the list orders
+
+namespace {
+
+// As data/schema/cookbook.sql makes them in a new cookbook.
+const char* const kListOrderIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS RECIPE_TITLE_ORDER ON RECIPE (TITLE, RECIPE)",
+    "CREATE INDEX IF NOT EXISTS RECIPE_RATING_ORDER ON RECIPE (RATING DESC, TITLE, RECIPE)",
+    "CREATE INDEX IF NOT EXISTS RECIPE_TOTAL_ORDER ON RECIPE (TOTAL_MIN, TITLE, RECIPE)",
+    "CREATE INDEX IF NOT EXISTS RECIPE_PREP_ORDER ON RECIPE (PREP_MIN, TITLE, RECIPE)",
+    "CREATE INDEX IF NOT EXISTS RECIPE_COST_ORDER ON RECIPE (COST, TITLE, RECIPE)",
+};
+
+}  // namespace
+
+void EnsureListOrderIndexes(CCookbookDatabase& db)
+{
+    // Only speed depends on them: a cookbook that cannot take them lists as before.
+    for (const char* sql : kListOrderIndexes) {
+        try {
+            COdbcStatement st = db.AllocStatement();
+            db.CallWaiting([&] { return st.ExecDirect(sql); });
+        } catch (const CDBException&) {
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // CVRecordset
 
 CVRecordset::CVRecordset(CCookbookDatabase* pDatabase) : CGenericRecordset(pDatabase), m_pCookbook(pDatabase) {}
@@ -317,6 +346,7 @@ BOOL CVRecordset::ExecuteWindow(int32_t first, int32_t rows, bool reversed)
     m_nWindowFirst = first;
     m_nWindowRows = rows;
     m_bWindowReversed = reversed;
+    m_nWindowPosition = -1;
     return TRUE;
 }
 
@@ -385,7 +415,14 @@ CVRecordset::Fetched CVRecordset::FetchRow(int32_t row, Reading reading)
     if (m_nWindowRows <= 0 || row < m_nWindowFirst || row >= m_nWindowFirst + m_nWindowRows) {
         // A new window: ahead of the row when reading forward, behind it when
         // reading backward, around it on a jump; read from the nearer end.
-        const int32_t rows = m_nRowCount < kWindowRows ? m_nRowCount : kWindowRows;
+        // Reading on across the last window's edge takes twice as many rows.
+        int32_t rows = kWindowRows;
+        const bool readingOn = m_nWindowRows > 0 && ((reading == Reading::forward && row == m_nWindowFirst + m_nWindowRows) ||
+                                                     (reading == Reading::backward && row == m_nWindowFirst - 1));
+        if (readingOn && m_nWindowRows <= m_nRowCount / 2)
+            rows = 2 * m_nWindowRows;
+        if (rows > m_nRowCount)
+            rows = m_nRowCount;
         int32_t first = reading == Reading::forward ? row : (reading == Reading::backward ? row - rows + 1 : row - rows / 2);
         if (first > m_nRowCount - rows)
             first = m_nRowCount - rows;
@@ -398,9 +435,12 @@ CVRecordset::Fetched CVRecordset::FetchRow(int32_t row, Reading reading)
     const int32_t position = m_bWindowReversed ? m_nWindowFirst + m_nWindowRows - 1 - row : row - m_nWindowFirst;
     SQLULEN fetched = 0;
     SQLUSMALLINT status[1] = {0};
+    // The next position of the window is the cheaper fetch.
+    const SQLUSMALLINT orientation = position == m_nWindowPosition + 1 ? SQL_FETCH_NEXT : SQL_FETCH_ABSOLUTE;
+    m_nWindowPosition = -1;
     try {
         SQLRETURN rc = CallWaiting([&] {
-            return m_cursor.Check(SQLExtendedFetch(m_cursor.Handle(), SQL_FETCH_ABSOLUTE, position + 1, &fetched, status));
+            return m_cursor.Check(SQLExtendedFetch(m_cursor.Handle(), orientation, position + 1, &fetched, status));
         });
         if (rc == SQL_NO_DATA) {
             // Fewer rows than counted: the cookbook changed since the open.
@@ -412,6 +452,7 @@ CVRecordset::Fetched CVRecordset::FetchRow(int32_t row, Reading reading)
         return Fetched::failed;
     }
     m_nCurrentRow = row;
+    m_nWindowPosition = position;
     return Fetched::row;
 }
 

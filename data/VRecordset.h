@@ -7,7 +7,9 @@
 // cursor is opened on a window of rows around the one asked for (LIMIT and
 // OFFSET on the full order, with the record id as the last tie-break so that
 // windows join exactly). A window nearer the end is read in the reversed order,
-// so the last rows of a large list cost no more than the first ones.
+// so the last rows of a large list cost no more than the first ones. Reading on
+// past a window's edge doubles the next window, so a whole list read row by row
+// costs a handful of statements.
 //
 // CVRcpRecordset lists the recipes of a chapter (key 0: all recipes; keys
 // 999996-999998: those with a photo, video or sound); CVCatRecordset those of a
@@ -44,6 +46,10 @@ enum : uint32_t {
     kKeyRecipesWithVideos = 999997,
     kKeyRecipesWithSounds = 999998,
 };
+
+// Gives a cookbook made before the list orders had indexes its indexes (a
+// writable one; nothing happens to one that cannot take them).
+void EnsureListOrderIndexes(CCookbookDatabase& db);
 
 class CVRecordset : public CGenericRecordset {
     DECLARE_DYNAMIC(CVRecordset)
@@ -133,6 +139,7 @@ protected:
     int32_t m_nWindowFirst = 0;
     int32_t m_nWindowRows = 0;
     bool m_bWindowReversed = false;
+    int32_t m_nWindowPosition = -1;  // the window's position fetched last (-1: none)
     // Declared before the statement, so that the statement, which the driver
     // writes into them, is freed first.
     std::unique_ptr<CMultiRecordColumn[]> m_pColumns;

@@ -20,6 +20,7 @@
 #include "PortRecordset.h"
 #include "SchemaIds.h"
 #include "SplashLink.h"
+#include "VRecordset.h"
 #include "resource.h"
 
 namespace {
@@ -162,6 +163,8 @@ BOOL CRMDatabase::OpenDataSource(UINT nDataSourceId)
     } else if (!CheckVersion()) {
         return FALSE;
     }
+    if (!m_bImportSource && CanUpdate())
+        EnsureListOrderIndexes(*this);
 
     CPortRecordset* rs = m_pIngredientRecordset.get();
     if (!rs)

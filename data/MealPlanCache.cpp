@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "BrowseLink.h"
 #include "CalendarItem.h"
 #include "RMDatabase.h"
 #include "ListItem.h"
@@ -89,9 +90,11 @@ MenuListItem* CCookbookDatabase::FindMealPlan(const char* key, int mode)
 CItemArray* CCookbookDatabase::GetMealPlans(int32_t categoryId, BOOL byCategory)
 {
     // The meal plans of one category are kept by the browse context, which
-    // fills them through FillMealPlanList; this build has no browse context.
-    if (byCategory)
-        return nullptr;
+    // fills them through FillMealPlanList.
+    if (byCategory) {
+        CBrowseLink* browse = GetBrowseLink();
+        return browse ? browse->MealPlansOfCategory(categoryId) : nullptr;
+    }
     return &GetMealPlanCache();
 }
 

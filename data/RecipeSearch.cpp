@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "BrowseLink.h"
 #include "CookbookDatabase.h"
 #include "ListItem.h"
 #include "PortRecordset.h"
@@ -347,9 +348,9 @@ BOOL CCookbookDatabase::GetRecipeListItem(CRecipeListItem* pItem, int mode)
     rs.GetTextById(kRecipeTitle, pItem->m_strName);
     rs.GetRecordIdById(kRecipeChapter, pItem->m_idChapter);
     rs.GetShortById(kRecipeServings, pItem->m_nServings);
-    // Servings are chosen through the browse context, which this build does
-    // not have yet: none can have been chosen.
-    pItem->m_nChosenServings = 0;
+    // The servings the user chose for the recipe during this run, if any.
+    CBrowseLink* browse = GetBrowseLink();
+    pItem->m_nChosenServings = browse ? browse->GetServings(pItem->m_id) : 0;
     return TRUE;
 }
 

@@ -1,6 +1,10 @@
 #include "VRecordset.h"
 
+#include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <new>
+#include <string>
 
 #include "CookbookDatabase.h"
 #include "MultiRecordColumn.h"
@@ -84,6 +88,50 @@ CString OrderOf(const SortColumn& sort)
     return LoadStringById(sort.nameId) + (sort.descending ? " DESC" : "") + "," + title;
 }
 
+// The order with the record id as the last tie-break, so that every row has
+// one place and windows read apart join exactly.
+CString WithTieBreak(const char* order)
+{
+    CString id = LoadStringById(kRecipeId);
+    return order && *order ? CString(order) + "," + id : id;
+}
+
+// Every term of an order the other way round: "A,B DESC" gives "A DESC,B".
+// Nulls, first in a rising order, come last in a falling one, as the reversal needs.
+CString ReversedOrder(const CString& order)
+{
+    CString reversed;
+    const char* p = order.c_str();
+    while (*p) {
+        const char* comma = std::strchr(p, ',');
+        std::string term(p, comma ? static_cast<size_t>(comma - p) : std::strlen(p));
+        while (!term.empty() && term.back() == ' ')
+            term.pop_back();
+        auto endsWith = [&](const char* tail) {
+            size_t n = std::strlen(tail);
+            if (term.size() < n)
+                return false;
+            for (size_t i = 0; i < n; ++i)
+                if (std::toupper(static_cast<unsigned char>(term[term.size() - n + i])) != tail[i])
+                    return false;
+            return true;
+        };
+        if (endsWith(" DESC"))
+            term.resize(term.size() - 5);
+        else if (endsWith(" ASC"))
+            term.resize(term.size() - 4), term += " DESC";
+        else
+            term += " DESC";
+        if (!reversed.IsEmpty())
+            reversed += ",";
+        reversed += term.c_str();
+        if (!comma)
+            break;
+        p = comma + 1;
+    }
+    return reversed;
+}
+
 // A buffer's text, or empty for SQL NULL.
 CString BufferText(CMultiRecordColumn& c)
 {
@@ -121,6 +169,35 @@ SQLSMALLINT CTypeOf(int16_t sqlType)
 }  // namespace
 
 // ---------------------------------------------------------------------------
+// The indexes of the list orders
+
+namespace {
+
+// As data/schema/cookbook.sql makes them in a new cookbook.
+const char* const kListOrderIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS RECIPE_TITLE_ORDER ON RECIPE (TITLE, RECIPE)",
+    "CREATE INDEX IF NOT EXISTS RECIPE_RATING_ORDER ON RECIPE (RATING DESC, TITLE, RECIPE)",
+    "CREATE INDEX IF NOT EXISTS RECIPE_TOTAL_ORDER ON RECIPE (TOTAL_MIN, TITLE, RECIPE)",
+    "CREATE INDEX IF NOT EXISTS RECIPE_PREP_ORDER ON RECIPE (PREP_MIN, TITLE, RECIPE)",
+    "CREATE INDEX IF NOT EXISTS RECIPE_COST_ORDER ON RECIPE (COST, TITLE, RECIPE)",
+};
+
+}  // namespace
+
+void EnsureListOrderIndexes(CCookbookDatabase& db)
+{
+    // Only speed depends on them: a cookbook that cannot take them lists as before.
+    for (const char* sql : kListOrderIndexes) {
+        try {
+            COdbcStatement st = db.AllocStatement();
+            db.CallWaiting([&] { return st.ExecDirect(sql); });
+        } catch (const CDBException&) {
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // CVRecordset
 
 CVRecordset::CVRecordset(CCookbookDatabase* pDatabase) : CGenericRecordset(pDatabase), m_pCookbook(pDatabase) {}
@@ -141,11 +218,12 @@ CString CVRecordset::GetDefaultSQL()
     return CString();
 }
 
-BOOL CVRecordset::OpenSortedSource(const char* source, const CString& filter, int16_t mode)
+BOOL CVRecordset::OpenSortedSource(const char* source, const CString& filter, int16_t mode, const char* countSource)
 {
     const SortColumn sort = SortColumnOf(mode);
     m_nSortMode = mode;
     m_strColumnList = SelectList(sort);
+    m_strCountSource = countSource ? countSource : "";
     return SetSource(source, filter, OrderOf(sort));
 }
 
@@ -158,18 +236,26 @@ BOOL CVRecordset::SetSource(const char* source, const char* filter, const char* 
     m_nRowCount = 0;
     m_nCurrentRow = -1;
     m_strCurrentColumnList = m_strColumnList;
-    if (!source || !*source || !m_pCookbook)
+    if (!source || !*source || !m_pCookbook) {
+        m_strCountSource.Empty();
         return FALSE;
+    }
+    CString countSource = m_strCountSource.IsEmpty() ? CString(source) : m_strCountSource;
+    m_strCountSource.Empty();
+    m_bOpenFailed = false;
     ReplaceSource(source);
 
-    m_strSqlText = "SELECT ";
+    m_strSelect = "SELECT ";
     if (!m_strCurrentColumnList.IsEmpty())
-        m_strSqlText += m_strCurrentColumnList;
-    m_strSqlText += CString(" FROM ") + m_strSource;
+        m_strSelect += m_strCurrentColumnList;
+    m_strSelect += CString(" FROM ") + m_strSource;
     if (filter && *filter)
-        m_strSqlText += CString(" WHERE ") + filter;
+        m_strSelect += CString(" WHERE ") + filter;
+    m_strSqlText = m_strSelect;
     if (order && *order)
         m_strSqlText += CString(" ORDER BY ") + order;
+    m_strOrder = WithTieBreak(order);
+    m_strReverseOrder = ReversedOrder(m_strOrder);
 
     try {
         m_cursor = m_pCookbook->AllocStatement();
@@ -183,9 +269,20 @@ BOOL CVRecordset::SetSource(const char* source, const char* filter, const char* 
         m_strSqlText.Empty();
         return ReportError(e);
     }
-    if (!PrepareAndExecute())
-        return FALSE;
-    return CountRows(filter);
+    m_strCountSource = countSource;
+    m_strCountFilter = filter ? filter : "";
+    return CountAndReadFirstWindow();
+}
+
+BOOL CVRecordset::CountAndReadFirstWindow()
+{
+    CString source = m_strSource;
+    m_strSource = m_strCountSource;
+    BOOL counted = CountRows(m_strCountFilter);
+    m_strSource = source;
+    // The first rows, read now: a statement the source cannot answer fails the open.
+    m_bOpenFailed = !counted || !ExecuteWindow(0, m_nRowCount < kWindowRows ? m_nRowCount : kWindowRows, false);
+    return !m_bOpenFailed;
 }
 
 int16_t CVRecordset::ReplaceSource(const char* source)
@@ -193,23 +290,34 @@ int16_t CVRecordset::ReplaceSource(const char* source)
     // Dropping the statement also drops its bindings.
     m_cursor.Free();
     m_bBound = FALSE;
-    m_bFreshlyExecuted = false;
+    m_nWindowRows = 0;
     m_strSource = source ? source : "";
     return 1;
 }
 
-BOOL CVRecordset::PrepareAndExecute()
+BOOL CVRecordset::ExecuteWindow(int32_t first, int32_t rows, bool reversed)
 {
+    m_nWindowRows = 0;
     if (m_strSqlText.IsEmpty() || !m_cursor.IsAllocated())
         return FALSE;
-    m_bFreshlyExecuted = false;
+    const int32_t offset = reversed ? m_nRowCount - (first + rows) : first;
+    char limit[48];
+    std::snprintf(limit, sizeof limit, " LIMIT %ld OFFSET %ld", static_cast<long>(rows > 0 ? rows : 1),
+                  static_cast<long>(offset < 0 ? 0 : offset));
+    CString sql = m_strSelect + " ORDER BY " + (reversed ? m_strReverseOrder : m_strOrder) + limit;
     try {
-        CallWaiting([&] { return m_cursor.Prepare(m_strSqlText); });
+        CallWaiting([&] { return m_cursor.CloseCursor(); });
+        CallWaiting([&] { return m_cursor.Prepare(sql); });
         CallWaiting([&] { return m_cursor.Execute(); });
     } catch (const CDBException& e) {
         return ReportError(e);
     }
-    m_bFreshlyExecuted = true;
+    if (!BindColumns())
+        return FALSE;
+    m_nWindowFirst = first;
+    m_nWindowRows = rows;
+    m_bWindowReversed = reversed;
+    m_nWindowPosition = -1;
     return TRUE;
 }
 
@@ -266,52 +374,72 @@ BOOL CVRecordset::BindColumns()
     return TRUE;
 }
 
-BOOL CVRecordset::Reexecute()
+CVRecordset::Fetched CVRecordset::FetchRow(int32_t row, Reading reading)
 {
     if (m_strSqlText.IsEmpty() || !m_cursor.IsAllocated())
-        return FALSE;
-    // The static cursor reads the whole result when it executes: the first
-    // move after an open uses that execution.
-    if (m_bFreshlyExecuted)
-        return BindColumns();
-    try {
-        CallWaiting([&] { return m_cursor.CloseCursor(); });
-    } catch (const CDBException& e) {
-        return ReportError(e);
-    }
-    return PrepareAndExecute() && BindColumns();
-}
-
-CVRecordset::Fetched CVRecordset::Fetch(SQLUSMALLINT orientation, SQLLEN row)
-{
-    if (m_strSqlText.IsEmpty() || !m_cursor.IsAllocated() || !m_bBound)
         return Fetched::failed;
+    // An open that failed is tried again (and its failure shown again).
+    if (m_bOpenFailed && !CountAndReadFirstWindow())
+        return Fetched::failed;
+    if (row < 0 || row >= m_nRowCount)
+        return Fetched::noData;
+    if (m_nWindowRows <= 0 || row < m_nWindowFirst || row >= m_nWindowFirst + m_nWindowRows) {
+        // A new window: ahead of the row when reading forward, behind it when
+        // reading backward, around it on a jump; read from the nearer end.
+        // Reading on across the last window's edge takes twice as many rows.
+        int32_t rows = kWindowRows;
+        const bool readingOn = m_nWindowRows > 0 && ((reading == Reading::forward && row == m_nWindowFirst + m_nWindowRows) ||
+                                                     (reading == Reading::backward && row == m_nWindowFirst - 1));
+        if (readingOn && m_nWindowRows <= m_nRowCount / 2)
+            rows = 2 * m_nWindowRows;
+        if (rows > m_nRowCount)
+            rows = m_nRowCount;
+        int32_t first = reading == Reading::forward ? row : (reading == Reading::backward ? row - rows + 1 : row - rows / 2);
+        if (first > m_nRowCount - rows)
+            first = m_nRowCount - rows;
+        if (first < 0)
+            first = 0;
+        const bool reversed = m_nRowCount - (first + rows) < first;
+        if (!ExecuteWindow(first, rows, reversed))
+            return Fetched::failed;
+    }
+    const int32_t position = m_bWindowReversed ? m_nWindowFirst + m_nWindowRows - 1 - row : row - m_nWindowFirst;
     SQLULEN fetched = 0;
     SQLUSMALLINT status[1] = {0};
-    m_bFreshlyExecuted = false;
+    // The next position of the window is the cheaper fetch.
+    const SQLUSMALLINT orientation = position == m_nWindowPosition + 1 ? SQL_FETCH_NEXT : SQL_FETCH_ABSOLUTE;
+    m_nWindowPosition = -1;
     try {
         SQLRETURN rc = CallWaiting([&] {
-            return m_cursor.Check(SQLExtendedFetch(m_cursor.Handle(), orientation, row, &fetched, status));
+            return m_cursor.Check(SQLExtendedFetch(m_cursor.Handle(), orientation, position + 1, &fetched, status));
         });
-        return rc == SQL_NO_DATA ? Fetched::noData : Fetched::row;
+        if (rc == SQL_NO_DATA) {
+            // Fewer rows than counted: the cookbook changed since the open.
+            m_nWindowRows = 0;
+            return Fetched::noData;
+        }
     } catch (const CDBException& e) {
         ReportError(e);
         return Fetched::failed;
     }
+    m_nCurrentRow = row;
+    m_nWindowPosition = position;
+    return Fetched::row;
 }
 
-CVRecordset::Fetched CVRecordset::FetchRowNumber(int32_t rowNumber)
+int16_t CVRecordset::LoadRowAt(CSortedRecipeListItem& item, int32_t row, Reading reading, bool onlyExisting)
 {
-    if (m_strSqlText.IsEmpty())
-        return Fetched::failed;
-    if (!Reexecute())
-        return Fetched::failed;
-    Fetched f = Fetch(SQL_FETCH_ABSOLUTE, rowNumber);
-    if (f == Fetched::row)
-        m_nCurrentRow = rowNumber - 1;
-    else if (f == Fetched::noData)
-        m_nCurrentRow = m_nRowCount;  // a row number past the last leaves the cursor after it
-    return f;
+    switch (FetchRow(row, reading)) {
+    case Fetched::row:
+        if (onlyExisting && CheckCurrentRow() != kMoveLoaded)
+            return kMoveNoRow;
+        LoadRow(item);
+        return kMoveLoaded;
+    case Fetched::noData:
+        return kMoveNoRow;
+    default:
+        return kMoveFailed;
+    }
 }
 
 void CVRecordset::LoadRow(CSortedRecipeListItem& item)
@@ -351,20 +479,6 @@ CString CVRcpRecordset::GetDefaultConnect()
     return m_pCookbook ? m_pCookbook->GetConnect() : CString();
 }
 
-int16_t CVRecordset::LoadLastRow(CSortedRecipeListItem& item)
-{
-    switch (Fetch(SQL_FETCH_LAST, 0)) {
-    case Fetched::row:
-        m_nCurrentRow = m_nRowCount - 1;
-        LoadRow(item);
-        return kMoveLoaded;
-    case Fetched::noData:
-        return kMoveNoRow;
-    default:
-        return kMoveFailed;
-    }
-}
-
 BOOL CVRcpRecordset::OpenSorted(uint32_t key, int16_t mode)
 {
     const char* media = nullptr;
@@ -375,83 +489,59 @@ BOOL CVRcpRecordset::OpenSorted(uint32_t key, int16_t mode)
     default: break;
     }
     if (media)
-        return OpenSortedSource(LoadStringById(kRecipesWithMedia), IdCondition(kReferenceType, media), mode);
+        return OpenSortedSource(LoadStringById(kRecipesWithMedia), IdCondition(kReferenceType, media), mode, nullptr);
     CString filter = key != 0 ? IdCondition(kRecipeChapter, CRecordId(key).GetText()) : CString();
-    return OpenSortedSource(LoadStringById(IsNutritionMode(mode) ? kSortedRecipes : kRecipeTable), filter, mode);
+    // The nutrition view is the recipe table joined on its key: the table counts its rows.
+    return OpenSortedSource(LoadStringById(IsNutritionMode(mode) ? kSortedRecipes : kRecipeTable), filter, mode,
+                            LoadStringById(kRecipeTable));
 }
 
 int16_t CVRcpRecordset::MoveFirst(CSortedRecipeListItem& item)
 {
-    if (!Reexecute())
+    if (m_strSqlText.IsEmpty())
         return kMoveFailed;
-    switch (Fetch(SQL_FETCH_FIRST, 0)) {
-    case Fetched::row:
+    int16_t code = LoadRowAt(item, 0, Reading::forward);
+    if (code == kMoveNoRow)
         m_nCurrentRow = 0;
-        LoadRow(item);
-        return kMoveLoaded;
-    case Fetched::noData:
-        m_nCurrentRow = 0;
-        return kMoveNoRow;
-    default:
-        return kMoveFailed;
-    }
+    return code;
 }
 
 int16_t CVRcpRecordset::MoveNext(CSortedRecipeListItem& item)
 {
     if (m_nCurrentRow >= m_nRowCount)
         return MoveLast(item);
-    switch (Fetch(SQL_FETCH_NEXT, 0)) {
-    case Fetched::row:
-        ++m_nCurrentRow;
-        LoadRow(item);
-        return kMoveLoaded;
-    case Fetched::noData:
+    int16_t code = LoadRowAt(item, m_nCurrentRow + 1, Reading::forward);
+    if (code == kMoveNoRow)
         m_nCurrentRow = m_nRowCount;
-        return kMoveNoRow;
-    default:
-        return kMoveFailed;
-    }
+    return code;
 }
 
 int16_t CVRcpRecordset::MovePrev(CSortedRecipeListItem& item)
 {
     if (m_nCurrentRow < 0)
         return MoveFirst(item);
-    switch (Fetch(SQL_FETCH_PRIOR, 0)) {
-    case Fetched::row:
-        --m_nCurrentRow;
-        LoadRow(item);
-        return kMoveLoaded;
-    case Fetched::noData:
+    int16_t code = LoadRowAt(item, m_nCurrentRow - 1, Reading::backward);
+    if (code == kMoveNoRow)
         m_nCurrentRow = -1;
-        return kMoveNoRow;
-    default:
-        return kMoveFailed;
-    }
+    return code;
 }
 
 int16_t CVRcpRecordset::MoveLast(CSortedRecipeListItem& item)
 {
-    if (!Reexecute())
+    if (m_strSqlText.IsEmpty())
         return kMoveFailed;
-    return LoadLastRow(item);
+    return LoadRowAt(item, m_nRowCount - 1, Reading::backward);
 }
 
 int16_t CVRcpRecordset::MoveTo(CSortedRecipeListItem& item, int32_t index)
 {
-    // An absolute fetch counts a negative number from the end: no row here.
-    if (index < 0)
-        return kMoveNoRow;
-    switch (FetchRowNumber(index + 1)) {
-    case Fetched::row:
-        LoadRow(item);
-        return kMoveLoaded;
-    case Fetched::noData:
-        return kMoveNoRow;
-    default:
+    if (m_strSqlText.IsEmpty())
         return kMoveFailed;
-    }
+    int16_t code = LoadRowAt(item, index, Reading::jump);
+    // A row number past the last leaves the cursor after it.
+    if (code == kMoveNoRow && index >= m_nRowCount)
+        m_nCurrentRow = m_nRowCount;
+    return code;
 }
 
 // ---------------------------------------------------------------------------
@@ -468,75 +558,51 @@ BOOL CVCatRecordset::OpenSorted(uint32_t key, int16_t mode)
 {
     CString filter = key != 0 ? IdCondition(kCatItemCategory, CRecordId(key).GetText()) : CString();
     UINT source = IsNutritionMode(mode) ? kSortedRecipesByCategory : kRecipesByCategory;
-    if (!OpenSortedSource(LoadStringById(source), filter, mode))
-        return FALSE;
-    return BindColumns();
+    // The nutrition view adds columns to the same rows: the plain one counts them.
+    return OpenSortedSource(LoadStringById(source), filter, mode, LoadStringById(kRecipesByCategory));
 }
 
 int16_t CVCatRecordset::MoveFirst(CSortedRecipeListItem& item)
 {
-    switch (Fetch(SQL_FETCH_FIRST, 0)) {
-    case Fetched::row:
-        m_nCurrentRow = 0;
-        LoadRow(item);
-        return kMoveLoaded;
-    case Fetched::noData:
-        return kMoveNoRow;
-    default:
+    if (m_strSqlText.IsEmpty())
         return kMoveFailed;
-    }
+    return LoadRowAt(item, 0, Reading::forward);
 }
 
 int16_t CVCatRecordset::MoveNext(CSortedRecipeListItem& item)
 {
-    switch (Fetch(SQL_FETCH_NEXT, 0)) {
-    case Fetched::row:
-        ++m_nCurrentRow;
-        LoadRow(item);
-        return kMoveLoaded;
-    case Fetched::noData:
-        m_nCurrentRow = m_nRowCount;
-        return kMoveNoNext;
-    default:
+    if (m_strSqlText.IsEmpty())
         return kMoveFailed;
-    }
+    int16_t code = LoadRowAt(item, m_nCurrentRow + 1, Reading::forward);
+    if (code != kMoveNoRow)
+        return code;
+    m_nCurrentRow = m_nRowCount;
+    return kMoveNoNext;
 }
 
 int16_t CVCatRecordset::MovePrev(CSortedRecipeListItem& item)
 {
-    switch (Fetch(SQL_FETCH_PRIOR, 0)) {
-    case Fetched::row:
-        --m_nCurrentRow;
-        LoadRow(item);
-        return kMoveLoaded;
-    case Fetched::noData:
-        m_nCurrentRow = -1;
-        return kMoveNoPrev;
-    default:
+    if (m_strSqlText.IsEmpty())
         return kMoveFailed;
-    }
+    int16_t code = LoadRowAt(item, m_nCurrentRow - 1, Reading::backward);
+    if (code != kMoveNoRow)
+        return code;
+    m_nCurrentRow = -1;
+    return kMoveNoPrev;
 }
 
 int16_t CVCatRecordset::MoveLast(CSortedRecipeListItem& item)
 {
-    return LoadLastRow(item);
+    if (m_strSqlText.IsEmpty())
+        return kMoveFailed;
+    return LoadRowAt(item, m_nRowCount - 1, Reading::backward);
 }
 
 int16_t CVCatRecordset::MoveTo(CSortedRecipeListItem& item, int32_t index)
 {
-    if (index < 0)
-        return kMoveNoRow;
-    switch (FetchRowNumber(index + 1)) {
-    case Fetched::row:
-        if (CheckCurrentRow() != kMoveLoaded)
-            return kMoveNoRow;
-        LoadRow(item);
-        return kMoveLoaded;
-    case Fetched::noData:
-        return kMoveNoRow;
-    default:
+    if (m_strSqlText.IsEmpty())
         return kMoveFailed;
-    }
+    return LoadRowAt(item, index, Reading::jump, true);
 }
 
 int16_t CVCatRecordset::CheckCurrentRow()

@@ -1,9 +1,15 @@
 #pragma once
-// Paged record sets behind the recipe lists: one static, read-only cursor with a
-// rowset of one row over a SELECT of six columns, a separate COUNT(*) for the
-// row count, and moves to the first, next, previous, last or n-th row with
-// SQLExtendedFetch, each loading one recipe list item: a list of thousands of
-// recipes costs one fetch per row shown.
+// Paged record sets behind the recipe lists: a SELECT of six columns, a
+// separate COUNT(*) for the row count, and moves to the first, next, previous,
+// last or n-th row, each loading one recipe list item.
+//
+// The driver reads a static cursor's whole result when it executes, so the
+// cursor is opened on a window of rows around the one asked for (LIMIT and
+// OFFSET on the full order, with the record id as the last tie-break so that
+// windows join exactly). A window nearer the end is read in the reversed order,
+// so the last rows of a large list cost no more than the first ones. Reading on
+// past a window's edge doubles the next window, so a whole list read row by row
+// costs a handful of statements.
 //
 // CVRcpRecordset lists the recipes of a chapter (key 0: all recipes; keys
 // 999996-999998: those with a photo, video or sound); CVCatRecordset those of a
@@ -40,6 +46,10 @@ enum : uint32_t {
     kKeyRecipesWithVideos = 999997,
     kKeyRecipesWithSounds = 999998,
 };
+
+// Gives a cookbook made before the list orders had indexes its indexes (a
+// writable one; nothing happens to one that cannot take them).
+void EnsureListOrderIndexes(CCookbookDatabase& db);
 
 class CVRecordset : public CGenericRecordset {
     DECLARE_DYNAMIC(CVRecordset)
@@ -85,17 +95,24 @@ protected:
     // Where a fetch left the cursor.
     enum class Fetched { row, noData, failed };
 
-    // Builds the select list and order of the sort mode and opens the source.
-    BOOL OpenSortedSource(const char* source, const CString& filter, int16_t mode);
-    // Closes the cursor, prepares and executes again, binds when not bound.
-    BOOL Reexecute();
+    // How the next window is placed around a row that lies outside the one read.
+    enum class Reading { forward, backward, jump };
+    static constexpr int32_t kWindowRows = 64;
+
+    // Builds the select list and order of the sort mode and opens the source;
+    // the rows are counted in countSource (the same rows, cheaper to count).
+    BOOL OpenSortedSource(const char* source, const CString& filter, int16_t mode, const char* countSource);
     BOOL BindColumns();
-    Fetched Fetch(SQLUSMALLINT orientation, SQLLEN row);
-    // Re-executes and fetches the 1-based row number; the current row follows.
-    Fetched FetchRowNumber(int32_t rowNumber);
+    // Fetches the 0-based row into the buffers, reading a new window when the
+    // row lies outside the current one; the current row follows a fetched row.
+    Fetched FetchRow(int32_t row, Reading reading);
     void LoadRow(CSortedRecipeListItem& item);
-    // Fetches the last row into the item; the move result of both descendants.
-    int16_t LoadLastRow(CSortedRecipeListItem& item);
+    // Fetches the row into the item; the move result of both descendants.
+    // onlyExisting: a row whose recipe the cookbook no longer has is no row.
+    int16_t LoadRowAt(CSortedRecipeListItem& item, int32_t row, Reading reading, bool onlyExisting = false);
+    // kMoveLoaded when the current row's recipe is still in the cookbook
+    // (the category variant asks); else kMoveNoRow.
+    virtual int16_t CheckCurrentRow() { return kMoveLoaded; }
     // Record id of the row in the buffers.
     CString BufferedRecipeId();
 
@@ -104,20 +121,33 @@ protected:
     CString m_strCurrentColumnList;
     CString m_strSource;
     CString m_strSqlText;
+    // The window statements: select list, source and filter; the order with
+    // its tie-break, and the same order reversed.
+    CString m_strSelect;
+    CString m_strOrder;
+    CString m_strReverseOrder;
+    CString m_strCountSource;
+    CString m_strCountFilter;
+    bool m_bOpenFailed = false;
     int16_t m_nSortMode = 0;
     // 32-bit, so that cookbooks of more than 32767 recipes page to their end.
     int32_t m_nCurrentRow = 0;
     int32_t m_nRowCount = 0;
     BOOL m_bBound = FALSE;
-    // Executed and not fetched from since: executing again would give the same rows.
-    bool m_bFreshlyExecuted = false;
+    // The rows the cursor holds: first row and count (0: none), and whether
+    // they were read in the reversed order.
+    int32_t m_nWindowFirst = 0;
+    int32_t m_nWindowRows = 0;
+    bool m_bWindowReversed = false;
+    int32_t m_nWindowPosition = -1;  // the window's position fetched last (-1: none)
     // Declared before the statement, so that the statement, which the driver
     // writes into them, is freed first.
     std::unique_ptr<CMultiRecordColumn[]> m_pColumns;
     COdbcStatement m_cursor;
 
 private:
-    BOOL PrepareAndExecute();
+    BOOL ExecuteWindow(int32_t first, int32_t rows, bool reversed);
+    BOOL CountAndReadFirstWindow();
 };
 
 class CVRcpRecordset : public CVRecordset {
@@ -130,9 +160,8 @@ public:
     CString GetDefaultSQL() override { return m_strSqlText; }
 
     BOOL OpenSorted(uint32_t key, int16_t mode) override;
-    // First and last execute the query again; next and previous move from
-    // where the cursor stands, going back to first or last when it has left
-    // the rows.
+    // Next and previous move from where the cursor stands, going back to
+    // first or last when it has left the rows.
     int16_t MoveFirst(CSortedRecipeListItem& item) override;
     int16_t MoveNext(CSortedRecipeListItem& item) override;
     int16_t MovePrev(CSortedRecipeListItem& item) override;
@@ -149,7 +178,6 @@ public:
     CString GetDefaultConnect() override;
     CString GetDefaultSQL() override { return m_strSqlText; }
 
-    // Also binds the columns, since the moves fetch without executing again.
     BOOL OpenSorted(uint32_t key, int16_t mode) override;
     int16_t MoveFirst(CSortedRecipeListItem& item) override;
     int16_t MoveNext(CSortedRecipeListItem& item) override;
@@ -159,5 +187,5 @@ public:
     int16_t MoveTo(CSortedRecipeListItem& item, int32_t index) override;
     // kMoveLoaded when the database finds a recipe list item for the current
     // row's recipe id, kMoveNoRow when it does not.
-    virtual int16_t CheckCurrentRow();
+    int16_t CheckCurrentRow() override;
 };

@@ -1,7 +1,8 @@
 // The recipe list's paged record set over a generated cookbook of 100,000
 // recipes in title order: the time to the first row (open, count, first fetch)
 // and the time per 1,000 rows read one move at a time, against a plain
-// SELECT ... ORDER BY TITLE stepped with the SQLite C library in the same run.
+// SELECT ... ORDER BY TITLE stepped with the SQLite C library in the same run;
+// the first page and the last row in every sort order.
 
 #include <benchmark/benchmark.h>
 
@@ -131,9 +132,9 @@ struct Sqlite {
 };
 
 struct Statement {
-    explicit Statement(sqlite3* db)
+    explicit Statement(sqlite3* db, const char* sql = kPlainSelect)
     {
-        if (sqlite3_prepare_v2(db, kPlainSelect, -1, &stmt, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db));
     }
     ~Statement() { sqlite3_finalize(stmt); }
@@ -149,7 +150,7 @@ struct Statement {
         item.m_idChapter.SetText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
         item.m_nServings = static_cast<int16_t>(sqlite3_column_int(stmt, 3));
         item.m_nRating = static_cast<int16_t>(sqlite3_column_int(stmt, 4));
-        item.m_fSortValue = 0;
+        item.m_fSortValue = static_cast<float>(sqlite3_column_double(stmt, 5));
         return true;
     }
     sqlite3_stmt* stmt = nullptr;
@@ -206,6 +207,88 @@ void BM_SqliteWholeList(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * rows);
 }
 BENCHMARK(BM_SqliteWholeList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+
+// The first page of the list in every sort order (open, count and the rows a
+// list box shows at once), and a jump from there to the last row; beside them
+// the same statement read with the SQLite C library: the page with LIMIT, the
+// last row with OFFSET.
+const int kFirstPage = 20;
+
+std::string BaseSelect(int16_t mode)
+{
+    CVRcpRecordset rs(&Database());
+    if (!rs.OpenSorted(0, mode))
+        throw std::runtime_error("cannot open the list");
+    return rs.GetSqlText().c_str();
+}
+
+void BM_PagedFirstPage(benchmark::State& state)
+{
+    const auto mode = static_cast<int16_t>(state.range(0));
+    CSortedRecipeListItem item;
+    for (auto _ : state) {
+        CVRcpRecordset rs(&Database());
+        if (!rs.OpenSorted(0, mode) || rs.MoveFirst(item) != kMoveLoaded)
+            throw std::runtime_error("no first row");
+        for (int i = 1; i < kFirstPage; ++i)
+            if (rs.MoveNext(item) != kMoveLoaded)
+                throw std::runtime_error("move failed");
+        benchmark::DoNotOptimize(item.m_strName.GetLength());
+    }
+}
+BENCHMARK(BM_PagedFirstPage)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SqliteFirstPage(benchmark::State& state)
+{
+    const std::string sql = BaseSelect(static_cast<int16_t>(state.range(0))) + " LIMIT " + std::to_string(kFirstPage);
+    CSortedRecipeListItem item;
+    for (auto _ : state) {
+        Statement s(Direct().db, sql.c_str());
+        for (int i = 0; i < kFirstPage; ++i)
+            if (!s.Step(item))
+                throw std::runtime_error("no row");
+        benchmark::DoNotOptimize(item.m_strName.GetLength());
+    }
+}
+BENCHMARK(BM_SqliteFirstPage)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PagedJumpToLast(benchmark::State& state)
+{
+    const auto mode = static_cast<int16_t>(state.range(0));
+    CSortedRecipeListItem item;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CVRcpRecordset rs(&Database());
+        if (!rs.OpenSorted(0, mode) || rs.MoveFirst(item) != kMoveLoaded)
+            throw std::runtime_error("no first row");
+        state.ResumeTiming();
+        if (rs.MoveLast(item) != kMoveLoaded)
+            throw std::runtime_error("no last row");
+        benchmark::DoNotOptimize(item.m_strName.GetLength());
+        state.PauseTiming();
+        if (item.m_nIndex != static_cast<int16_t>(rs.GetRowCount() - 1))
+            throw std::runtime_error("not the last row");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PagedJumpToLast)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SqliteJumpToLast(benchmark::State& state)
+{
+    const auto mode = static_cast<int16_t>(state.range(0));
+    CVRcpRecordset rs(&Database());
+    rs.OpenSorted(0, mode);
+    const std::string sql = BaseSelect(mode) + " LIMIT 1 OFFSET " + std::to_string(rs.GetRowCount() - 1);
+    CSortedRecipeListItem item;
+    for (auto _ : state) {
+        Statement s(Direct().db, sql.c_str());
+        if (!s.Step(item))
+            throw std::runtime_error("no row");
+        benchmark::DoNotOptimize(item.m_strName.GetLength());
+    }
+}
+BENCHMARK(BM_SqliteJumpToLast)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

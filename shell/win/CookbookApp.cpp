@@ -5,6 +5,7 @@
 
 #include "AboutDlg.h"
 #include "AppGlobals.h"
+#include "BrowseList.h"
 #include "CookbookDatabase.h"
 #include "CookbookLink.h"
 #include "ProgressLoadStatus.h"
@@ -199,9 +200,9 @@ BOOL CCookbookApp::InitInstance()
     // 16. The application-wide objects, in this order.
     g_pErrorReporter = new CErrorReporter;
     g_pSystem = new CSystem;  // reads the system data file
-    // Not yet: the browse context (g_pBrowseList) and the shopping-list
-    // manager (g_pShopMgr, which reads the pantry and frequent-item lists)
-    // are made here, in that order, once they exist.
+    g_pBrowseList = new CBrowseList;
+    // Not yet: the shopping-list manager (g_pShopMgr, which reads the pantry
+    // and frequent-item lists) is made here once it exists.
 
     // 17. Clicks made during start-up are dropped.
     MSG msg;
@@ -277,7 +278,9 @@ void RunShutdownSequence()
     // 3.
     delete g_pDatabase;
     g_pDatabase = nullptr;
-    // 4. Not yet: the browse context is deleted here once it exists.
+    // 4.
+    delete g_pBrowseList;
+    g_pBrowseList = nullptr;
     // 5. Its destructor writes the system data file.
     delete g_pSystem;
     g_pSystem = nullptr;

@@ -11,6 +11,7 @@
 
 #include "AppFixture.h"
 #include "AppGlobals.h"
+#include "BrowseList.h"
 #include "CookbookDatabase.h"
 #include "CookbookStartup.h"
 #include "ErrorReporter.h"
@@ -98,6 +99,9 @@ TEST_F(StartupTest, MakesTheWindowsAndObjectsInOrderAndOpensTheDefaultCookbook)
     // The application-wide objects of this build.
     EXPECT_NE(nullptr, g_pErrorReporter);
     EXPECT_NE(nullptr, g_pSystem);
+    ASSERT_NE(nullptr, g_pBrowseList);
+    EXPECT_EQ(GetBrowseLink(), g_pBrowseList);  // the database asks it for chosen servings
+    EXPECT_TRUE(g_pBrowseList->GetRecipeList()->IsEmpty());
 
     // The grey dialog background.
     EXPECT_NE(nullptr, m_app->m_hDlgBkBrush);
@@ -184,6 +188,7 @@ TEST_F(StartupTest, FailuresSayWhatIsWrongAndLoseNothing)
             EXPECT_EQ(nullptr, g_pDatabase);
             EXPECT_EQ(nullptr, g_pErrorReporter);
             EXPECT_EQ(nullptr, g_pSystem);
+            EXPECT_EQ(nullptr, g_pBrowseList);
         }
         EXPECT_EQ(cookbookBefore, ReadFileBytes(m_dir.File("program/FAVORITE/FAVORITE.PRV")));
         if (row.starts) {
@@ -211,6 +216,8 @@ TEST_F(StartupTest, ShutdownRemovesTheWorkFilesAndTheObjects)
     EXPECT_EQ(nullptr, g_pNavigator);
     EXPECT_EQ(nullptr, g_pDatabase);
     EXPECT_EQ(nullptr, g_pSystem);
+    EXPECT_EQ(nullptr, g_pBrowseList);
+    EXPECT_EQ(nullptr, GetBrowseLink());
     EXPECT_EQ(nullptr, g_pErrorReporter);
     EXPECT_EQ(nullptr, m_app->GetSpinLibrary());
     EXPECT_EQ(nullptr, ::GetModuleHandleA("MUSCROLL.DLL"));

@@ -1,0 +1,382 @@
+#include "VListBox.h"
+
+#include <cstring>
+
+#include "RecipeListItem.h"
+#include "RecordId.h"
+#include "ToolbarButton.h"
+#include "WindowLayout.h"
+
+IMPLEMENT_DYNAMIC(CVListBase, CListBox)
+IMPLEMENT_DYNAMIC(CVListBox, CVListBase)
+IMPLEMENT_DYNAMIC(CDragVListBox, CVListBox)
+IMPLEMENT_DYNAMIC(CFaceVListBox, CDragVListBox)
+IMPLEMENT_DYNAMIC(CRecipeVListBox, CFaceVListBox)
+
+int16_t g_nVListUseCount = 0;
+
+namespace {
+
+const char kLibraryName[] = "TNVLIST.DLL";
+const UINT kDragCursor = 555;
+const UINT kNoDropCursor = 556;
+const int kRatingRowHeight = 20;
+
+int16_t g_bVListLoaded = 0;
+HMODULE g_hVListLibrary = nullptr;
+
+void FreeVListLibrary()
+{
+    if (g_bVListLoaded) {
+        ::FreeLibrary(g_hVListLibrary);
+        g_hVListLibrary = nullptr;
+        g_bVListLoaded = 0;
+    }
+}
+
+HCURSOR DragCursor(UINT id, LPCSTR fallback)
+{
+    HCURSOR cursor = ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id));
+    return cursor ? cursor : ::LoadCursorA(nullptr, fallback);
+}
+
+UINT DropQueryMessage()
+{
+    if (!g_msgDropQuery)
+        g_msgDropQuery = ::RegisterWindowMessageA("WM_DROPQUERY");
+    return g_msgDropQuery;
+}
+
+}  // namespace
+
+void LoadVListLibrary()
+{
+    if (!g_bVListLoaded) {
+        g_hVListLibrary = ::LoadLibraryA(kLibraryName);
+        g_bVListLoaded = 1;
+    }
+}
+
+HMODULE GetVListLibrary()
+{
+    return g_bVListLoaded ? g_hVListLibrary : nullptr;
+}
+
+BOOL SendVListCommand(CWnd* pList, UINT command, int32_t argument)
+{
+    if (!pList || !pList->GetSafeHwnd())
+        return FALSE;
+    LRESULT answer = ::SendMessageA(pList->GetSafeHwnd(), VLM_COMMAND, command, static_cast<LPARAM>(argument));
+    return LOWORD(answer) == 0;
+}
+
+// ---------------------------------------------------------------------------
+// CVListBase
+
+WNDPROC CVListBase::s_pfnSaved = nullptr;
+
+int32_t CVListBase::GetCurrentRow()
+{
+    return static_cast<int32_t>(SendMessage(VLM_GETCURRENT));
+}
+
+void CVListBase::SetSavedWndProc(WNDPROC proc)
+{
+    s_pfnSaved = proc;
+}
+
+WNDPROC* CVListBase::GetSuperWndProcAddr()
+{
+    return &s_pfnSaved;
+}
+
+int CVListBase::GetOwnControlId() const
+{
+    return m_hWnd ? ::GetDlgCtrlID(m_hWnd) : 0;
+}
+
+// ---------------------------------------------------------------------------
+// CVListBox
+
+CVListBox::CVListBox()
+{
+    if (++g_nVListUseCount == 1)
+        LoadVListLibrary();
+}
+
+CVListBox::~CVListBox()
+{
+    if (--g_nVListUseCount == 0) {
+        FreeVListLibrary();
+        // The next subclassing takes the procedure of the library loaded then.
+        SetSavedWndProc(nullptr);
+    }
+}
+
+void CVListBox::Open(const CRecordId& key)
+{
+    if (m_Source.Open(key) == 0)
+        SendMessage(VLM_OPENED);
+}
+
+void CVListBox::Reset()
+{
+    m_Source.GetCache().Empty();
+    SendMessage(VLM_RESET);
+}
+
+CSortedRecipeListItem* CVListBox::GetItem(int32_t row)
+{
+    return m_Source.GetAt(row);
+}
+
+int32_t CVListBox::GetItemRect(VListNotify& record)
+{
+    return static_cast<int32_t>(SendMessage(VLM_GETROWRECT, 0, reinterpret_cast<LPARAM>(&record)));
+}
+
+int32_t CVListBox::GetRowCount()
+{
+    return static_cast<int32_t>(SendMessage(VLM_GETCOUNT));
+}
+
+int32_t CVListBox::GetTopRow()
+{
+    return static_cast<int32_t>(SendMessage(VLM_GETTOPROW));
+}
+
+int32_t CVListBox::GetVisibleRows()
+{
+    return static_cast<int32_t>(SendMessage(VLM_GETVISIBLEROWS));
+}
+
+// ---------------------------------------------------------------------------
+// CDragVListBox
+
+void CDragVListBox::SetDragSource(VListDragCheck check, void* owner)
+{
+    m_pfnDragCheck = check;
+    m_pDragOwner = owner;
+}
+
+bool CDragVListBox::DragAllowed() const
+{
+    return m_bDragEnabled && m_pfnDragCheck && m_pfnDragCheck(m_pDragOwner);
+}
+
+int32_t CDragVListBox::HitTest(POINT point)
+{
+    const int32_t top = GetTopRow();
+    const int32_t count = GetRowCount();
+    const int32_t shown = GetVisibleRows();
+    for (int32_t row = top; row < top + (shown > 0 ? shown : 1) && row < count; ++row) {
+        RECT rc{};
+        VListNotify record{};
+        record.value = row;
+        record.text = &rc;
+        GetItemRect(record);
+        if (::PtInRect(&rc, point))
+            return row;
+    }
+    return -1;
+}
+
+int CDragVListBox::OnMouse(unsigned message, uintptr_t keys, int x, int y)
+{
+    const POINT point{x, y};
+    switch (message) {
+    case VLN_LBUTTONDOWN: return OnLButtonDown(keys, point);
+    case VLN_LBUTTONUP: return OnLButtonUp(keys, point);
+    case VLN_MOUSEMOVE: return OnMouseMove(keys, point);
+    case VLN_RBUTTONDOWN: return OnRButtonDown(keys, point);
+    default: return 1;
+    }
+}
+
+int CDragVListBox::OnLButtonDown(uintptr_t, POINT point)
+{
+    if (!DragAllowed())
+        return 1;
+    // The pressed row is the one a drop acts on; the blank area selects none.
+    const int32_t row = HitTest(point);
+    SendVListCommand(this, kVListSelectRow, row);
+    if (row != -1) {
+        m_bDragging = 1;
+        SetCapture();
+        ::SetCursor(DragCursor(kDragCursor, IDC_ARROW));
+    }
+    return 1;
+}
+
+int CDragVListBox::OnMouseMove(uintptr_t, POINT point)
+{
+    if (m_bDragging != 1)
+        return 1;
+    POINT screen = point;
+    ::ClientToScreen(m_hWnd, &screen);
+    RECT own;
+    ::GetWindowRect(m_hWnd, &own);
+    if (::PtInRect(&own, screen)) {
+        ::SetCursor(DragCursor(kDragCursor, IDC_ARROW));
+        return 0;
+    }
+    HWND under = ::WindowFromPoint(screen);
+    if (!under)
+        return 1;
+    LRESULT answer = ::SendMessageA(under, DropQueryMessage(), 0, 0);
+    ::SetCursor(answer > 0 ? DragCursor(kDragCursor, IDC_ARROW) : DragCursor(kNoDropCursor, IDC_NO));
+    return 0;
+}
+
+int CDragVListBox::OnLButtonUp(uintptr_t, POINT point)
+{
+    if (!DragAllowed())
+        return 1;
+    m_bDragging = 0;
+    ::ClipCursor(nullptr);
+    ::ReleaseCapture();
+    ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW));
+    POINT screen = point;
+    ::ClientToScreen(m_hWnd, &screen);
+    HWND under = ::WindowFromPoint(screen);
+    LRESULT answer = under ? ::SendMessageA(under, DropQueryMessage(), 0, 0) : 0;
+    if (answer > 0)
+        ::SendMessageA(::GetParent(m_hWnd), WM_COMMAND, LOWORD(answer), 0);
+    return 1;
+}
+
+int CDragVListBox::OnRButtonDown(uintptr_t keys, POINT point)
+{
+    if (keys & MK_LBUTTON)
+        return 1;
+    HWND parent = ::GetParent(m_hWnd);
+    ::MapWindowPoints(m_hWnd, parent, &point, 1);
+    ::PostMessageA(parent, WM_RBUTTONDOWN, keys, MAKELPARAM(point.x, point.y));
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// CFaceVListBox
+
+CFaceVListBox::~CFaceVListBox()
+{
+    if (m_hFont)
+        ::DeleteObject(m_hFont);
+}
+
+void CFaceVListBox::SetColors(COLORREF normal, COLORREF selected)
+{
+    m_crNormal = normal;
+    m_crSelected = selected;
+}
+
+void CFaceVListBox::SetFont(const LOGFONTA& font, COLORREF text)
+{
+    if (m_hFont)
+        ::DeleteObject(m_hFont);
+    m_hFont = ::CreateFontIndirectA(&font);
+    m_crText = text;
+    if (m_bShowRatings && SendMessage(VLM_GETROWHEIGHT) < kRatingRowHeight)
+        SendMessage(VLM_SETROWHEIGHT, 0, MAKELPARAM(kRatingRowHeight, 0));
+}
+
+void CFaceVListBox::DrawItem(LPDRAWITEMSTRUCT di)
+{
+    if (!di || di->itemID == static_cast<UINT>(-1))
+        return;
+    // The control numbers the rows it draws from its top row.
+    const int32_t row = static_cast<int32_t>(di->itemID) + GetTopRow();
+    char caption[kVListRowTextSize] = "";
+    VListNotify record{};
+    record.value = row;
+    record.text = caption;
+    SendMessage(VLM_GETROWTEXT, 0, reinterpret_cast<LPARAM>(&record));
+    caption[sizeof caption - 1] = '\0';
+    const char* picture = "";
+    if (m_bShowRatings)
+        if (const CSortedRecipeListItem* item = GetItem(row))
+            picture = RatingBitmapName(item->m_nRating);
+
+    RECT rc = di->rcItem;
+    RECT window;
+    ::GetWindowRect(m_hWnd, &window);
+    rc.right = rc.left + (window.right - window.left) - ::GetSystemMetrics(SM_CXVSCROLL);
+    HDC dc = di->hDC;
+    const bool selected = (di->itemState & ODS_SELECTED) != 0;
+    ::SetBkColor(dc, selected ? m_crSelected : m_crNormal);
+    ::ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
+
+    RECT text = rc;
+    text.left += 2;
+    text.right -= 2;
+    if (*picture) {
+        if (HBITMAP bitmap = ::LoadBitmapA(AfxGetResourceHandle(), picture)) {
+            BITMAP bm{};
+            ::GetObjectA(bitmap, sizeof bm, &bm);
+            HDC memory = ::CreateCompatibleDC(dc);
+            HGDIOBJ old = ::SelectObject(memory, bitmap);
+            const int y = rc.top + ((rc.bottom - rc.top) - bm.bmHeight) / 2;
+            ::BitBlt(dc, text.left, y, bm.bmWidth, bm.bmHeight, memory, 0, 0, SRCCOPY);
+            ::SelectObject(memory, old);
+            ::DeleteDC(memory);
+            ::DeleteObject(bitmap);
+            text.left += bm.bmWidth + 4;
+        }
+    }
+    HGDIOBJ oldFont = m_hFont ? ::SelectObject(dc, m_hFont) : nullptr;
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, selected ? RGB(255, 255, 255) : m_crText);
+    // The part after '|' is the sort column, at the right.
+    const char* bar = std::strchr(caption, '|');
+    const int titleLength = bar ? static_cast<int>(bar - caption) : static_cast<int>(std::strlen(caption));
+    if (bar) {
+        RECT right = text;
+        ::DrawTextA(dc, bar + 1, -1, &right, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SIZE size{};
+        ::GetTextExtentPoint32A(dc, bar + 1, static_cast<int>(std::strlen(bar + 1)), &size);
+        text.right -= size.cx + 4;
+    }
+    ::DrawTextA(dc, caption, titleLength, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    if (oldFont)
+        ::SelectObject(dc, oldFont);
+    if (di->itemState & ODS_FOCUS)
+        ::DrawFocusRect(dc, &rc);
+}
+
+// ---------------------------------------------------------------------------
+// CRecipeVListBox
+
+void CRecipeVListBox::OpenSorted(const CRecordId& key, int16_t sortType)
+{
+    const int made = m_Source.OpenSorted(key, sortType);
+    m_nSortType = sortType;
+    if (made == 0)
+        SendMessage(VLM_OPENED);
+}
+
+int CRecipeVListBox::FillRow(VListNotify& record, int32_t row, CSortedRecipeListItem* item)
+{
+    if (!item)
+        return 0;
+    BuildRecipeRowText(*item, m_nSortType);
+    return Answered(record, row, item->m_strSortText.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// CVListDialog
+
+BOOL CVListDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    FitFormToScreen(this);
+    m_List.SubclassDlgItem(kVListControlId, this);
+    m_List.Open(CRecordId(0u));
+    return TRUE;
+}
+
+LRESULT CVListDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_List.GetSafeHwnd() && m_List.Dispatch(message, wParam, lParam))
+        return 1;
+    return CDialog::WindowProc(message, wParam, lParam);
+}

@@ -1,5 +1,6 @@
 #include "ChapterPrintJob.h"
 
+#include "BrowseList.h"
 #include "CookbookDatabase.h"
 #include "OutputDevice.h"
 #include "ParaFormat.h"
@@ -14,14 +15,8 @@ namespace {
 
 constexpr int kBold = 2;
 constexpr int16_t kMoveRow = 0;
-ChosenLayoutSource g_layoutSource = nullptr;
 
 }  // namespace
-
-void SetChosenLayoutSource(ChosenLayoutSource source)
-{
-    g_layoutSource = source;
-}
 
 CChapterPrintJob::CChapterPrintJob(COutputDevice* pDevice, uint32_t chapter)
     : CReportWriter(pDevice, kFirstSize)
@@ -96,7 +91,8 @@ int CChapterPrintJob::WriteRecipes()
         item.m_cKind = 'R';
         item.m_strName = recipe.m_strTitle;
         item.m_nServings = recipe.m_nServings;
-        const PrintLayout* layout = g_layoutSource ? g_layoutSource(item) : nullptr;
+        // The servings the user chose for this recipe in a list, if any.
+        const PrintLayout* layout = g_pBrowseList ? g_pBrowseList->GetScaledLayout(item) : nullptr;
         const int written = report.WriteRecipe(&recipe, layout);
         if (!settings || settings->nOnePerPageInverse == 0)
             m_pDevice->NewPage();

@@ -9,11 +9,6 @@
 #include "ReportWriter.h"
 
 class CVRcpRecordset;
-class CRecipeListItem;
-
-// Where a recipe's chosen servings come from (the browse context); none by default.
-using ChosenLayoutSource = const PrintLayout* (*)(CRecipeListItem& entry);
-void SetChosenLayoutSource(ChosenLayoutSource source);
 
 class CChapterPrintJob : public CReportWriter {
 public:

@@ -92,7 +92,7 @@ CBrowseList::~CBrowseList()
 // ---------------------------------------------------------------------------
 // Layouts
 
-ScaledLayout* CBrowseList::Layout(int16_t servings)
+PrintLayout* CBrowseList::Layout(int16_t servings)
 {
     if (g_pSystem)
         m_Layout.layout = g_pSystem->GetLayout();
@@ -100,7 +100,7 @@ ScaledLayout* CBrowseList::Layout(int16_t servings)
     return &m_Layout;
 }
 
-ScaledLayout* CBrowseList::GetScaledLayout(CRecipeListItem& entry)
+PrintLayout* CBrowseList::GetScaledLayout(CRecipeListItem& entry)
 {
     const int16_t servings = GetServings(entry.m_id);
     entry.m_nChosenServings = servings;
@@ -109,14 +109,14 @@ ScaledLayout* CBrowseList::GetScaledLayout(CRecipeListItem& entry)
     return Layout(servings);
 }
 
-ScaledLayout* CBrowseList::GetItemLayout(const CRecipeListItem& entry)
+PrintLayout* CBrowseList::GetItemLayout(const CRecipeListItem& entry)
 {
     if (entry.m_nServings == 0)
         return nullptr;
     return Layout(entry.m_nServings);
 }
 
-ScaledLayout* CBrowseList::MakeLayout(int16_t servings)
+PrintLayout* CBrowseList::MakeLayout(int16_t servings)
 {
     return Layout(servings);
 }

@@ -15,19 +15,11 @@
 #include "CustObArray.h"
 #include "Maps.h"
 #include "ObList.h"
+#include "PrintLayout.h"
 #include "System.h"
 
 class CMenuData;
 class CRecordId;
-
-#pragma pack(push, 2)
-// The layout block followed by the servings to show or print a recipe for.
-struct ScaledLayout {
-    SystemLayout layout;
-    int16_t nServings;
-};
-#pragma pack(pop)
-static_assert(sizeof(ScaledLayout) == 30, "the scaled layout record is 30 bytes");
 
 // Answers of the Previous and Next operations.
 enum BrowseStep : int {
@@ -46,10 +38,10 @@ public:
     // ---- Layouts: each rewrites the one record and answers it, or 0 ----
     // Stores the remembered servings into the entry's chosen servings; 0 when
     // none are remembered or they equal the recipe's own.
-    ScaledLayout* GetScaledLayout(CRecipeListItem& entry);
+    PrintLayout* GetScaledLayout(CRecipeListItem& entry);
     // 0 when the entry's own servings are 0.
-    ScaledLayout* GetItemLayout(const CRecipeListItem& entry);
-    ScaledLayout* MakeLayout(int16_t servings);
+    PrintLayout* GetItemLayout(const CRecipeListItem& entry);
+    PrintLayout* MakeLayout(int16_t servings);
 
     // ---- Filling ----
     // Copies id, name and index of every non-null entry; selects by index.
@@ -98,9 +90,9 @@ public:
     CItemArray* MealPlansOfCategory(int32_t categoryId) override { return SelectMealPlanList(&categoryId); }
 
 private:
-    ScaledLayout* Layout(int16_t servings);
+    PrintLayout* Layout(int16_t servings);
 
-    ScaledLayout m_Layout;
+    PrintLayout m_Layout;
     CRecipeList m_RecipeItems;
     CItemArray m_MealPlanItems;
     CRecipeList* m_pCurrentRecipes;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BrowseList.h"
 #include "CalendarItem.h"
 #include "CustObArray.h"
 #include "FileOutput.h"
@@ -18,6 +19,7 @@
 #include "NutritionReport.h"
 #include "PrintJobs.h"
 #include "RecipeData.h"
+#include "RecipeListItem.h"
 #include "RecipeReport.h"
 #include "ReportFixture.h"
 
@@ -227,6 +229,21 @@ TEST_F(ReportsTest, ChapterBooklet)
     std::string twice = ReadText(path);
     std::string once = ReadText(path).substr(0, twice.size() / 2);
     EXPECT_EQ(twice, once + once) << "two identical copies";
+
+    // Servings chosen in a recipe list reach the booklet; the others keep their own.
+    CBrowseList browse;
+    g_pBrowseList = &browse;
+    CRecipeListItem pudding;
+    pudding.m_id = CRecordId("000040");  // Cardamom Rice Pudding, 4 servings
+    pudding.m_nChosenServings = 10;
+    browse.SetServings(pudding);
+    Settings().nChapterCount = 1;
+    PrintTo("chapter.txt", kFormatPlainText);
+    PrintChapter(6);
+    g_pBrowseList = nullptr;
+    std::string scaled = ReadText(path);
+    EXPECT_NE(scaled.find("10  Servings  (Originally served  4)"), std::string::npos);
+    EXPECT_EQ(scaled.find("Originally served  8"), std::string::npos) << "the apple pie keeps its own";
 }
 
 TEST_F(ReportsTest, ExportAndPrintFailures)

@@ -108,7 +108,7 @@ TEST_F(BrowseListTest, LayoutsScaleOnlyToOtherServings)
             browse.SetServings(*entry);
         }
         entry->m_nChosenServings = 99;
-        ScaledLayout* layout = browse.GetScaledLayout(*entry);
+        PrintLayout* layout = browse.GetScaledLayout(*entry);
         EXPECT_EQ(entry->m_nChosenServings, r.remembered) << r.own << "/" << r.remembered;
         ASSERT_EQ(layout != nullptr, r.layout) << r.own << "/" << r.remembered;
         if (layout) {
@@ -119,10 +119,10 @@ TEST_F(BrowseListTest, LayoutsScaleOnlyToOtherServings)
     auto none = Recipe("000022", "toast", 0, 0);
     EXPECT_EQ(m_browse.GetItemLayout(*none), nullptr);
     auto four = Recipe("000023", "salad", 0, 4);
-    ScaledLayout* own = m_browse.GetItemLayout(*four);
+    PrintLayout* own = m_browse.GetItemLayout(*four);
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->nServings, 4);
-    ScaledLayout* zero = m_browse.MakeLayout(0);
+    PrintLayout* zero = m_browse.MakeLayout(0);
     EXPECT_EQ(zero, own);  // one record, rewritten by every call
     EXPECT_EQ(zero->nServings, 0);
     EXPECT_EQ(zero->layout.nWord0, 1234);
@@ -151,7 +151,7 @@ TEST_F(BrowseListTest, FillFromMealPlanIndexesAndServings)
         EXPECT_EQ(browse.GetServings(list->GetItem(0)->m_id), r.servingsA);
         // Shown afterwards, B scales to the plan's servings.
         auto shown = Recipe("000012", "B", 2, 5);
-        ScaledLayout* layout = browse.GetScaledLayout(*shown);
+        PrintLayout* layout = browse.GetScaledLayout(*shown);
         ASSERT_NE(layout, nullptr);
         EXPECT_EQ(layout->nServings, r.servingsB);
     }

@@ -101,11 +101,12 @@ void CShoppingList::CopyItems(const CShoppingList& source)
             AddItem(std::make_unique<CShoppingListItem>(*item, false));
 }
 
-CShoppingListItem* CShoppingList::FindByName(const char* name, int* pIndex) const
+template <class Match>
+CShoppingListItem* CShoppingList::FindFirst(Match&& match, int* pIndex) const
 {
     for (int i = 0; i < GetSize(); ++i) {
         CShoppingListItem* item = GetItemAt(i);
-        if (item && item->Name() == name) {
+        if (item && match(*item)) {
             if (pIndex)
                 *pIndex = i;
             return item;
@@ -114,17 +115,14 @@ CShoppingListItem* CShoppingList::FindByName(const char* name, int* pIndex) cons
     return nullptr;
 }
 
+CShoppingListItem* CShoppingList::FindByName(const char* name, int* pIndex) const
+{
+    return FindFirst([name](const CShoppingListItem& item) { return item.Name() == name; }, pIndex);
+}
+
 CShoppingListItem* CShoppingList::FindByKey(uint32_t number, int* pIndex) const
 {
-    for (int i = 0; i < GetSize(); ++i) {
-        CShoppingListItem* item = GetItemAt(i);
-        if (item && item->GetId() == number) {
-            if (pIndex)
-                *pIndex = i;
-            return item;
-        }
-    }
-    return nullptr;
+    return FindFirst([number](const CShoppingListItem& item) { return item.GetId() == number; }, pIndex);
 }
 
 int CShoppingList::AddItem(std::unique_ptr<CShoppingListItem> item)

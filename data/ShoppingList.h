@@ -68,4 +68,8 @@ public:
     CShoppingListItem* FindByKey(uint32_t number, int* pIndex = nullptr) const;
     // Appends the item; the list owns it. Returns its position.
     int AddItem(std::unique_ptr<CShoppingListItem> item);
+
+private:
+    template <class Match>
+    CShoppingListItem* FindFirst(Match&& match, int* pIndex) const;
 };

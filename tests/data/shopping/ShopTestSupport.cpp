@@ -110,33 +110,26 @@ CIngData MakeLine(const char* name, double minimum, double maximum, Unit unit, c
     line.m_strGrouping = grouping;
     line.m_idGrouping.SetText(groupingId);
     line.m_idItem.SetText("000100");
-    switch (unit) {
-    case Unit::none:
-        break;
-    case Unit::cup:
-        line.m_idUnit.SetText("000004");
-        line.m_strUnit = "cup(s)";
-        line.m_nUnitType = 3;
-        line.m_dUnitFactor1 = 8;
-        break;
-    case Unit::tablespoon:
-        line.m_idUnit.SetText("000005");
-        line.m_strUnit = "tablespoon(s)";
-        line.m_nUnitType = 3;
-        line.m_dUnitFactor1 = 0.5;
-        break;
-    case Unit::pound:
-        line.m_idUnit.SetText("000020");
-        line.m_strUnit = "pound(s)";
-        line.m_nUnitType = 4;
-        line.m_dUnitFactor1 = 16;
-        break;
-    case Unit::each:
-        line.m_idUnit.SetText("000030");
-        line.m_strUnit = "";
-        line.m_nUnitType = 0;
-        line.m_dUnitFactor1 = 1;
-        break;
+    struct UnitRow {
+        Unit unit;
+        const char* id;
+        const char* text;
+        int16_t type;
+        double factor1;
+    };
+    static const UnitRow kUnits[] = {
+        {Unit::cup, "000004", "cup(s)", 3, 8},
+        {Unit::tablespoon, "000005", "tablespoon(s)", 3, 0.5},
+        {Unit::pound, "000020", "pound(s)", 4, 16},
+        {Unit::each, "000030", "", 0, 1},
+    };
+    for (const UnitRow& row : kUnits) {
+        if (row.unit == unit) {
+            line.m_idUnit.SetText(row.id);
+            line.m_strUnit = row.text;
+            line.m_nUnitType = row.type;
+            line.m_dUnitFactor1 = row.factor1;
+        }
     }
     return line;
 }

@@ -278,7 +278,8 @@ TEST(ShopFiles, ADamagedListFileIsRefusedAndLeftAsItIs)
         std::string damaged = good;
         damaged[at] = static_cast<char>(damaged[at] ^ 0xFF);
         WriteFileBytes(path, damaged);
-        CShopMgr mgr;
+        CShopMgr& mgr = reader;
+        mgr.OpenList("other");  // so that the next open reads the file again
         BOOL opened = mgr.OpenList("weekly");
         for (size_t s : structural) {
             if (s == at) {

@@ -172,12 +172,27 @@ TEST(ShopSummary, PantryAndFrequentItems)
           "I:30 Eggs, 6   (Soup)", "I:30 Milk, 2 cups  (Soup)"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.removePantry << c.addFrequent << c.pantryChecked);
         mgr.m_nRemovePantry = c.removePantry;
         mgr.m_nAddFrequent = c.addFrequent;
         mgr.GetPantryList().GetItemAt(0)->m_nChecked = c.pantryChecked;
         ShopLines lines;
         mgr.FormatLines(lines, CShopMgr::kByIngredient, 0);
-        EXPECT_EQ(Items(lines), c.items) << c.removePantry << c.addFrequent << c.pantryChecked;
+        EXPECT_EQ(Items(lines), c.items);
+    }
+
+    // An unchecked frequent item of the same name as a list line adds nothing
+    // to that line's summary.
+    mgr.m_nRemovePantry = 0;
+    mgr.m_nAddFrequent = 1;
+    mgr.m_nShowDetail = 0;
+    for (double amount : {5.0, 0.0}) {
+        mgr.GetFrequentList().DeleteAll();
+        mgr.AddFrequentItem(Item("Milk", amount, Unit::cup, "", "Dairy"));
+        mgr.GetFrequentList().GetItemAt(0)->m_nChecked = 0;
+        ShopLines lines;
+        mgr.FormatLines(lines, CShopMgr::kByIngredient, 0);
+        EXPECT_EQ(Items(lines), (Texts{"I:31 [ ]\tEggs, 6 ", "I:31 [ ]\tMilk, 2 cups"})) << amount;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "RecipeListItem.h"
 #include "Settings.h"
 #include "ShopTestSupport.h"
+#include "System.h"
 
 #ifndef _WIN32
 #include <csignal>
@@ -491,4 +492,33 @@ TEST(ShopFiles, AnOldListFileTakesTheNewExtension)
         EXPECT_EQ(ReadFileBytes(scope.Dir().File("shopping.adf")), "old");
         EXPECT_EQ(ReadFileBytes(scope.Dir().File("shopping.shp")), "new");
     }
+}
+
+TEST(ShopFiles, StatesAndTheStoredDetailOption)
+{
+    ShopScope scope;
+    CSystem system;  // the defaults: no system data file here
+    CSystem* const previous = g_pSystem;
+    g_pSystem = &system;
+    system.GetSettings().nShopDetailed = 1;
+    {
+        CShopMgr mgr;
+        EXPECT_EQ(mgr.m_nShowDetail, 1) << "copied from the stored options";
+        EXPECT_EQ(mgr.m_nUnassignedSections, 1);
+        EXPECT_EQ(mgr.m_nRecipeNames, 0);
+        mgr.SetDisplayMode(0);
+        EXPECT_EQ(system.GetSettings().nShopDetailed, 0);
+        system.GetSettings().nShopDetailed = 1;
+        EXPECT_EQ(mgr.GetDisplayMode(), 1);
+        EXPECT_EQ(mgr.m_nShowDetail, 1);
+
+        EXPECT_EQ(mgr.GetState(), CShopMgr::kNothingLoaded);
+        mgr.SetModified(FALSE);
+        EXPECT_EQ(mgr.GetState(), CShopMgr::kNothingLoaded) << "only a modified list becomes saved";
+        mgr.SetModified(TRUE);
+        EXPECT_TRUE(mgr.IsModified());
+        mgr.SetModified(FALSE);
+        EXPECT_EQ(mgr.GetState(), CShopMgr::kLoaded);
+    }
+    g_pSystem = previous;
 }

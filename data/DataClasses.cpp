@@ -12,7 +12,9 @@
 #include "Nutrition.h"
 #include "PhotoItem.h"
 #include "RecipeData.h"
+#include "RecipeList.h"
 #include "RecipeListItem.h"
+#include "ShoppingList.h"
 
 void RegisterDataClasses()
 {
@@ -46,6 +48,12 @@ void RegisterDataClasses()
         RUNTIME_CLASS(CMenuItem),
         RUNTIME_CLASS(CMenuRecipe),
         RUNTIME_CLASS(CMenuRecipeList),
+        // Shopping files.
+        RUNTIME_CLASS(CShoppingList),
+        RUNTIME_CLASS(CShoppingListItem),
+        RUNTIME_CLASS(ListItem),
+        RUNTIME_CLASS(RecipeListItem),
+        RUNTIME_CLASS(RecipeList),
     };
     for (const CRuntimeClass* cls : kClasses)
         CRuntimeClass::Register(cls);

@@ -1,5 +1,7 @@
 #include "Nutrition.h"
 
+#include "RecordArchive.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -186,4 +188,17 @@ void NUTRITION::ReadImage(const uint8_t in[kImageSize])
     m_nReadOnly = static_cast<int16_t>(p[0] | (p[1] << 8));
     m_fUnitType = GetFloat(p + 2);
     m_fUnitQty = GetFloat(p + 6);
+}
+
+void NUTRITION::SerializeImage(CArchive& ar)
+{
+    uint8_t image[kImageSize];
+    if (ar.IsStoring()) {
+        WriteImage(image);
+        ar.Write(image, sizeof image);
+    } else {
+        if (ar.Read(image, sizeof image) != sizeof image)
+            ThrowArchiveEnd(ar);
+        ReadImage(image);
+    }
 }

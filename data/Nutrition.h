@@ -38,6 +38,8 @@ public:
     // reals, the read-only flag, unit type and unit quantity, little-endian.
     void WriteImage(uint8_t out[kImageSize]) const;
     void ReadImage(const uint8_t in[kImageSize]);
+    // The image written to or read from an archive (list entries embed it).
+    void SerializeImage(CArchive& ar);
 
     float m_fCalories = 0;
     float m_fProteinPct = 0;

@@ -17,15 +17,7 @@ void CRecipeListItem::Serialize(CArchive& ar)
 {
     CListItem::Serialize(ar);
     ArchiveFields(ar, m_nChosenServings, m_idChapter);
-    uint8_t image[NUTRITION::kImageSize];
-    if (ar.IsStoring()) {
-        m_Nutrition.WriteImage(image);
-        ar.Write(image, sizeof image);
-    } else {
-        if (ar.Read(image, sizeof image) != sizeof image)
-            ThrowArchiveEnd(ar);
-        m_Nutrition.ReadImage(image);  // the record keeps its own header
-    }
+    m_Nutrition.SerializeImage(ar);  // the record keeps its own header
     ArchiveField(ar, m_nServings);
 }
 

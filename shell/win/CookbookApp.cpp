@@ -17,6 +17,7 @@
 #include "Messages.h"
 #include "Navigator.h"
 #include "ProgramPaths.h"
+#include "ShopMgr.h"
 #include "SplashLink.h"
 #include "StartupChecks.h"
 #include "System.h"
@@ -201,8 +202,9 @@ BOOL CCookbookApp::InitInstance()
     g_pErrorReporter = new CErrorReporter;
     g_pSystem = new CSystem;  // reads the system data file
     g_pBrowseList = new CBrowseList;
-    // Not yet: the shopping-list manager (g_pShopMgr, which reads the pantry
-    // and frequent-item lists) is made here once it exists.
+    // The shopping-list manager reads the pantry and frequent-item lists and
+    // the name of the list to open.
+    g_pShopMgr = new CShopMgr;
 
     // 17. Clicks made during start-up are dropped.
     MSG msg;
@@ -287,8 +289,9 @@ void RunShutdownSequence()
     // 6.
     delete g_pErrorReporter;
     g_pErrorReporter = nullptr;
-    // 7. Not yet: the shopping-list manager (which saves the pantry and
-    // frequent-item lists) is deleted here once it exists.
+    // 7. Its destructor writes the pantry and frequent-item lists.
+    delete g_pShopMgr;
+    g_pShopMgr = nullptr;
     // 8.
     ResetFormScaling();
     // 9.

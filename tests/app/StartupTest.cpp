@@ -18,6 +18,7 @@
 #include "FaceNames.h"
 #include "FirstForm.h"
 #include "StartupChecks.h"
+#include "ShopMgr.h"
 #include "System.h"
 #include "TestForms.h"
 #include "ToolForm.h"
@@ -102,6 +103,8 @@ TEST_F(StartupTest, MakesTheWindowsAndObjectsInOrderAndOpensTheDefaultCookbook)
     ASSERT_NE(nullptr, g_pBrowseList);
     EXPECT_EQ(GetBrowseLink(), g_pBrowseList);  // the database asks it for chosen servings
     EXPECT_TRUE(g_pBrowseList->GetRecipeList()->IsEmpty());
+    ASSERT_NE(nullptr, g_pShopMgr);
+    EXPECT_EQ("shopping", std::string(g_pShopMgr->GetListName()));
 
     // The grey dialog background.
     EXPECT_NE(nullptr, m_app->m_hDlgBkBrush);
@@ -189,6 +192,7 @@ TEST_F(StartupTest, FailuresSayWhatIsWrongAndLoseNothing)
             EXPECT_EQ(nullptr, g_pErrorReporter);
             EXPECT_EQ(nullptr, g_pSystem);
             EXPECT_EQ(nullptr, g_pBrowseList);
+            EXPECT_EQ(nullptr, g_pShopMgr);
         }
         EXPECT_EQ(cookbookBefore, ReadFileBytes(m_dir.File("program/FAVORITE/FAVORITE.PRV")));
         if (row.starts) {
@@ -226,6 +230,10 @@ TEST_F(StartupTest, ShutdownRemovesTheWorkFilesAndTheObjects)
     EXPECT_FALSE(fs::exists(m_dir.File("program/ERR.001")));
     EXPECT_TRUE(fs::exists(m_dir.File("program/keep.txt")));
     EXPECT_EQ(CSystem::kFileSize, static_cast<long>(fs::file_size(m_dir.File("program/mjinfo.dat"))));
+    // The shopping-list manager went last, writing its standing lists.
+    EXPECT_EQ(nullptr, g_pShopMgr);
+    EXPECT_TRUE(fs::exists(m_dir.File("program/pantry.adf")));
+    EXPECT_TRUE(fs::exists(m_dir.File("program/frequent.adf")));
 }
 
 // The error reporter made at start-up logs into the program folder.

@@ -16,13 +16,15 @@ constexpr int kMaxEdits = 2;
 
 struct Candidate {
     int distance;
+    bool addsApostrophe;  // "egg's" for "egggs" comes after "eggs"
     bool sameFirst;
     std::size_t lengthGap;
     std::string word;  // as listed
 
     bool operator<(const Candidate& o) const
     {
-        return std::tie(distance, o.sameFirst, lengthGap, word) < std::tie(o.distance, sameFirst, o.lengthGap, o.word);
+        return std::tie(distance, addsApostrophe, o.sameFirst, lengthGap, word) <
+               std::tie(o.distance, o.addsApostrophe, sameFirst, o.lengthGap, o.word);
     }
 };
 
@@ -71,6 +73,7 @@ std::vector<std::string> Suggest(const std::vector<const SpellDictionary*>& dict
     if (word.empty() || word.size() > SpellDictionary::kMaxWordLength || maxSuggestions == 0)
         return out;
     const std::string lowered = Lowered(word);
+    const bool typedApostrophe = lowered.find('\'') != std::string::npos;
     std::set<Candidate> found;
     std::set<std::string> seen;
     const std::size_t low = lowered.size() > kMaxEdits ? lowered.size() - kMaxEdits : 1;
@@ -87,7 +90,8 @@ std::vector<std::string> Suggest(const std::vector<const SpellDictionary*>& dict
                     continue;
                 std::size_t gap = candidate.size() > lowered.size() ? candidate.size() - lowered.size()
                                                                     : lowered.size() - candidate.size();
-                found.insert({distance, candidate[0] == lowered[0], gap, entry.word});
+                bool apostrophe = candidate.find('\'') != std::string::npos && !typedApostrophe;
+                found.insert({distance, apostrophe, candidate[0] == lowered[0], gap, entry.word});
                 // Keep only as many as can be shown.
                 if (found.size() > maxSuggestions)
                     found.erase(std::prev(found.end()));

@@ -120,6 +120,7 @@
 #define ID_NUMBER_OF_SERVINGS       93
 #define ID_ADD_TO_FREQUENT          800
 #define ID_ADD_TO_PANTRY            801
+#define ID_ASSIGN_RATING            40067
 // Menu commands of the main frame
 #define IDM_FILE_NEW                57600
 #define IDM_FILE_OPEN               57601

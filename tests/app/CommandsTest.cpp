@@ -191,8 +191,9 @@ TEST_F(CommandsTest, TheFormsSelectionDecidesItemsAndTexts)
         r.set(*Form());
         auto menu = MenuStates();
         EXPECT_EQ(menu[r.id].enabled, r.enabled);
-        if (r.text)
+        if (r.text) {
             EXPECT_EQ(menu[r.id].text, r.text);
+        }
     }
     // Asking for the chapter's state passes 0; the command itself passes 1.
     ASSERT_FALSE(Form()->m_printChapterValues.empty());

@@ -5,6 +5,7 @@
 
 #include "AppGlobals.h"
 #include "ClassLibUi.h"
+#include "IngredientFormatter.h"
 #include "RecipeData.h"
 
 namespace {
@@ -203,4 +204,42 @@ std::vector<std::unique_ptr<CIngData>> CIngredientClipboard::ReadLines()
         out.push_back(std::move(line));
     }
     return out;
+}
+
+void CIngredientClipboard::InsertLine(CListBox& list, CRecipeData& recipe, std::unique_ptr<CIngData> line)
+{
+    int position = FindFirstSelected(list);
+    CCustObList& lines = recipe.GetIngredients();
+    POSITION before = nullptr;
+    if (position >= 0) {
+        POSITION pos = lines.GetHeadPosition();
+        for (int i = 0; pos && i < position; ++i)
+            lines.GetNext(pos);
+        before = pos;
+    }
+    CIngData* added = line.release();
+    if (before)
+        lines.InsertBefore(before, added);
+    else
+        lines.AddTail(added);
+
+    // The text as the editor shows a line: unscaled, the first tab a blank.
+    CIngredientFormatter formatter(nullptr, &lines, recipe.m_nServings);
+    formatter.FormatLine(*added);
+    CString text = formatter.GetLine();
+    int tab = text.Find('\t');
+    if (tab >= 0)
+        text.SetAt(tab, ' ');
+    list.InsertString(position, text);
+    // The line that was selected is one further down and stays selected.
+    if (position >= 0)
+        list.SetSel(position + 1, TRUE);
+}
+
+int16_t CIngredientClipboard::Paste(CListBox& list, CRecipeData& recipe)
+{
+    std::vector<std::unique_ptr<CIngData>> lines = ReadLines();
+    for (auto& line : lines)
+        InsertLine(list, recipe, std::move(line));
+    return static_cast<int16_t>(lines.size());
 }

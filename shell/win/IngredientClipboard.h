@@ -25,10 +25,18 @@ public:
     // Copy, then the selected lines leave the recipe and the list box; how
     // many were removed (0 when the copy failed: nothing is removed).
     int16_t Cut(CListBox& list, CRecipeData& recipe);
-    // The private format's lines as new lines, in clipboard order; empty when
-    // the clipboard cannot be opened, holds no such data, or holds a damaged
-    // record (then nothing is taken).
+    // The private format's lines as new lines, inserted above the first
+    // selected line (appended without a selection) in clipboard order; how
+    // many. 0 when the clipboard cannot be opened, holds no such data, or holds
+    // a damaged record (then nothing is inserted).
+    int16_t Paste(CListBox& list, CRecipeData& recipe);
+    // The private format's lines as new lines, in clipboard order; empty in
+    // the cases Paste answers 0.
     std::vector<std::unique_ptr<CIngData>> ReadLines();
+    // Inserts the line before the recipe line of the first selected list box
+    // line (at the end without one) with its composed text, the first tab a
+    // blank; the recipe takes it.
+    void InsertLine(CListBox& list, CRecipeData& recipe, std::unique_ptr<CIngData> line);
 
     // The CF_TEXT block of the selected lines, or none when the text is empty
     // or memory cannot be had.

@@ -11,13 +11,16 @@
 #include "AppGlobals.h"
 #include "ClassLibUi.h"
 #include "IngredientClipboard.h"
+#include "IngredientFormatter.h"
 #include "RecipeData.h"
 #include "ShellDialogTestWindows.h"
 #include "WindowHarness.h"
 
 namespace {
 
+// The list box texts, and the names of the lines behind them.
 const char* const kLines[] = {"2 cups\tflour", "1 tsp\tsalt", "3\teggs", "1 cup\tmilk", "2 tbsp\tbutter"};
+const char* const kNames[] = {"flour", "salt", "eggs", "milk", "butter"};
 
 class IngredientClipboardTest : public ::testing::Test {
 protected:
@@ -33,7 +36,7 @@ protected:
             auto* line = new CIngData;
             line->m_lLineKey = 100 + i;
             line->m_idItem = CRecordId(static_cast<uint32_t>(10 + i));
-            line->m_strName = kLines[i];
+            line->m_strName = kNames[i];
             line->m_dMinQty = i + 0.5;
             line->m_idUnit = CRecordId(static_cast<uint32_t>(3));
             line->m_strUnit = "cup";
@@ -118,15 +121,15 @@ TEST_F(IngredientClipboardTest, CopyPutsTheSelectedLinesInBothFormats)
         EXPECT_EQ(rec[519], 0);
         EXPECT_EQ(std::memcmp(rec, "\0\0\0\0", 4), 0) << "line key 0";
     }
-    EXPECT_STREQ(records.data() + 8, "1 tsp\tsalt");
-    EXPECT_STREQ(records.data() + kIngredientRecordSize + 8, "1 cup\tmilk");
+    EXPECT_STREQ(records.data() + 8, "salt");
+    EXPECT_STREQ(records.data() + kIngredientRecordSize + 8, "milk");
 
     // Read back: new lines with the copied fields; the unit value is not carried.
     std::vector<std::unique_ptr<CIngData>> lines = m_clip.ReadLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]->m_lLineKey, 0);
     EXPECT_STREQ(lines[0]->m_idItem.GetText(), "000011");
-    EXPECT_EQ(std::string(lines[1]->m_strName), "1 cup\tmilk");
+    EXPECT_EQ(std::string(lines[1]->m_strName), "milk");
     EXPECT_EQ(lines[1]->m_dMinQty, 3.5);
     EXPECT_STREQ(lines[1]->m_idUnit.GetText(), "000003");
     EXPECT_EQ(std::string(lines[1]->m_strUnit), "cup");
@@ -142,6 +145,9 @@ TEST_F(IngredientClipboardTest, TheTextFormPastesIntoAnEdit)
     CString text;
     m_edit.GetWindowText(text);
     EXPECT_EQ(std::string(text), "2 cups\tflour\r\n3\teggs\r\n2 tbsp\tbutter\r\n");
+    ::ShowWindow(m_main.Handle(), SW_SHOWNOACTIVATE);
+    ::RedrawWindow(m_main.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpFor(100);
     SaveWindowPng(m_main.Handle(), BuildDir() + "/ingredient-clipboard-text.png");
 }
 
@@ -159,7 +165,7 @@ TEST_F(IngredientClipboardTest, CutRemovesTheSelectedLinesFromRecipeAndList)
 {
     Select({0, 3, 4});
     EXPECT_EQ(m_clip.Cut(m_list, m_recipe), 3);
-    EXPECT_EQ(RecipeNames(), (std::vector<std::string>{"1 tsp\tsalt", "3\teggs"}));
+    EXPECT_EQ(RecipeNames(), (std::vector<std::string>{"salt", "eggs"}));
     EXPECT_EQ(ListBoxItems(m_list.m_hWnd), (std::vector<std::string>{"1 tsp\tsalt", "3\teggs"}));
     EXPECT_EQ(m_clip.ReadLines().size(), 3u);
 }
@@ -188,6 +194,88 @@ TEST_F(IngredientClipboardTest, MoreThan63LinesAreCopied)
     EXPECT_EQ(m_clip.ReadLines().size(), 100u);
 }
 
+// A second recipe in the editor, with four lines of its own.
+class PasteIntoAnotherRecipe : public IngredientClipboardTest {
+protected:
+    void SetUp() override
+    {
+        IngredientClipboardTest::SetUp();
+        RECT r{310, 10, 600, 200};
+        ASSERT_TRUE(m_other.Create(WS_CHILD | WS_VISIBLE | LBS_EXTENDEDSEL | WS_VSCROLL, r, m_main.Get(), 102));
+        m_target.m_nServings = 4;
+        for (const char* name : {"sugar", "lemon", "water", "mint"}) {
+            auto* line = new CIngData;
+            line->m_strName = name;
+            line->m_lLineKey = 900;
+            m_target.GetIngredients().AddTail(line);
+            m_other.AddString(name);
+        }
+    }
+    std::vector<std::string> TargetNames()
+    {
+        std::vector<std::string> names;
+        CCustObList& lines = m_target.GetIngredients();
+        for (POSITION pos = lines.GetHeadPosition(); pos;)
+            names.emplace_back(static_cast<CIngData*>(lines.GetNext(pos))->m_strName);
+        return names;
+    }
+
+    CListBox m_other;
+    CRecipeData m_target;
+};
+
+TEST_F(PasteIntoAnotherRecipe, PastedLinesGoAboveTheSelectionInOrder)
+{
+    Select({1, 3});
+    ASSERT_EQ(m_clip.Copy(m_list, m_recipe), 1);
+    // The third line of the other recipe is selected.
+    m_other.SendMessage(LB_SETSEL, TRUE, 2);
+    CIngredientClipboard paste;
+    EXPECT_EQ(paste.Paste(m_other, m_target), 2);
+    EXPECT_EQ(TargetNames(),
+              (std::vector<std::string>{"sugar", "lemon", "salt", "milk", "water", "mint"}));
+    std::vector<std::string> shown = ListBoxItems(m_other.m_hWnd);
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[4], "water");
+    EXPECT_GT(m_other.GetSel(4), 0) << "the line that was selected stays selected";
+    EXPECT_EQ(m_other.GetSel(2), 0);
+    // The pasted lines show as the editor composes them, the first tab a blank.
+    CIngredientFormatter formatter(nullptr, &m_target.GetIngredients(), 4);
+    CCustObList& lines = m_target.GetIngredients();
+    POSITION pos = lines.FindIndex(2);
+    formatter.FormatLine(*static_cast<CIngData*>(lines.GetAt(pos)));
+    std::string composed = static_cast<const char*>(formatter.GetLine());
+    size_t tab = composed.find('\t');
+    if (tab != std::string::npos)
+        composed[tab] = ' ';
+    EXPECT_EQ(shown[2], composed);
+    EXPECT_NE(shown[2].find("salt"), std::string::npos) << shown[2];
+    // Pasted lines are new lines.
+    EXPECT_EQ(static_cast<CIngData*>(lines.GetAt(pos))->m_lLineKey, 0);
+    ::ShowWindow(m_main.Handle(), SW_SHOWNOACTIVATE);
+    ::RedrawWindow(m_main.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpFor(100);
+    SaveWindowPng(m_main.Handle(), BuildDir() + "/ingredient-clipboard-paste.png");
+}
+
+TEST_F(PasteIntoAnotherRecipe, WithoutASelectionTheLinesAreAppended)
+{
+    Select({0, 4});
+    ASSERT_EQ(m_clip.Copy(m_list, m_recipe), 1);
+    CIngredientClipboard paste;
+    EXPECT_EQ(paste.Paste(m_other, m_target), 2);
+    EXPECT_EQ(TargetNames(),
+              (std::vector<std::string>{"sugar", "lemon", "water", "mint", "flour", "butter"}));
+    EXPECT_EQ(ListBoxItems(m_other.m_hWnd).size(), 6u);
+}
+
+TEST_F(PasteIntoAnotherRecipe, TextOnlyPastesNothing)
+{
+    CIngredientClipboard paste;
+    EXPECT_EQ(paste.Paste(m_other, m_target), 0);
+    EXPECT_EQ(TargetNames().size(), 4u);
+}
+
 TEST_F(IngredientClipboardTest, ADamagedRecordRefusesThePaste)
 {
     Select({1, 2});
@@ -203,6 +291,8 @@ TEST_F(IngredientClipboardTest, ADamagedRecordRefusesThePaste)
     ::SetClipboardData(g_cfIngredient, h);
     ::CloseClipboard();
     EXPECT_TRUE(m_clip.ReadLines().empty());
+    EXPECT_EQ(m_clip.Paste(m_list, m_recipe), 0);
+    EXPECT_EQ(RecipeNames().size(), 5u) << "nothing inserted";
 }
 
 }  // namespace

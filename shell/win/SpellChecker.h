@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "CString.h"
 #include "DLLLoader.h"
 #include "VtSpell.h"
 
@@ -65,5 +66,4 @@ private:
 // kCorrectionRoom bytes more than it holds) until one fails or the user stops,
 // and unload. The last check's result (1 success, 0 failure); `bChanged` is
 // set when any text was corrected.
-class CString;
 int16_t CheckSpelling(CString* const* ppTexts, int nCount, bool& bChanged);

@@ -4,6 +4,8 @@
 //
 // The text is 20,000 words drawn from the dictionary with every twentieth
 // misspelt (a letter doubled); the suggestions are asked for ten misspellings.
+// The whole-text check runs on the known words only, so that no suggestion
+// list is made inside it.
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +18,9 @@
 #include <vector>
 
 #include "SpellDictionary.h"
+#include "SpellSession.h"
 #include "SpellSuggester.h"
+#include "VtSpell.h"
 
 namespace {
 
@@ -96,6 +100,60 @@ void BM_CheckWords_Hunspell(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(f.words.size()));
 }
 BENCHMARK(BM_CheckWords_Hunspell)->Unit(benchmark::kMillisecond);
+
+// A whole text through the library's check: words found in the text, looked
+// up, and each unknown one answered "Ignore" by a user who answers at once.
+struct IgnoreEverything : vtspell::SpellPrompt {
+    vtspell::SpellDecision Ask(const vtspell::SpellQuery&) override { return {vtspell::SpellDecision::Ignore, ""}; }
+};
+
+void BM_CheckText_Vtspell(benchmark::State& state)
+{
+    Fixture& f = Data();
+    vtspell::SpellSession session;
+    std::string dir = VTSPELL_DICT_DIR;
+    session.OpenDictionary(dir + "/american.vtd", vtspell::kModeMain);
+    session.OpenDictionary(dir + "/cooking.vtd", vtspell::kModeSupplement);
+    // Suggestions are made for each unknown word, as the dialog shows them;
+    // this counts the check alone.
+    IgnoreEverything user;
+    std::string known;
+    for (const std::string& w : f.words)
+        if (KnownToUs(f, w))
+            known += w + " ";
+    std::vector<char> buffer(known.size() + 1);
+    for (auto _ : state) {
+        std::copy(known.begin(), known.end(), buffer.begin());
+        buffer[known.size()] = '\0';
+        benchmark::DoNotOptimize(session.CheckText(buffer.data(), static_cast<int32_t>(buffer.size()), user));
+    }
+    state.SetItemsProcessed(state.iterations() * session.Info(vtspell::kInfoWordsChecked));
+}
+BENCHMARK(BM_CheckText_Vtspell)->Unit(benchmark::kMillisecond);
+
+void BM_CheckText_Hunspell(benchmark::State& state)
+{
+    Fixture& f = Data();
+    std::string known;
+    for (const std::string& w : f.words)
+        if (KnownToUs(f, w))
+            known += w + " ";
+    for (auto _ : state) {
+        int64_t words = 0;
+        std::size_t start = 0;
+        while (start < known.size()) {
+            std::size_t end = known.find(' ', start);
+            words += f.hunspell->spell(known.substr(start, end - start)) ? 1 : 0;
+            start = end + 1;
+        }
+        benchmark::DoNotOptimize(words);
+    }
+    int64_t count = 0;
+    for (char c : known)
+        count += c == ' ';
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_CheckText_Hunspell)->Unit(benchmark::kMillisecond);
 
 void BM_Suggest_Vtspell(benchmark::State& state)
 {

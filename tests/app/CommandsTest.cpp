@@ -13,6 +13,7 @@
 #include "AppFixture.h"
 #include "AppGlobals.h"
 #include "CookbookDatabase.h"
+#include "CookbookStartup.h"
 #include "DialogScript.h"
 #include "DialogUtil.h"
 #include "System.h"
@@ -321,6 +322,33 @@ TEST_F(CommandsTest, TheFontDialogStoresTheDisplayFont)
     EXPECT_GT(settings.font.lfWidth, 0) << "the point size in tenths";
     EXPECT_EQ(settings.font.lfWidth % 10, 0);
     EXPECT_EQ(Form()->m_nFontsApplied, 1) << "the shopping form lays out its list again";
+}
+
+TEST_F(CommandsTest, OpenSwitchesToTheChosenCookbook)
+{
+    // Cancelled in the file dialog: the cookbook stays open as it was.
+    CCookbookDatabase* before = g_pDatabase;
+    int asked = 0;
+    SetCookbookFileChooser([&asked](HWND, CString&, CString&) {
+        ++asked;
+        return FALSE;
+    });
+    Command(IDM_FILE_OPEN);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(g_pDatabase, before);
+
+    std::string other = ProgramFile("OTHER.PRV");
+    ASSERT_TRUE(::CopyFileA(CookbookPath().c_str(), other.c_str(), FALSE));
+    SetCookbookFileChooser([&](HWND, CString& path, CString& title) {
+        path = other.c_str();
+        title = "OTHER.PRV";
+        return TRUE;
+    });
+    MessageBoxScript none;
+    Command(IDM_FILE_OPEN);
+    ASSERT_NE(g_pDatabase, nullptr);
+    EXPECT_TRUE(g_pDatabase->CanUpdate());
+    EXPECT_EQ(ReadSettingText("General", "LastUsed"), other);
 }
 
 TEST_F(CommandsTest, HelpCommandsOpenTheirFiles)

@@ -123,6 +123,7 @@
 #define ID_NUMBER_OF_SERVINGS       93
 #define ID_ADD_TO_FREQUENT          800
 #define ID_ADD_TO_PANTRY            801
+#define ID_ASSIGN_RATING            40067
 // Menu commands of the main frame
 #define IDM_FILE_NEW                57600
 #define IDM_FILE_OPEN               57601
@@ -200,6 +201,37 @@
 #define IDS_COLOURS_TOOL_FORM       870
 #define IDS_WINDOW_NOT_BUILT        30500
 #define IDS_COMMAND_NOT_BUILT       30501
+// Application commands, the servings dialog and the spell checker
+#define IDS_DELETE                  162
+#define IDS_DELETE_RECIPE           163
+#define IDS_DELETE_MEAL_PLAN        164
+#define IDS_CONFIG_DATABASE         243
+#define IDS_CONFIG_MISSING          244
+#define IDS_CUT                     296
+#define IDS_CUT_INGREDIENT          297
+#define IDS_COPY                    298
+#define IDS_COPY_INGREDIENT         299
+#define IDS_PASTE                   300
+#define IDS_PASTE_INGREDIENT        301
+#define IDS_COOKING_HELP_FILE       24847
+#define IDS_SERVINGS_RANGE          39
+#define IDS_SERVINGS_RECIPE         67
+#define IDS_SERVINGS_MEAL_PLAN      68
+#define IDS_LOAD_OUT_OF_MEMORY      10000
+#define IDS_LOAD_UNDEFINED          10016
+#define IDS_SPELL_LIBRARY           10032
+#define IDS_SPELL_MAIN_DICTIONARY   10033
+#define IDS_SPELL_CUSTOM_DICTIONARY 10034
+#define IDS_SPELL_COOKING_DICTIONARY 10035
+#define IDD_SERVINGS                180
+#define IDC_SERVINGS_HALVE          181
+#define IDC_SERVINGS_DOUBLE         182
+#define IDC_SERVINGS_SET            183
+#define IDC_SERVINGS_EDIT           184
+#define IDC_SERVINGS_SPIN           185
+#define IDC_SERVINGS_RESTORE        186
+#define IDC_SERVINGS_STORED         187
+#define IDC_SERVINGS_PROMPT         188
 
 // The formatted text engine, output devices and index cards
 #define IDS_PRINTING                27

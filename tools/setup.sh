@@ -10,7 +10,7 @@ packages=(cmake make g++ python3 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64
   unixodbc unixodbc-dev libsqliteodbc sqlite3 libsqlite3-dev googletest libgtest-dev
   libbenchmark-dev fonts-liberation fonts-wine imagemagick libjpeg-dev clang libclang-rt-14-dev
   cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils ghostscript
-  libreoffice-writer-nogui)
+  libreoffice-writer-nogui wamerican libhunspell-dev hunspell-en-us pkg-config)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,17 +6,23 @@
 #include "AboutDlg.h"
 #include "AppGlobals.h"
 #include "BrowseList.h"
+#include "CommandForm.h"
 #include "CookbookDatabase.h"
 #include "CookbookLink.h"
-#include "ProgressLoadStatus.h"
+#include "CookbookStartup.h"
 #include "DataClasses.h"
+#include "DialogUtil.h"
+#include "DisplayFont.h"
+#include "EditableForm.h"
 #include "ErrorReporter.h"
 #include "FaceButton.h"
 #include "FaceNames.h"
-#include "MJWindow.h"
+#include "MediaPathDialog.h"
 #include "Messages.h"
+#include "MJWindow.h"
 #include "Navigator.h"
 #include "ProgramPaths.h"
+#include "ProgressLoadStatus.h"
 #include "ShopMgr.h"
 #include "SplashLink.h"
 #include "StartupChecks.h"
@@ -37,6 +43,7 @@ namespace {
 
 constexpr const char* kErrorWorkFile = "ERR.001";
 constexpr int kHelpNameRoom = 16;  // 15 characters of the help file's name
+constexpr uint32_t kFontHelpContext = 2022;
 
 const COLORREF kDialogBackground = RGB(192, 192, 192);
 const COLORREF kDialogText = RGB(0, 0, 0);
@@ -60,29 +67,69 @@ void DiscardFailedFrame(CMJWindow* frame)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CCookbookApp, CWinApp)
+    // File
+    ON_COMMAND(IDM_FILE_OPEN, OnFileOpen)
+    ON_COMMAND(IDM_FILE_PRINT_CHAPTER, OnFilePrintChapter)
+    ON_COMMAND(IDM_FILE_MEDIA_PATH, OnFileMediaPath)
     ON_COMMAND(IDM_FILE_EXIT, OnAppExit)
-    ON_COMMAND(IDM_HELP_ABOUT, OnAppAbout)
+    // Edit
+    ON_COMMAND(IDM_ADD_RECIPE, OnAddRecipe)
+    ON_COMMAND(IDM_ADD_MEAL_PLAN, OnAddMealPlan)
+    // View
     ON_COMMAND(IDM_VIEW_CONTENTS, OnViewContents)
     ON_COMMAND(IDM_VIEW_STARTUP, OnViewStartup)
-    // Commands whose handlers come with the dialogs and forms they open stay
+    ON_COMMAND(IDM_VIEW_FONT, OnViewFont)
+    // Help
+    ON_COMMAND(IDM_HELP_CONTENTS, OnHelpContents)
+    ON_COMMAND(IDM_HELP_SEARCH, OnHelpSearch)
+    ON_COMMAND(IDM_HELP_USING, OnHelpOnHelp)
+    ON_COMMAND(IDM_HELP_COOKING, OnHelpCooking)
+    ON_COMMAND(IDM_HELP_CONTEXT, OnHelpContext)
+    ON_COMMAND(IDM_HELP_ABOUT, OnAppAbout)
+    // Item commands, passed on to the form on screen.
+    ON_COMMAND_EX(IDM_FILE_PRINT, OnForwardCommand)
+    ON_COMMAND_EX(IDM_EDIT_CUT, OnForwardCommand)
+    ON_COMMAND_EX(IDM_EDIT_COPY, OnForwardCommand)
+    ON_COMMAND_EX(IDM_EDIT_PASTE, OnForwardCommand)
+    ON_COMMAND_EX(IDM_EDIT_DELETE, OnForwardCommand)
+    ON_COMMAND_EX(IDM_EDIT_DUPLICATE, OnForwardCommand)
+    ON_COMMAND_EX(IDM_TOOLS_ADD_MEAL_PLAN, OnForwardCommand)
+    ON_COMMAND_EX(IDM_TOOLS_ADD_SHOPPING, OnForwardCommand)
+    ON_COMMAND_EX(IDM_TOOLS_ADD_CALENDAR, OnForwardCommand)
+    ON_COMMAND_EX(IDM_TOOLS_SERVINGS, OnForwardCommand)
+    ON_COMMAND_EX(IDM_TOOLS_ADD_FREQUENT, OnForwardCommand)
+    ON_COMMAND_EX(IDM_TOOLS_ADD_PANTRY, OnForwardCommand)
+    ON_COMMAND_EX(IDM_TOOLS_SPELL_CHECK, OnForwardCommand)
+    ON_COMMAND_EX(IDM_TOOLS_ADD_SPECIALS, OnForwardCommand)
+    ON_COMMAND_RANGE(IDM_RATING_FIRST, IDM_RATING_LAST, OnRating)
+
+    // The application's rules for the items' state and text.
+    ON_UPDATE_COMMAND_UI(IDM_FILE_NEW, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_FILE_UNUSED, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_FILE_PRINT, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_FILE_PRINT_CHAPTER, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_EDIT_CUT, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_EDIT_COPY, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_EDIT_PASTE, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_EDIT_DELETE, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_EDIT_DUPLICATE, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_ADD_RECIPE, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_ADD_MEAL_PLAN, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_TOOLS_ADD_MEAL_PLAN, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_TOOLS_ADD_SHOPPING, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_TOOLS_ADD_CALENDAR, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_TOOLS_SERVINGS, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_TOOLS_ADD_FREQUENT, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_TOOLS_ADD_PANTRY, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_TOOLS_SPELL_CHECK, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_TOOLS_ADD_SPECIALS, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(IDM_RATING_FIRST, IDM_RATING_LAST, OnUpdateRating)
+    // Commands whose dialogs come with later parts of the program stay
     // disabled until then.
-    ON_UPDATE_COMMAND_UI(IDM_FILE_NEW, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_FILE_UNUSED, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_FILE_OPEN, OnUpdateNotYet)
     ON_UPDATE_COMMAND_UI(IDM_FILE_IMPORT, OnUpdateNotYet)
     ON_UPDATE_COMMAND_UI(IDM_FILE_EXPORT, OnUpdateNotYet)
     ON_UPDATE_COMMAND_UI(IDM_FILE_PAGE_SETUP, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_FILE_PRINT, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_FILE_PRINT_CHAPTER, OnUpdateNotYet)
     ON_UPDATE_COMMAND_UI(IDM_FILE_PRINT_PREFS, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_FILE_MEDIA_PATH, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_CUT, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_COPY, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_PASTE, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_DELETE, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_DUPLICATE, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_ADD_RECIPE, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_ADD_MEAL_PLAN, OnUpdateNotYet)
     ON_UPDATE_COMMAND_UI(IDM_ADD_INGREDIENT, OnUpdateNotYet)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_FIND, OnUpdateNotYet)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_INGREDIENT, OnUpdateNotYet)
@@ -90,22 +137,8 @@ BEGIN_MESSAGE_MAP(CCookbookApp, CWinApp)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_CHAPTERS, OnUpdateNotYet)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_REFERENCES, OnUpdateNotYet)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_STORE_SECTIONS, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_VIEW_FONT, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_TOOLS_ADD_MEAL_PLAN, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_TOOLS_ADD_SHOPPING, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_TOOLS_ADD_CALENDAR, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_TOOLS_SERVINGS, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_TOOLS_ADD_FREQUENT, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_TOOLS_ADD_PANTRY, OnUpdateNotYet)
+    // A plain item until the rating popup replaces it at start-up.
     ON_UPDATE_COMMAND_UI(IDM_TOOLS_ASSIGN_RATING, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_TOOLS_SPELL_CHECK, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_TOOLS_ADD_SPECIALS, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI_RANGE(IDM_RATING_FIRST, IDM_RATING_LAST, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_HELP_CONTENTS, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_HELP_SEARCH, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_HELP_USING, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_HELP_COOKING, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_HELP_CONTEXT, OnUpdateNotYet)
 END_MESSAGE_MAP()
 
 int AppStartHook()
@@ -334,4 +367,224 @@ void CCookbookApp::OnViewStartup()
 void CCookbookApp::OnUpdateNotYet(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(FALSE);
+}
+
+CommandContext CCookbookApp::GetCommandContext(UINT nId) const
+{
+    CommandContext c;
+    c.bWritable = g_pDatabase && g_pDatabase->CanUpdate();
+    if (!g_pNavigator)
+        return c;
+    c.nFormKind = g_pNavigator->GetFormKind();
+    CFormView* form = g_pNavigator->GetCurrentForm();
+    auto* answers = dynamic_cast<CCommandForm*>(form);
+    if (!answers)
+        return c;
+    switch (c.nFormKind) {
+    case FORM_RECIPE_EDIT:
+        c.bIngredientSelection = answers->HasIngredientSelection() != FALSE;
+        c.bCanPaste = answers->CanPaste() != FALSE;
+        // Only the Paste item looks at the clipboard, and only where a paste can go.
+        if (nId == IDM_EDIT_PASTE && c.bCanPaste && m_pMainWnd && ::OpenClipboard(m_pMainWnd->m_hWnd)) {
+            c.bClipboardOpens = true;
+            c.bClipboardHasIngredients = g_cfIngredient && ::IsClipboardFormatAvailable(g_cfIngredient);
+            ::CloseClipboard();
+        }
+        break;
+    case FORM_CONTENTS:
+        c.nContentsSelection = answers->GetSelectionKind();
+        break;
+    case FORM_RECIPE_LIST:
+        c.bRecipeSelection = answers->HasRecipeSelection() != FALSE;
+        break;
+    case FORM_SHOPPING:
+        c.bShoppingIngredient = answers->HasSelectedIngredient() != FALSE;
+        break;
+    default:
+        break;
+    }
+    // The contents form says whether there is a chapter to print by handling
+    // the command with 0.
+    if (nId == IDM_FILE_PRINT_CHAPTER && c.nFormKind == FORM_CONTENTS && form->GetSafeHwnd())
+        c.bChapterPrintable = ::SendMessageA(form->m_hWnd, WM_COMMAND, IDM_FILE_PRINT_CHAPTER, 0) != 0;
+    return c;
+}
+
+void CCookbookApp::OnUpdateCommand(CCmdUI* pCmdUI)
+{
+    CommandState state;
+    if (!GetCommandState(pCmdUI->m_nID, GetCommandContext(pCmdUI->m_nID), state))
+        return;
+    // Adding opens an edit form: not before its form is in the program.
+    if (pCmdUI->m_nID == IDM_ADD_RECIPE || pCmdUI->m_nID == IDM_ADD_MEAL_PLAN) {
+        int16_t kind = pCmdUI->m_nID == IDM_ADD_RECIPE ? FORM_RECIPE_EDIT : FORM_MEALPLAN_EDIT;
+        state.bEnabled = state.bEnabled && g_pNavigator && g_pNavigator->CanOpenKind(kind);
+    }
+    pCmdUI->Enable(state.bEnabled ? TRUE : FALSE);
+    if (state.nTextId)
+        pCmdUI->SetText(LoadStringById(state.nTextId));
+}
+
+void CCookbookApp::OnUpdateRating(CCmdUI* pCmdUI)
+{
+    // The rule greys the popup that holds the ratings; items elsewhere keep their state.
+    if (!pCmdUI->m_pMenu)
+        return;
+    CommandState state;
+    if (GetCommandState(pCmdUI->m_nID, GetCommandContext(pCmdUI->m_nID), state))
+        pCmdUI->Enable(state.bEnabled ? TRUE : FALSE);
+}
+
+LRESULT CCookbookApp::ForwardToForm(UINT nFormCommand, int32_t lValue)
+{
+    CFormView* form = g_pNavigator ? g_pNavigator->GetCurrentForm() : nullptr;
+    if (!form || !form->GetSafeHwnd())
+        return 0;
+    return ::SendMessageA(form->m_hWnd, WM_COMMAND, nFormCommand, static_cast<LPARAM>(lValue));
+}
+
+BOOL CCookbookApp::OnForwardCommand(UINT nId)
+{
+    UINT formCommand = 0;
+    int32_t value = 0;
+    if (!GetForwardedCommand(nId, formCommand, value))
+        return FALSE;
+    ForwardToForm(formCommand, value);
+    return TRUE;
+}
+
+void CCookbookApp::OnRating(UINT nId)
+{
+    OnForwardCommand(nId);
+}
+
+void CCookbookApp::OnFileOpen()
+{
+    SelectAndOpenCookbook(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr);
+}
+
+void CCookbookApp::OnFilePrintChapter()
+{
+    if (g_pNavigator && g_pNavigator->GetFormKind() == FORM_CONTENTS)
+        ForwardToForm(IDM_FILE_PRINT_CHAPTER, 1);
+}
+
+void CCookbookApp::OnFileMediaPath()
+{
+    MediaPathDialog dlg(m_pMainWnd);
+    dlg.DoModal();
+}
+
+// Adding a recipe or a meal plan: an edit form with unsaved changes asks first;
+// then the edit form shows a new record.
+void CCookbookApp::AddRecord(int16_t nEditKind)
+{
+    if (!g_pNavigator)
+        return;
+    CFormView* form = g_pNavigator->GetCurrentForm();
+    bool shown = g_pNavigator->GetFormKind() == nEditKind && form;
+    if (shown) {
+        auto* editable = dynamic_cast<CEditableForm*>(form);
+        if (editable && editable->GetModifiedFlag() == 1) {
+            HWND owner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
+            int answer = ShowMessageById(owner, nullptr, IDS_SAVE_CHANGES, MB_YESNOCANCEL);
+            if (answer == IDCANCEL)
+                return;
+            // A failed save has shown its own message and does not stop the command.
+            if (answer == IDYES)
+                editable->SaveIfModified();
+        }
+    }
+    if (nEditKind == FORM_RECIPE_EDIT)
+        g_pNavigator->SetEditRecipeId(CRecordId());
+    else
+        g_pNavigator->SetMealPlanId(CRecordId());
+    if (shown) {
+        form->OnUpdate(nullptr, 0, nullptr);
+    } else {
+        g_pNavigator->Navigate(NAV_GOTO, nEditKind, 0);
+    }
+}
+
+void CCookbookApp::OnAddRecipe()
+{
+    AddRecord(FORM_RECIPE_EDIT);
+}
+
+void CCookbookApp::OnAddMealPlan()
+{
+    AddRecord(FORM_MEALPLAN_EDIT);
+}
+
+void CCookbookApp::OnViewFont()
+{
+    if (!g_pSystem)
+        return;
+    uint32_t savedHelp = g_nHelpContext;
+    g_nHelpContext = kFontHelpContext;
+    SystemSettings& settings = g_pSystem->GetSettings();
+    LOGFONTA font = LogFontFromSettings(settings.font);
+    // Screen fonts: the printer's device context belongs to the print set-up.
+    CFontDialog dlg(&font, CF_SCREENFONTS | CF_SHOWHELP, nullptr, m_pMainWnd);
+    if (dlg.DoModal() == IDOK) {
+        LOGFONTA chosen{};
+        dlg.GetCurrentFont(&chosen);
+        settings.font = SettingsFromLogFont(chosen, dlg.GetSize());
+        settings.nFixedFont = 0;
+        RedrawForFont();
+    }
+    g_nHelpContext = savedHelp;
+}
+
+void CCookbookApp::RedrawForFont()
+{
+    if (!g_pNavigator)
+        return;
+    CFormView* form = g_pNavigator->GetCurrentForm();
+    if (!form || !form->GetSafeHwnd())
+        return;
+    switch (g_pNavigator->GetFormKind()) {
+    case FORM_RECIPE_VIEW:
+    case FORM_MEALPLAN_VIEW:
+    case FORM_MEALPLAN_RECIPE:
+    case FORM_LINKED_RECIPE:
+    case FORM_LINKED_MEALPLAN:
+        form->Invalidate(TRUE);
+        form->UpdateWindow();
+        break;
+    case FORM_SHOPPING:
+        if (auto* shop = dynamic_cast<CCommandForm*>(form))
+            shop->ApplyFont();
+        break;
+    default:
+        break;
+    }
+}
+
+void CCookbookApp::OnHelpContents()
+{
+    ShowHelp(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, m_pszHelpFilePath, HELP_INDEX, 0);
+}
+
+void CCookbookApp::OnHelpSearch()
+{
+    static const char kEmptyKey[] = "";
+    ShowHelp(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, m_pszHelpFilePath, HELP_PARTIALKEY,
+             reinterpret_cast<DWORD_PTR>(kEmptyKey));
+}
+
+void CCookbookApp::OnHelpOnHelp()
+{
+    ShowHelp(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, m_pszHelpFilePath, HELP_HELPONHELP, 0);
+}
+
+void CCookbookApp::OnHelpCooking()
+{
+    CWaitCursor wait;
+    ShowHelp(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, LoadStringById(IDS_COOKING_HELP_FILE), HELP_INDEX, 0);
+}
+
+void CCookbookApp::OnHelpContext()
+{
+    ShowHelp(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, m_pszHelpFilePath, HELP_CONTEXT, g_nHelpContext);
 }

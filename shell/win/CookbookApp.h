@@ -4,7 +4,10 @@
 // application-wide objects) and the shutdown that the main frame's
 // destruction runs. The class library's message loop runs unchanged.
 
+#include <cstdint>
+
 #include "ClassLibUi.h"
+#include "CommandRules.h"
 
 #include <memory>
 
@@ -28,16 +31,40 @@ public:
     CRatingMenu* GetRatingMenu() const { return m_pRatingMenu.get(); }
     HMODULE GetSpinLibrary() const { return m_hSpinLibrary; }
 
+    // What the command rules see now; the clipboard and the contents form's
+    // chapter answer are asked only for the command that needs them.
+    CommandContext GetCommandContext(UINT nId) const;
+
     afx_msg void OnAppExit();
     afx_msg void OnAppAbout();
+    afx_msg void OnFileOpen();
+    afx_msg void OnFilePrintChapter();
+    afx_msg void OnFileMediaPath();
+    afx_msg void OnAddRecipe();
+    afx_msg void OnAddMealPlan();
     afx_msg void OnViewContents();
     afx_msg void OnViewStartup();
+    afx_msg void OnViewFont();
+    afx_msg void OnHelpContents();
+    afx_msg void OnHelpSearch();
+    afx_msg void OnHelpOnHelp();
+    afx_msg void OnHelpCooking();
+    afx_msg void OnHelpContext();
+    afx_msg BOOL OnForwardCommand(UINT nId);
+    afx_msg void OnRating(UINT nId);
+    afx_msg void OnUpdateCommand(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateRating(CCmdUI* pCmdUI);
     afx_msg void OnUpdateNotYet(CCmdUI* pCmdUI);
 
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Sends the form on screen WM_COMMAND with the command and the value.
+    LRESULT ForwardToForm(UINT nFormCommand, int32_t lValue);
+    void AddRecord(int16_t nEditKind);
+    // The forms that show the display font draw again at once.
+    void RedrawForFont();
     // The owner-drawn "Assign Rating" popup, built at start-up.
     std::unique_ptr<CRatingMenu> m_pRatingMenu;
     HMODULE m_hSpinLibrary = nullptr;

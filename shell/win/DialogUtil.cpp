@@ -204,10 +204,15 @@ BOOL OpenHelpTopic(HWND owner)
 {
     char file[64];
     VxcLoadString(IDS_HELP_FILE, file, sizeof file);
+    return ShowHelp(owner, file, HELP_CONTEXT, g_nHelpContext);
+}
+
+BOOL ShowHelp(HWND owner, const char* file, UINT command, DWORD_PTR data)
+{
     const HelpHandler& handler = HelpSlot();
     if (handler)
-        return handler(owner, file, HELP_CONTEXT, g_nHelpContext);
-    return ::WinHelpA(owner, file, HELP_CONTEXT, g_nHelpContext);
+        return handler(owner, file, command, data);
+    return ::WinHelpA(owner, file, command, data);
 }
 
 HelpHandler SetHelpHandler(HelpHandler handler)

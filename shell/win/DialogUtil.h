@@ -57,6 +57,8 @@ void FillComboFromUnits(CComboBox* pCombo, const CObList& units, CMapStringToOb*
 // WinHelp of the program's help file ("VXCULINX.HLP") at the topic
 // g_nHelpContext, for the owner window.
 BOOL OpenHelpTopic(HWND owner);
+// Any WinHelp request of the program, through the handler below.
+BOOL ShowHelp(HWND owner, const char* file, UINT command, DWORD_PTR data);
 // Every help request goes through here, so that a test can see it; an empty
 // handler restores WinHelp. Returns the previous handler.
 using HelpHandler = std::function<BOOL(HWND owner, const char* file, UINT command, DWORD_PTR data)>;

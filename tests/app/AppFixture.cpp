@@ -1,5 +1,7 @@
 #include "AppFixture.h"
 
+#include <functional>
+
 #include <direct.h>
 
 #include <filesystem>
@@ -152,6 +154,35 @@ void AppFixture::RegisterTestForms()
                               FormTemplate::Shopping})
         RegisterTestTemplate(slot, RUNTIME_CLASS(CTestForm));
     RegisterTestTemplate(FormTemplate::RecipeEdit, RUNTIME_CLASS(CTestEditForm));
+}
+
+std::map<UINT, AppFixture::MenuItemState> AppFixture::MenuStates() const
+{
+    std::map<UINT, MenuItemState> items;
+    HMENU bar = ::GetMenu(MainFrame()->m_hWnd);
+    std::function<void(HMENU, int)> visit = [&](HMENU popup, int index) {
+        MainFrame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(index, FALSE));
+        for (int i = 0; i < ::GetMenuItemCount(popup); ++i) {
+            UINT id = ::GetMenuItemID(popup, i);
+            char text[128] = {};
+            ::GetMenuStringA(popup, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            UINT state = ::GetMenuState(popup, static_cast<UINT>(i), MF_BYPOSITION);
+            bool enabled = (state & (MF_GRAYED | MF_DISABLED)) == 0;
+            if (id == static_cast<UINT>(-1)) {
+                HMENU sub = ::GetSubMenu(popup, i);
+                visit(sub, i);
+                // Read again: updating the popup's items may grey the popup item.
+                state = ::GetMenuState(popup, static_cast<UINT>(i), MF_BYPOSITION);
+                items[kPopupKey | ::GetMenuItemID(sub, 0)] = {(state & (MF_GRAYED | MF_DISABLED)) == 0, text, true};
+                continue;
+            }
+            if (id != 0)
+                items[id] = {enabled, text, false};
+        }
+    };
+    for (int p = 0; p < ::GetMenuItemCount(bar); ++p)
+        visit(::GetSubMenu(bar, p), p);
+    return items;
 }
 
 CMJWindow* AppFixture::MainFrame() const

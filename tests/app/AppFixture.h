@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,16 @@ protected:
     void RegisterTestForms();
 
     CMJWindow* MainFrame() const;
+    // Every item of the main menu, each popup updated as the frame updates it
+    // when the user opens it. A popup item is listed under kPopupKey plus its
+    // first item's id, with `popup` set.
+    static constexpr UINT kPopupKey = 0x10000;
+    struct MenuItemState {
+        bool enabled;
+        std::string text;
+        bool popup;
+    };
+    std::map<UINT, MenuItemState> MenuStates() const;
     CNavigator& Navigator() const { return *g_pNavigator; }
     // Program folder, Windows form with backslashes and no trailing one.
     const std::string& ProgramFolder() const { return m_program; }

@@ -135,40 +135,26 @@ TEST_F(MainFrameTest, BringToTopActivatesTheMainWindow)
     ::DestroyWindow(other);
 }
 
-// The menu's items: the commands of this build enabled, those whose dialogs
-// and forms come later greyed.
+// The menu's items on the start form: the commands of this build enabled,
+// those whose dialogs and forms come later greyed (Add Meal Plan: no meal plan
+// edit form is registered here).
 TEST_F(MainFrameTest, MenuItemsOfLaterCommandsAreDisabled)
 {
-    HMENU bar = ::GetMenu(MainFrame()->m_hWnd);
-    ASSERT_EQ(5, ::GetMenuItemCount(bar));
+    ASSERT_EQ(5, ::GetMenuItemCount(::GetMenu(MainFrame()->m_hWnd)));
     std::map<UINT, bool> enabled;
-    // Each popup is updated as it opens, as the frame does when the user opens it.
-    std::function<void(HMENU, int)> visit = [&](HMENU popup, int index) {
-        MainFrame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(index, FALSE));
-        for (int i = 0; i < ::GetMenuItemCount(popup); ++i) {
-            UINT id = ::GetMenuItemID(popup, i);
-            if (id == static_cast<UINT>(-1)) {
-                visit(::GetSubMenu(popup, i), i);
-                continue;
-            }
-            if (id == 0)
-                continue;
-            UINT state = ::GetMenuState(popup, static_cast<UINT>(i), MF_BYPOSITION);
-            enabled[id] = (state & (MF_GRAYED | MF_DISABLED)) == 0;
-        }
-    };
-    for (int p = 0; p < ::GetMenuItemCount(bar); ++p)
-        visit(::GetSubMenu(bar, p), p);
+    for (const auto& item : MenuStates())
+        if (!item.second.popup)
+            enabled[item.first] = item.second.enabled;
     const struct {
         UINT id;
         bool on;
     } rows[] = {
         {IDM_FILE_EXIT, true}, {IDM_HELP_ABOUT, true}, {IDM_VIEW_CONTENTS, true}, {IDM_VIEW_STARTUP, true},
-        {IDM_FILE_OPEN, false}, {IDM_FILE_PRINT, false}, {IDM_FILE_MEDIA_PATH, false}, {IDM_EDIT_CUT, false},
-        {IDM_EDIT_FIND, false}, {IDM_EDIT_CATEGORIES, false}, {IDM_VIEW_FONT, false},
-        {IDM_TOOLS_ADD_MEAL_PLAN, false}, {IDM_RATING_FIRST, false}, {IDM_RATING_LAST, false},
+        {IDM_FILE_OPEN, true}, {IDM_FILE_PRINT, false}, {IDM_FILE_MEDIA_PATH, true}, {IDM_EDIT_CUT, true},
+        {IDM_EDIT_FIND, false}, {IDM_EDIT_CATEGORIES, false}, {IDM_VIEW_FONT, true},
+        {IDM_TOOLS_ADD_MEAL_PLAN, false}, {IDM_TOOLS_ASSIGN_RATING, false}, {IDM_RATING_FIRST, false}, {IDM_RATING_LAST, false},
         {IDM_TOOLS_SPELL_CHECK, false},
-        {IDM_HELP_CONTENTS, false}, {IDM_HELP_USING, false}, {IDM_ADD_RECIPE, false},
+        {IDM_HELP_CONTENTS, true}, {IDM_HELP_USING, true}, {IDM_ADD_MEAL_PLAN, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.id);

@@ -1,0 +1,123 @@
+#include "SpellDictionary.h"
+
+#include <cstdio>
+#include <fstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "SpellText.h"
+
+namespace vtspell {
+
+namespace {
+
+bool IsWordLine(const std::string& line)
+{
+    if (line.empty() || line.size() > SpellDictionary::kMaxWordLength)
+        return false;
+    for (char c : line)
+        if (c == '\n' || c == '\r' || c == '\0')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool SpellDictionary::Load(const std::string& path)
+{
+    m_words.clear();
+    m_order.clear();
+    m_byLength.clear();
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line != kMagic)
+        return false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (IsWordLine(line) && m_words.insert(line).second) {
+            m_order.push_back(line);
+            Index(line);
+        }
+    }
+    return true;
+}
+
+bool SpellDictionary::Save(const std::string& path) const
+{
+    std::string temp = path + ".new";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out << kMagic << '\n';
+        for (const std::string& word : m_order)
+            out << word << '\n';
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+#ifdef _WIN32
+    bool moved = ::MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    bool moved = std::rename(temp.c_str(), path.c_str()) == 0;
+#endif
+    if (!moved) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool SpellDictionary::Contains(const std::string& word) const
+{
+    if (word.empty())
+        return false;
+    if (m_words.count(word))
+        return true;
+    WordCase wordCase = CaseOf(word);
+    if (wordCase == WordCase::Capitalized || wordCase == WordCase::Upper) {
+        if (m_words.count(Lowered(word)))
+            return true;
+    }
+    if (wordCase == WordCase::Upper) {
+        // An all-capital word matches a capitalised entry ("PARIS", "Paris").
+        if (m_words.count(InCase(Lowered(word), WordCase::Capitalized)))
+            return true;
+    }
+    return false;
+}
+
+bool SpellDictionary::Add(const std::string& word)
+{
+    if (!IsWordLine(word) || m_words.count(word))
+        return false;
+    m_words.insert(word);
+    m_order.push_back(word);
+    Index(word);
+    return true;
+}
+
+const std::vector<SpellDictionary::Entry>& SpellDictionary::WordsOfLength(std::size_t length) const
+{
+    static const std::vector<Entry> kNone;
+    return length < m_byLength.size() ? m_byLength[length] : kNone;
+}
+
+void SpellDictionary::Index(const std::string& word)
+{
+    if (m_byLength.size() <= word.size())
+        m_byLength.resize(word.size() + 1);
+    m_byLength[word.size()].push_back({Lowered(word), word});
+}
+
+}  // namespace vtspell

@@ -1,0 +1,158 @@
+#include "ServingsDlg.h"
+
+#include <cstdio>
+
+#include "AppGlobals.h"
+#include "DialogUtil.h"
+#include "FormKind.h"
+#include "Messages.h"
+#include "WindowLayout.h"
+#include "resource.h"
+
+namespace {
+
+constexpr uint32_t kRecipeServingsHelp = 2007;
+constexpr uint32_t kMealPlanServingsHelp = 2008;
+constexpr UINT kSpinSetPartner = WM_USER + 1;
+const UINT kChoiceIds[4] = {IDC_SERVINGS_HALVE, IDC_SERVINGS_DOUBLE, IDC_SERVINGS_SET, IDC_SERVINGS_RESTORE};
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CServingsEdit, CEdit)
+    ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
+void CServingsEdit::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
+{
+    if (nSBCode != SB_LINEUP && nSBCode != SB_LINEDOWN)
+        return;
+    CString current;
+    GetWindowText(current);
+    int32_t n = ReadServingsText(current);
+    n += nSBCode == SB_LINEUP ? 1 : -1;
+    if (n < kMinServings)
+        n = kMinServings;
+    if (n > kMaxServings)
+        n = kMaxServings;
+    char text[8];
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(n));
+    SetWindowText(text);
+}
+
+BEGIN_MESSAGE_MAP(CServingsDlg, CDialog)
+    ON_EN_CHANGE(IDC_SERVINGS_EDIT, OnEditChange)
+    ON_BN_CLICKED(IDC_HELP_BUTTON, OnHelp)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CServingsDlg::CServingsDlg(CWnd* pParent, int16_t nFormKind, int16_t nStoredServings, int16_t nCurrentServings)
+    : CDialog(IDD_SERVINGS, pParent),
+      m_nStoredServings(nStoredServings),
+      m_nCurrentServings(nCurrentServings),
+      m_nResult(nCurrentServings),
+      m_nFormKind(nFormKind)
+{
+}
+
+BOOL CServingsDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    // 1. The help topic by the calling form's kind.
+    m_nSavedHelpContext = g_nHelpContext;
+    m_bHelpContextSaved = true;
+    switch (m_nFormKind) {
+    case FORM_RECIPE_LIST:
+    case FORM_RECIPE_VIEW:
+    case FORM_MEALPLAN_RECIPE:
+    case FORM_SPECIALS_RECIPE: g_nHelpContext = kRecipeServingsHelp; break;
+    case FORM_MEALPLAN_LIST:
+    case FORM_MEALPLAN_VIEW:
+    case FORM_SPECIALS: g_nHelpContext = kMealPlanServingsHelp; break;
+    default: break;
+    }
+    // 2.
+    for (int i = 0; i < 4; ++i)
+        m_Choices[i].SubclassDlgItem(kChoiceIds[i], this);
+    CheckRadioButton(IDC_SERVINGS_HALVE, IDC_SERVINGS_RESTORE, IDC_SERVINGS_RESTORE);
+    // 3.
+    m_Edit.SubclassDlgItem(IDC_SERVINGS_EDIT, this);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", m_nCurrentServings == 0 ? 1 : static_cast<int>(m_nCurrentServings));
+    m_Edit.SetWindowText(text);
+    if (CWnd* spin = GetDlgItem(IDC_SERVINGS_SPIN))
+        spin->SendMessage(kSpinSetPartner, reinterpret_cast<WPARAM>(m_Edit.m_hWnd), 0);
+    // 4. A meal plan and the Specials list scale many recipes: no halving or doubling.
+    CString prompt;
+    if (m_nFormKind == FORM_MEALPLAN_VIEW || m_nFormKind == FORM_SPECIALS) {
+        m_Choices[0].EnableWindow(FALSE);
+        m_Choices[1].EnableWindow(FALSE);
+        prompt = LoadStringById(IDS_SERVINGS_MEAL_PLAN);
+    } else {
+        char stored[16];
+        std::snprintf(stored, sizeof stored, "(%d)", static_cast<int>(m_nStoredServings));
+        SetDlgItemText(IDC_SERVINGS_STORED, stored);
+        prompt = LoadStringById(IDS_SERVINGS_RECIPE);
+    }
+    SetDlgItemText(IDC_SERVINGS_PROMPT, prompt);
+    // 5.
+    m_Edit.SetSel(0, -1);
+    m_Edit.SetFocus();
+    CenterOverParent(m_pParentWnd, this);
+    m_bOpened = true;
+    return FALSE;  // the focus is set
+}
+
+void CServingsDlg::OnEditChange()
+{
+    // Typing (and the spin's steps) choose "Set to".
+    if (m_bOpened)
+        CheckRadioButton(IDC_SERVINGS_HALVE, IDC_SERVINGS_RESTORE, IDC_SERVINGS_SET);
+}
+
+int16_t CServingsDlg::GetCheckedChoice() const
+{
+    for (int16_t i = 0; i < 4; ++i)
+        if (m_Choices[i].GetSafeHwnd() && m_Choices[i].GetCheck() == BST_CHECKED)
+            return i;
+    return 0;
+}
+
+void CServingsDlg::OnOK()
+{
+    CString text;
+    m_Edit.GetWindowText(text);
+    ServingsOutcome outcome =
+        ChooseServings(static_cast<ServingsChoice>(GetCheckedChoice()), m_nStoredServings, text);
+    if (!outcome.bAccepted) {
+        // Mend: a refusal says why instead of leaving the dialog open silently.
+        if (outcome.bTellRange)
+            ShowServingsRangeMessage();
+        if (GetCheckedChoice() == static_cast<int16_t>(ServingsChoice::SetTo)) {
+            m_Edit.SetFocus();
+            m_Edit.SetSel(0, -1);
+        }
+        return;
+    }
+    m_nResult = outcome.nServings;
+    EndDialog(IDOK);
+}
+
+void CServingsDlg::OnCancel()
+{
+    m_nResult = m_nCurrentServings;
+    EndDialog(IDCANCEL);
+}
+
+void CServingsDlg::OnHelp()
+{
+    OpenHelpTopic(m_hWnd);
+}
+
+void CServingsDlg::OnDestroy()
+{
+    if (m_bHelpContextSaved) {
+        g_nHelpContext = m_nSavedHelpContext;
+        m_bHelpContextSaved = false;
+    }
+    CDialog::OnDestroy();
+}

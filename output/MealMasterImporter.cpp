@@ -169,7 +169,9 @@ int CMealMasterImporter::ReadBody(int64_t position, CRecipeData* recipe)
     }
 
     if (!ended) {
-        if (have && IsBlankText(line))
+        // Blank lines before the directions; after a first direction line
+        // they part its paragraphs.
+        if (have && directions.empty() && IsBlankText(line))
             have = SkipBlankLines(line);
         UpdateProgress(LoadStringById(IDS_IMPORT_DIRECTIONS_STEP), 2);
         // Direction lines keep their line breaks; a line that looks like an

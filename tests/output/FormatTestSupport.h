@@ -1,0 +1,20 @@
+#pragma once
+// Helpers of the format tests: files from lines, records to compare, a fully
+// populated fixture recipe.
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "ExportLines.h"
+#include "RecipeData.h"
+
+// The lines joined, each ending in CR LF.
+std::string FileOf(std::initializer_list<std::string> lines);
+std::string FileOf(const RecipeLines& lines);
+// One text per ingredient line: name, preparation, amounts, unit and flags.
+std::vector<std::string> DescribeIngredients(const CRecipeData& recipe);
+std::vector<std::string> CategoryNames(const CRecipeData& recipe);
+// Every field a recipe fills, with two categories (the second a duplicate in
+// another case), ingredient lines of every kind, nutrition and two references.
+void FillFixtureRecipe(CRecipeData& recipe);

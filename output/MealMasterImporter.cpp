@@ -140,9 +140,13 @@ int CMealMasterImporter::ReadBody(int64_t position, CRecipeData* recipe)
         return 0;
     std::vector<std::string> directions;
     bool ended = false;
+    // The next recipe's header inside this one: its end line is missing.
+    bool nextRecipe = false;
     while (have) {
         line = TrimRightBlanks(line);
         MealMasterLineClass cls = ClassifyMealMasterLine(line);
+        if ((nextRecipe = IsMealMasterHeader(line)))
+            break;
         if (cls == kMmEnd) {
             ended = true;
             break;
@@ -168,7 +172,7 @@ int CMealMasterImporter::ReadBody(int64_t position, CRecipeData* recipe)
         have = ReadLine(line);
     }
 
-    if (!ended) {
+    if (!ended && !nextRecipe) {
         // Blank lines before the directions; after a first direction line
         // they part its paragraphs.
         if (have && directions.empty() && IsBlankText(line))
@@ -179,6 +183,8 @@ int CMealMasterImporter::ReadBody(int64_t position, CRecipeData* recipe)
         while (have) {
             line = TrimRightBlanks(line);
             MealMasterLineClass cls = ClassifyMealMasterLine(line);
+            if (IsMealMasterHeader(line))
+                break;
             if (cls == kMmEnd || cls == kMmHeading) {
                 ended = true;
                 break;

@@ -265,10 +265,11 @@ TEST(TextRecipeRoundTrip, FullyPopulatedRecipe)
             expected = *a->PeekNutrition();
         EXPECT_EQ(expected.m_fProtein, b->PeekNutrition()->m_fProtein);
         EXPECT_EQ(expected.m_fUnitQty, b->PeekNutrition()->m_fUnitQty);
-        if (a->m_strType == "R")
+        if (a->m_strType == "R") {
             EXPECT_STREQ("000003", b->m_idItem.GetText()) << "linked to the cookbook's recipe";
-        else if (!a->m_strName.IsEmpty())
+        } else if (!a->m_strName.IsEmpty()) {
             EXPECT_FALSE(b->m_idItem.IsEmpty());
+        }
     }
     EXPECT_EQ(std::vector<std::string>{"quinces"}, db.m_SavedIngredients) << "only the unknown ingredient is added";
 

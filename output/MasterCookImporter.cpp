@@ -137,15 +137,16 @@ int CMasterCookImporter::ReadBody(int64_t position, CRecipeData* recipe)
     std::string names = line.substr(at + 14);
     for (;;) {
         // Names stand in slots of 32 characters, two to a line.
-        for (names = TrimLeftBlanks(names); !names.empty(); names = TrimLeftBlanks(names)) {
-            std::string name = TrimRightBlanks(names.substr(0, kCategoryWidth));
+        for (size_t pos = names.find_first_not_of(' '); pos != std::string::npos;
+             pos = names.find_first_not_of(' ', pos)) {
+            std::string name = TrimRightBlanks(names.substr(pos, kCategoryWidth));
             if (!AddRecipeCategory(*recipe, CString(name))) {
                 SetError(kImportBadCategories);
                 return 0;
             }
-            if (names.size() <= kCategoryWidth)
+            if (names.size() - pos <= kCategoryWidth)
                 break;
-            names = names.substr(kCategoryWidth);
+            pos += kCategoryWidth;
         }
         if (!ReadLine(line) || IsBlankText(line))
             break;

@@ -358,6 +358,10 @@ bool CRecipeFileImporter::ReadLine(std::string& line)
         return false;
     std::getline(*m_pStream, line);
     bool got = !m_pStream->fail() || !line.empty();
+    // A byte order mark of a UTF-8 file; the text is still read as Windows-1252.
+    if (m_bAtStart && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        line.erase(0, 3);
+    m_bAtStart = false;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     if (got && m_pStream->fail())
@@ -384,6 +388,7 @@ void CRecipeFileImporter::Seek(int64_t position)
         return;
     m_pStream->clear();
     m_pStream->seekg(position);
+    m_bAtStart = position == 0;
 }
 
 int64_t CRecipeFileImporter::Tell()

@@ -185,6 +185,9 @@ protected:
 
     std::unique_ptr<std::istream> m_pStream;
     std::string m_Line;
+
+private:
+    bool m_bAtStart = false;  // the next line is the file's first
 };
 
 // Shared text helpers of the readers.

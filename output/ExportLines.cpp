@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "CategoryListItem.h"
+#include "IngData.h"
 #include "ObList.h"
 
 void CollectCategoryNames(const CObList& categories, CMapStringToPtr& names)
@@ -49,6 +50,16 @@ void WriteRecipeLines(std::ostream& out, const RecipeLines& lines)
 {
     for (const CString& line : lines)
         out << line.str() << "\r\n";
+}
+
+void AppendIngredientLines(RecipeLines& lines, const CObList& ingredients, CString (*lineOf)(const CIngData&))
+{
+    for (POSITION pos = ingredients.GetHeadPosition(); pos;) {
+        const auto* line = dynamic_cast<const CIngData*>(ingredients.GetNext(pos));
+        CString text = line ? lineOf(*line) : CString();
+        if (!text.IsEmpty())
+            lines.push_back(text);
+    }
 }
 
 CString TrimmedRight(const CString& text)

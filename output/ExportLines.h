@@ -24,5 +24,9 @@ std::vector<CString> CategoryNamesOf(const CMapStringToPtr& names);
 void AppendTextLines(RecipeLines& lines, const CString& text);
 // Every line followed by CR LF.
 void WriteRecipeLines(std::ostream& out, const RecipeLines& lines);
+class CIngData;
+// One line per ingredient line of the list that the format writes (an empty
+// text from lineOf: the line is left out).
+void AppendIngredientLines(RecipeLines& lines, const CObList& ingredients, CString (*lineOf)(const CIngData&));
 // The text without its trailing blanks.
 CString TrimmedRight(const CString& text);

@@ -53,13 +53,7 @@ void ComposeMasterCook(const CRecipeData& r, RecipeLines& lines)
     lines.emplace_back();
     lines.emplace_back("Amount   Measure              Ingredient -- Prep");
     lines.emplace_back("-------- -------------------- ------------------");
-    const CCustObList& ingredients = r.GetIngredients();
-    for (POSITION pos = ingredients.GetHeadPosition(); pos;) {
-        const auto* l = dynamic_cast<const CIngData*>(ingredients.GetNext(pos));
-        CString text = l ? MasterCookIngredientLine(*l) : CString();
-        if (!text.IsEmpty())
-            lines.push_back(text);
-    }
+    AppendIngredientLines(lines, r.GetIngredients(), MasterCookIngredientLine);
     lines.emplace_back();
     // As the report writer writes a text of several lines: blanks cut, empty
     // pieces dropped, an empty text one empty line.

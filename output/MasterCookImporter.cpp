@@ -28,17 +28,13 @@ int CMasterCookImporter::IsValidFile()
 {
     if (!m_pStream || !IsGood())
         return 0;
-    Seek(0);
-    return SkipBlankLines(m_Line) && IsMasterCookHeader(m_Line) ? 1 : 0;
+    return FirstNonBlankLine() && IsMasterCookHeader(m_Line) ? 1 : 0;
 }
 
 int CMasterCookImporter::ReadTitles()
 {
-    if (!m_Titles.empty())
+    if (!StartTitleScan())
         return GetTitleCount();
-    if (!m_pStream)
-        return 0;
-    Seek(0);
     while (ReadLine(m_Line)) {
         if (!IsMasterCookHeader(TrimLeftBlanks(m_Line)))
             continue;
@@ -48,8 +44,7 @@ int CMasterCookImporter::ReadTitles()
         if (!title.empty())
             AddTitle(CString(title), Tell());
     }
-    SetError(m_Titles.empty() ? kImportNoRecipe : kImportOk);
-    return GetTitleCount();
+    return EndTitleScan();
 }
 
 bool CMasterCookImporter::MeasureColumns(const std::string& rule)

@@ -63,13 +63,7 @@ void ComposeMealMaster(const CRecipeData& r, RecipeLines& lines)
     lines.push_back(servings);
     lines.emplace_back();
     lines.emplace_back();
-    const CCustObList& ingredients = r.GetIngredients();
-    for (POSITION pos = ingredients.GetHeadPosition(); pos;) {
-        const auto* l = dynamic_cast<const CIngData*>(ingredients.GetNext(pos));
-        CString text = l ? MealMasterIngredientLine(*l) : CString();
-        if (!text.IsEmpty())
-            lines.push_back(text);
-    }
+    AppendIngredientLines(lines, r.GetIngredients(), MealMasterIngredientLine);
     lines.emplace_back();
     AppendTextLines(lines, r.m_strDirections);
     lines.emplace_back();

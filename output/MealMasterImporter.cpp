@@ -37,17 +37,13 @@ int CMealMasterImporter::IsValidFile()
         SetError(kImportReadFailed);
         return 0;
     }
-    Seek(0);
-    return SkipBlankLines(m_Line) && IsMealMasterHeader(m_Line) ? 1 : 0;
+    return FirstNonBlankLine() && IsMealMasterHeader(m_Line) ? 1 : 0;
 }
 
 int CMealMasterImporter::ReadTitles()
 {
-    if (!m_Titles.empty())
+    if (!StartTitleScan())
         return GetTitleCount();
-    if (!m_pStream)
-        return 0;
-    Seek(0);
     bool have = ReadLine(m_Line);
     while (have) {
         if (!IsMealMasterHeader(m_Line)) {
@@ -68,8 +64,7 @@ int CMealMasterImporter::ReadTitles()
         if (found)
             have = ReadLine(m_Line);
     }
-    SetError(m_Titles.empty() ? kImportNoRecipe : kImportOk);
-    return GetTitleCount();
+    return EndTitleScan();
 }
 
 void CMealMasterImporter::FlushPending(CRecipeData& recipe)

@@ -351,6 +351,26 @@ int CRecipeFileImporter::ReadRecipeAt(int index, CRecipeData* recipe)
     return ReadBody(m_Positions[index], recipe) == 1 && GetError() == kImportOk ? 1 : 0;
 }
 
+bool CRecipeFileImporter::StartTitleScan()
+{
+    if (!m_Titles.empty() || !m_pStream)
+        return false;
+    Seek(0);
+    return true;
+}
+
+int CRecipeFileImporter::EndTitleScan()
+{
+    SetError(m_Titles.empty() ? kImportNoRecipe : kImportOk);
+    return GetTitleCount();
+}
+
+bool CRecipeFileImporter::FirstNonBlankLine()
+{
+    Seek(0);
+    return SkipBlankLines(m_Line);
+}
+
 bool CRecipeFileImporter::ReadLine(std::string& line)
 {
     line.clear();

@@ -172,6 +172,14 @@ protected:
     // Reads the recipe whose body starts at the position; 1 on success.
     virtual int ReadBody(int64_t position, CRecipeData* recipe) = 0;
 
+    // A title scan runs only once per opened file: false when the titles are
+    // already listed or no file is open; otherwise back to the start.
+    bool StartTitleScan();
+    // Error 1 when no title was found, else 0; the number of titles.
+    int EndTitleScan();
+    // From the start, the first line that is not blank into m_Line.
+    bool FirstNonBlankLine();
+
     // The next line into the buffer; false at the end of the stream (a last
     // line without line end is still a line).
     bool ReadLine(std::string& line);

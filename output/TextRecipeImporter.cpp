@@ -205,11 +205,8 @@ int CTextRecipeImporter::IsValidFile()
 
 int CTextRecipeImporter::ReadTitles()
 {
-    if (!m_Titles.empty())
+    if (!StartTitleScan())
         return GetTitleCount();
-    if (!m_pStream)
-        return 0;
-    Seek(0);
     for (int tag; (tag = NextTag()) != kEndOfFile;) {
         if (tag != kTagTitle)
             continue;
@@ -220,8 +217,7 @@ int CTextRecipeImporter::ReadTitles()
         if (!title.IsEmpty())
             AddTitle(title, Tell());
     }
-    SetError(m_Titles.empty() ? kImportNoRecipe : kImportOk);
-    return GetTitleCount();
+    return EndTitleScan();
 }
 
 int CTextRecipeImporter::ReadBody(int64_t position, CRecipeData* recipe)

@@ -24,6 +24,7 @@
 #include "CookbookPaths.h"
 #include "MealMasterImporter.h"
 #include "OdbcPaths.h"
+#include "OdbcTestEnv.h"
 #include "RecipeData.h"
 #include "RecipeImport.h"
 #include "WinSeam.h"
@@ -33,18 +34,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kRecipes = 10000;
-const char kDriverName[] = "Provendra Access Driver (*.prv)";
 double g_referenceSeconds = 0;  // one pass of ReadLines
 
+// The driver manager reads benchmark-local ini files (never the user's).
 void PrepareOdbc()
 {
-    fs::path dir = fs::current_path() / "odbc";
-    fs::create_directories(dir);
-    std::ofstream(dir / "odbcinst.ini") << "[" << kDriverName
-                                        << "]\nDriver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n";
-    std::ofstream(dir / "odbc.ini") << "";
-    setenv("ODBCSYSINI", dir.c_str(), 1);
-    setenv("ODBCINI", (dir / "odbc.ini").c_str(), 1);
+    OdbcTestEnv::Get();
 }
 
 std::string Column(const char* amount, const char* code, const std::string& name)
@@ -86,20 +81,15 @@ const std::string& GeneratedFile()
     return path;
 }
 
-// A scratch copy of the small test cookbook, opened.
-struct Cookbook {
-    explicit Cookbook(const char* name)
-    {
-        PrepareOdbc();
-        SetMessageBoxHandler([](HWND, const char*, const char*, UINT) { return IDOK; });
-        path = (fs::current_path() / name).string();
-        fs::copy_file(OdbcProgramPath(VXC_COOKBOOK_SMALL13).c_str(), path, fs::copy_options::overwrite_existing);
-        opened = db->OpenCookbook(path.c_str(), "");
-    }
-    std::string path;
-    std::unique_ptr<CRMDatabase> db = std::make_unique<CRMDatabase>();
-    BOOL opened = FALSE;
-};
+// Opens the database on a scratch copy of the small test cookbook.
+bool OpenScratchCopy(CRMDatabase& db, const char* name)
+{
+    PrepareOdbc();
+    SetMessageBoxHandler([](HWND, const char*, const char*, UINT) { return IDOK; });
+    std::string path = (fs::current_path() / name).string();
+    fs::copy_file(OdbcProgramPath(VXC_COOKBOOK_SMALL13).c_str(), path, fs::copy_options::overwrite_existing);
+    return db.OpenCookbook(path.c_str(), "");
+}
 
 // Reading only: new categories are kept in memory, so the figure is the
 // reader's and the lookups' alone.
@@ -142,12 +132,8 @@ void Report(benchmark::State& state, double seconds, int recipes)
 
 void ReadRecipes(benchmark::State& state)
 {
-    PrepareOdbc();
-    SetMessageBoxHandler([](HWND, const char*, const char*, UINT) { return IDOK; });
-    std::string path = (fs::current_path() / "read.prv").string();
-    fs::copy_file(OdbcProgramPath(VXC_COOKBOOK_SMALL13).c_str(), path, fs::copy_options::overwrite_existing);
     CReadOnlyCategories db;
-    if (!db.OpenCookbook(path.c_str(), "")) {
+    if (!OpenScratchCopy(db, "read.prv")) {
         state.SkipWithError("the cookbook does not open");
         return;
     }
@@ -177,12 +163,12 @@ void ImportRecipes(benchmark::State& state)
     double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Cookbook fresh("import.prv");
-        if (!fresh.opened) {
+        CRMDatabase fresh;
+        if (!OpenScratchCopy(fresh, "import.prv")) {
             state.SkipWithError("the cookbook does not open");
             return;
         }
-        CMealMasterImporter importer(fresh.db.get());
+        CMealMasterImporter importer(&fresh);
         if (!importer.OpenFile(GeneratedFile().c_str()) || importer.ReadTitles() != kRecipes) {
             state.SkipWithError("the file does not list its recipes");
             return;
@@ -192,7 +178,7 @@ void ImportRecipes(benchmark::State& state)
             all[i] = i;
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
-        ImportOutcome out = ::ImportRecipes(importer, *fresh.db, all, TOCListItem("Import", 1, 'T'));
+        ImportOutcome out = ::ImportRecipes(importer, fresh, all, TOCListItem("Import", 1, 'T'));
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (out.imported != kRecipes) {
             state.SkipWithError("recipes were not stored: the cookbook's writes are not in this build");

@@ -1,5 +1,8 @@
 #include "FormatTestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -43,6 +46,35 @@ std::vector<std::string> CategoryNames(const CRecipeData& recipe)
     const CCustObList& list = recipe.GetCategories();
     for (POSITION pos = list.GetHeadPosition(); pos;)
         out.push_back(dynamic_cast<const CategoryListItem*>(list.GetNext(pos))->m_strName.c_str());
+    return out;
+}
+
+std::vector<std::string> SortedCategoryNames(const CRecipeData& recipe)
+{
+    std::vector<std::string> names = CategoryNames(recipe);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::unique_ptr<CRecipeData>> ReadBackTwice(void (*compose)(const CRecipeData&, RecipeLines&),
+                                                        CRecipeFileImporter& importer, const CRecipeData& original)
+{
+    RecipeLines lines;
+    compose(original, lines);
+    compose(original, lines);
+    std::vector<std::unique_ptr<CRecipeData>> out;
+    if (importer.OpenBytes(FileOf(lines)) != 1 || importer.ReadTitles() != 2) {
+        ADD_FAILURE() << "the file does not list both entries";
+        return out;
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto r = std::make_unique<CRecipeData>();
+        if (importer.ReadRecipeAt(i, r.get()) != 1) {
+            ADD_FAILURE() << "entry " << i << ": error " << importer.GetError();
+            return out;
+        }
+        out.push_back(std::move(r));
+    }
     return out;
 }
 

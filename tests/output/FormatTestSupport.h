@@ -3,11 +3,13 @@
 // populated fixture recipe.
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ExportLines.h"
 #include "RecipeData.h"
+#include "RecipeImporter.h"
 
 // The lines joined, each ending in CR LF.
 std::string FileOf(std::initializer_list<std::string> lines);
@@ -15,6 +17,11 @@ std::string FileOf(const RecipeLines& lines);
 // One text per ingredient line: name, preparation, amounts, unit and flags.
 std::vector<std::string> DescribeIngredients(const CRecipeData& recipe);
 std::vector<std::string> CategoryNames(const CRecipeData& recipe);
+std::vector<std::string> SortedCategoryNames(const CRecipeData& recipe);
+// Composes the recipe twice into one file and reads both entries back;
+// a step that fails is a test failure and gives fewer records.
+std::vector<std::unique_ptr<CRecipeData>> ReadBackTwice(void (*compose)(const CRecipeData&, RecipeLines&),
+                                                        CRecipeFileImporter& importer, const CRecipeData& original);
 // Every field a recipe fills, with two categories (the second a duplicate in
 // another case), ingredient lines of every kind, nutrition and two references.
 void FillFixtureRecipe(CRecipeData& recipe);

@@ -190,27 +190,21 @@ TEST(MasterCookRoundTrip, WhatTheLayoutCarries)
     optional->m_strPreparation = "optional";
     optional->m_dMinQty = optional->m_dMaxQty = 0.25;
     original.GetIngredients().AddTail(optional);
-    RecipeLines lines;
-    ComposeMasterCook(original, lines);
-    ComposeMasterCook(original, lines);
     CFakeCookbook db;
     db.AddIngredient("flour");
     db.AddUnit("000003", "cup(cups)");
     CMasterCookImporter importer(&db);
-    ASSERT_EQ(1, importer.OpenBytes(FileOf(lines)));
-    ASSERT_EQ(2, importer.ReadTitles());
-    for (int i = 0; i < 2; ++i) {
-        CRecipeData r;
-        ASSERT_EQ(1, importer.ReadRecipeAt(i, &r)) << importer.GetError();
+    auto entries = ReadBackTwice(ComposeMasterCook, importer, original);
+    ASSERT_EQ(2u, entries.size());
+    for (const auto& entry : entries) {
+        const CRecipeData& r = *entry;
         EXPECT_EQ(original.m_strTitle, r.m_strTitle);
         EXPECT_EQ(original.m_strSource, r.m_strSource);
         EXPECT_EQ(original.m_nServings, r.m_nServings);
         EXPECT_EQ(original.GetPrepTime(), r.GetPrepTime());
         // Empty pieces of the directions are not written.
         EXPECT_STREQ("Roll the crust.\r\nFill it with the apples.\r\nBake at 200 \xB0" "C for an hour.", r.m_strDirections);
-        std::vector<std::string> cats = CategoryNames(r);
-        std::sort(cats.begin(), cats.end());
-        EXPECT_EQ((std::vector<std::string>{"Caf\xE9 classics", "Desserts", "Fruit"}), cats);
+        EXPECT_EQ((std::vector<std::string>{"Caf\xE9 classics", "Desserts", "Fruit"}), SortedCategoryNames(r));
         std::vector<std::string> expected{
             "flour|sifted|2.000..2.000|cup:000003|opt=0",
             "|quinces+, peeled; cored|3.000..3.000|:000001|opt=0",

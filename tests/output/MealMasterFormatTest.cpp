@@ -241,24 +241,18 @@ TEST(MealMasterRoundTrip, WhatTheLayoutCarries)
 {
     CRecipeData original;
     FillFixtureRecipe(original);
-    RecipeLines lines;
-    ComposeMealMaster(original, lines);
-    ComposeMealMaster(original, lines);
     CFakeCookbook db;
     db.AddIngredient("flour");
     db.AddUnit("000003", "cup(cups)");
     CMealMasterImporter importer(&db);
-    ASSERT_EQ(1, importer.OpenBytes(FileOf(lines)));
-    ASSERT_EQ(2, importer.ReadTitles());
-    for (int i = 0; i < 2; ++i) {
-        CRecipeData r;
-        ASSERT_EQ(1, importer.ReadRecipeAt(i, &r)) << importer.GetError();
+    auto entries = ReadBackTwice(ComposeMealMaster, importer, original);
+    ASSERT_EQ(2u, entries.size());
+    for (const auto& entry : entries) {
+        const CRecipeData& r = *entry;
         EXPECT_EQ(original.m_strTitle, r.m_strTitle);
         EXPECT_EQ(original.m_nServings, r.m_nServings);
         EXPECT_EQ(original.m_strDirections, r.m_strDirections);
-        std::vector<std::string> cats = CategoryNames(r);
-        std::sort(cats.begin(), cats.end());
-        EXPECT_EQ((std::vector<std::string>{"Caf\xE9 classics", "Desserts", "Fruit"}), cats);
+        EXPECT_EQ((std::vector<std::string>{"Caf\xE9 classics", "Desserts", "Fruit"}), SortedCategoryNames(r));
         // The amount is the maximum; the preparation is not written; an
         // ingredient the cookbook does not know moves into the preparation.
         std::vector<std::string> expected{

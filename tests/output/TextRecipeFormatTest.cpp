@@ -235,9 +235,7 @@ TEST(TextRecipeRoundTrip, FullyPopulatedRecipe)
     EXPECT_TRUE(r.m_strOrigin.IsEmpty() && r.m_strPage.IsEmpty() && r.m_strDate.IsEmpty());
     EXPECT_TRUE(r.m_strCostUnit.IsEmpty());
 
-    std::vector<std::string> cats = CategoryNames(r);
-    std::sort(cats.begin(), cats.end());
-    EXPECT_EQ((std::vector<std::string>{"Caf\xE9 classics", "Desserts", "Fruit"}), cats);
+    EXPECT_EQ((std::vector<std::string>{"Caf\xE9 classics", "Desserts", "Fruit"}), SortedCategoryNames(r));
 
     ASSERT_EQ(4, r.GetIngredients().GetCount());
     POSITION pa = original.GetIngredients().GetHeadPosition();

@@ -28,16 +28,8 @@ std::string Standard(std::initializer_list<std::string> ingredients, std::initia
     return Recipe({}) + head + FileOf(ingredients) + FileOf({""}) + FileOf(rest);
 }
 
-class MasterCookReaderTest : public ::testing::Test {
+class MasterCookReaderTest : public ReaderTest<CMasterCookImporter> {
 protected:
-    int Read(const std::string& file, CRecipeData& recipe)
-    {
-        m_importer = std::make_unique<CMasterCookImporter>(&m_db);
-        if (!m_importer->OpenBytes(file) || !m_importer->ReadTitles())
-            return -1;
-        return m_importer->ReadRecipeAt(0, &recipe);
-    }
-
     void SetUp() override
     {
         for (const char* name : {"plums", "sugar", "butter", "flour"})
@@ -46,8 +38,6 @@ protected:
         m_db.AddUnit("000007", "tablespoon");
     }
 
-    CFakeCookbook m_db;
-    std::unique_ptr<CMasterCookImporter> m_importer;
 };
 
 TEST_F(MasterCookReaderTest, ColumnsMeasuredOnTheRule)

@@ -84,16 +84,8 @@ std::string Recipe(std::initializer_list<std::string> body)
            FileOf(body);
 }
 
-class MealMasterReaderTest : public ::testing::Test {
+class MealMasterReaderTest : public ReaderTest<CMealMasterImporter> {
 protected:
-    int Read(const std::string& file, CRecipeData& recipe)
-    {
-        m_importer = std::make_unique<CMealMasterImporter>(&m_db);
-        if (!m_importer->OpenBytes(file) || !m_importer->ReadTitles())
-            return -1;
-        return m_importer->ReadRecipeAt(0, &recipe);
-    }
-
     void SetUp() override
     {
         for (const char* name : {"flour", "sugar", "butter", "milk", "egg"})
@@ -102,8 +94,6 @@ protected:
         m_db.AddUnit("000007", "tablespoon");
     }
 
-    CFakeCookbook m_db;
-    std::unique_ptr<CMealMasterImporter> m_importer;
 };
 
 TEST_F(MealMasterReaderTest, TwoColumnsGiveTheLeftLinesThenTheRightAtTheGroupEnd)

@@ -27,19 +27,7 @@ struct ReadCase {
     int error;
 };
 
-class TextRecipeReaderTest : public ::testing::Test {
-protected:
-    int Read(const std::string& file, CRecipeData& recipe)
-    {
-        m_importer = std::make_unique<CTextRecipeImporter>(&m_db);
-        if (!m_importer->OpenBytes(file) || !m_importer->ReadTitles())
-            return -1;
-        return m_importer->ReadRecipeAt(0, &recipe);
-    }
-
-    CFakeCookbook m_db;
-    std::unique_ptr<CTextRecipeImporter> m_importer;
-};
+using TextRecipeReaderTest = ReaderTest<CTextRecipeImporter>;
 
 TEST_F(TextRecipeReaderTest, Cases)
 {

@@ -43,6 +43,9 @@
 #define IDS_COOKBOOK_READ_ONLY      597
 #define IDS_COOKBOOK_DATA_SOURCE    24843
 #define IDS_NOT_IN_THIS_BUILD       30200
+#define IDS_NO_RECORD_IDS_LEFT      31600
+#define IDS_DELETING_CHAPTER_RECIPE 31601
+#define IDS_DELETING_CHAPTER_RECIPES 592
 
 // Class library window layer: the data exchange's messages
 #define IDS_DDX_PARSE_INT           61712

@@ -5,12 +5,7 @@
 #include "SafeFile.h"
 #include "TestSupport.h"
 
-#ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
+#include <cerrno>
 
 namespace {
 
@@ -81,26 +76,16 @@ TEST(SafeFile, AFullDiskLeavesTheOldFile)
     std::string target = dir.File("big.dat");
     std::string old(3000, 'o');
     WriteFileBytes(target, old);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit = {1024, 1024};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        int code = 1;
+    int code = RunWithFileSizeLimit(1024, [&] {
         try {
             CSafeFile f(target.c_str());
             WriteText(f, std::string(4096, 'n'));
-            code = f.Commit() ? 1 : 0;
+            return f.Commit() ? 1 : 0;
         } catch (const CFileException& e) {
-            code = e.m_lOsError == EFBIG ? 0 : 2;
+            return e.m_lOsError == EFBIG ? 0 : 2;
         }
-        _exit(code);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failure is reported";
+    });
+    EXPECT_EQ(code, 0) << "the failure is reported";
     EXPECT_EQ(ReadFileBytes(target), old);
     EXPECT_FALSE(FileExists(target + ".new"));
 }

@@ -2,6 +2,7 @@
 // Shared test helpers: fresh temporary folders, scripted message boxes, fixtures.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,3 +51,10 @@ std::string BuildDir();    // the build folder of this build
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+
+#ifndef _WIN32
+// Runs the work in a child process whose files cannot grow past maxBytes (a
+// full disk made real; writes past it fail with EFBIG). Returns the work's
+// answer, or -1 when the child did not end normally.
+int RunWithFileSizeLimit(long maxBytes, const std::function<int()>& work);
+#endif

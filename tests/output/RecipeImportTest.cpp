@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "CategoryListItem.h"
 #include "CookbookDatabase.h"
@@ -17,6 +18,9 @@
 #include "OdbcTestEnv.h"
 #include "RecipeImport.h"
 #include "TestSupport.h"
+#include "MasterCookExport.h"
+#include "MasterCookImporter.h"
+#include "MealMasterExport.h"
 #include "TextRecipeExport.h"
 #include "TextRecipeImporter.h"
 
@@ -105,15 +109,16 @@ protected:
         m_db.Close();
         SetMessageBoxHandler(std::move(m_previous));
     }
-    std::string Count(const char* table)
+    std::string QueryOne(const std::string& sql)
     {
         CString value;
         COdbcStatement stmt = m_db.AllocStatement();
-        stmt.ExecDirect((std::string("SELECT COUNT(*) FROM ") + table).c_str());
+        stmt.ExecDirect(sql.c_str());
         if (stmt.Fetch() != SQL_NO_DATA)
             stmt.GetText(1, value);
         return value.c_str();
     }
+    std::string Count(const char* table) { return QueryOne(std::string("SELECT COUNT(*) FROM ") + table); }
 
     TempDir m_dir;
     std::string m_path;
@@ -136,43 +141,122 @@ TEST_F(RealCookbookImportTest, NamesMapOntoTheCookbook)
     EXPECT_STREQ("000016", flour->m_idItem.GetText());
 }
 
-TEST_F(RealCookbookImportTest, RoundTripOrNothingLeftBehind)
+// Per format: the fixture recipe stored in one cookbook and loaded as the
+// export job loads it, exported, imported into a fresh cookbook and loaded
+// again; compared field by field with what the format does not carry.
+TEST_F(RealCookbookImportTest, RoundTripsThroughFreshCookbooks)
 {
-    CRecipeData original;
-    FillFixtureRecipe(original);
-    RecipeLines lines;
-    ComposeTextRecipe(original, lines);
+    // The fixture enters the first cookbook through its own format, which
+    // links its categories, ingredients and references there.
+    CRecipeData fixture;
+    FillFixtureRecipe(fixture);
+    RecipeLines entry;
+    ComposeTextRecipe(fixture, entry);
+    CTextRecipeImporter first(&m_db);
+    ASSERT_EQ(1, first.OpenBytes(FileOf(entry)));
+    ASSERT_EQ(1, first.ReadTitles());
+    ASSERT_EQ(1, ImportRecipes(first, m_db, {0}, TOCListItem("Desserts", 2, 'T')).imported);
+    CRecipeData source;
+    source.m_idRecipe.SetNumber(5);
+    ASSERT_EQ(0, m_db.LoadRecipe(source, 0x1F));
+    ASSERT_EQ(3, source.GetIngredients().GetCount());
+    ASSERT_EQ(2, source.GetReferences().GetSize());
+
+    struct Format {
+        const char* name;
+        void (*compose)(const CRecipeData&, RecipeLines&);
+        std::function<std::unique_ptr<CRecipeFileImporter>(CCookbookDatabase*)> make;
+        bool texts;       // subtitle, introduction, yield, cost, cook and standing times
+        bool source;      // "Recipe By"
+        bool references;
+        const char* directions;
+        std::vector<std::string> lines;
+    } formats[] = {
+        {"tagged text", ComposeTextRecipe, [](CCookbookDatabase* db) { return std::make_unique<CTextRecipeImporter>(db); },
+         true, true, true, nullptr,
+         {"flour|sifted|1.500..2.000|cup:000003|opt=0", "quinces|peeled; cored|3.000..3.000|:000001|opt=0",
+          "Pie Crust||1.000..1.000|:000001|opt=0"}},
+        {"MealMaster", ComposeMealMaster, [](CCookbookDatabase* db) { return std::make_unique<CMealMasterImporter>(db); },
+         false, false, false, nullptr,
+         {"flour||2.000..2.000|Cup:000017|opt=0"}},
+        {"MasterCook", ComposeMasterCook, [](CCookbookDatabase* db) { return std::make_unique<CMasterCookImporter>(db); },
+         false, true, false, "Roll the crust.\r\nFill it with the apples.\r\nBake at 200 \xB0" "C for an hour.",
+         {"flour|sifted|2.000..2.000|Cup:000017|opt=0"}},
+    };
+    for (const Format& f : formats) {
+        SCOPED_TRACE(f.name);
+        RecipeLines lines;
+        f.compose(source, lines);
+        TempDir dir;
+        std::string freshPath = dir.File("fresh.prv");
+        std::filesystem::copy_file(OdbcProgramPath(VXC_COOKBOOK_SMALL13).c_str(), freshPath);
+        CRMDatabase fresh;
+        ASSERT_TRUE(fresh.OpenCookbook(freshPath.c_str(), ""));
+        auto importer = f.make(&fresh);
+        ASSERT_EQ(1, importer->OpenBytes(FileOf(lines)));
+        ASSERT_EQ(1, importer->ReadTitles());
+        ImportOutcome out = ImportRecipes(*importer, fresh, {0}, TOCListItem("Desserts", 2, 'T'));
+        ASSERT_EQ(1, out.imported) << (out.failures.empty() ? 0 : out.failures[0].error);
+        CRecipeData back;
+        back.m_idRecipe.SetNumber(5);  // the four recipes of the small cookbook come first
+        ASSERT_EQ(0, fresh.LoadRecipe(back, 0x1F));
+        fresh.Close();
+
+        EXPECT_EQ(source.m_strTitle, back.m_strTitle);
+        EXPECT_EQ(source.m_nServings, back.m_nServings);
+        EXPECT_EQ(CString(f.directions ? f.directions : source.m_strDirections.c_str()), back.m_strDirections);
+        EXPECT_EQ((std::vector<std::string>{"Caf\xE9 classics", "Desserts", "Fruit"}), SortedCategoryNames(back));
+        EXPECT_STREQ("000002", back.m_idChapter.GetText());
+        EXPECT_EQ(f.source ? source.m_strSource : CString(), back.m_strSource);
+        EXPECT_EQ(f.compose == ComposeMealMaster ? CString("0:00") : source.GetPrepTime(), back.GetPrepTime())
+            << "MealMaster carries no times";
+        if (f.texts) {
+            EXPECT_EQ(source.m_strSubtitle, back.m_strSubtitle);
+            EXPECT_EQ(source.m_strIntro, back.m_strIntro);
+            EXPECT_EQ(source.m_strYieldUnit, back.m_strYieldUnit);
+            EXPECT_DOUBLE_EQ(source.m_dCost, back.m_dCost);
+            EXPECT_EQ(source.GetCookTime(), back.GetCookTime());
+            EXPECT_EQ(source.GetStandTime(), back.GetStandTime());
+        } else {
+            EXPECT_TRUE(back.m_strSubtitle.IsEmpty() && back.m_strIntro.IsEmpty());
+        }
+        // The heading line has no ingredient row, and the cookbook's
+        // ingredient query reads only lines that have one. MealMaster and
+        // MasterCook write the maximum amount only and file the lines whose
+        // ingredient the fresh cookbook does not know as preparation texts,
+        // which the cookbook then does not read back either. The small
+        // cookbook's units "cup" and "Cup" share a name: the later one wins.
+        EXPECT_EQ(f.lines, DescribeIngredients(back));
+        ASSERT_EQ(f.references ? 2 : 0, back.GetReferences().GetSize());
+        if (f.references) {
+            EXPECT_STREQ("APPLEPIE.CMP", back.GetReferences().GetItem(0)->m_strContent);
+            EXPECT_STREQ("Keep the butter cold.\r\nWork quickly.", back.GetReferences().GetItem(1)->m_strContent);
+        }
+    }
+}
+
+TEST_F(RealCookbookImportTest, AFailedRecipeLeavesNothingBehind)
+{
+    std::string file = FileOf({"<Recipe:        | x | ", "<Title:         | Broken | >", "<Categories:    | ",
+                               "Brand New | ", ">", "<Ingredient:    | ",
+                               "<Ing:           | brand new thing |  | I | 0 | 0 | 0 | 0 |  | 000000 | >", ">",
+                               "<Servings:      | >", ">"});
     CTextRecipeImporter importer(&m_db);
-    ASSERT_EQ(1, importer.OpenBytes(FileOf(lines)));
+    ASSERT_EQ(1, importer.OpenBytes(file));
     ASSERT_EQ(1, importer.ReadTitles());
     std::string recipes = Count("RECIPE"), categories = Count("HICAT"), ingredients = Count("INGREDNT");
     ImportOutcome out = ImportRecipes(importer, m_db, {0}, TOCListItem("Desserts", 2, 'T'));
-    if (out.imported == 1) {
-        // The cookbook's writes are in this build: the recipe reads back.
-        EXPECT_EQ(std::to_string(std::stoi(recipes) + 1), Count("RECIPE"));
-        CString id;
-        {
-            COdbcStatement stmt = m_db.AllocStatement();
-            stmt.ExecDirect("SELECT RECIPE FROM RECIPE WHERE TITLE='Apple Pie' ORDER BY RECIPE DESC");
-            ASSERT_NE(SQL_NO_DATA, stmt.Fetch());
-            stmt.GetText(1, id);
-        }
-        CRecipeData back;
-        back.m_idRecipe = CRecordId(id.c_str());
-        ASSERT_EQ(0, m_db.LoadRecipe(back, 0x1F));
-        EXPECT_EQ(original.m_strSubtitle, back.m_strSubtitle);
-        EXPECT_EQ(original.m_strDirections, back.m_strDirections);
-        EXPECT_EQ(original.m_nServings, back.m_nServings);
-        EXPECT_EQ(original.GetIngredients().GetCount(), back.GetIngredients().GetCount());
-        EXPECT_EQ(3, back.GetCategories().GetCount());
-        EXPECT_EQ(2, back.GetReferences().GetSize());
-    } else {
-        ASSERT_EQ(1u, out.failures.size());
-        EXPECT_EQ(recipes, Count("RECIPE"));
-        EXPECT_EQ(categories, Count("HICAT"));
-        EXPECT_EQ(ingredients, Count("INGREDNT"));
-        EXPECT_FALSE(m_boxes.empty()) << "the user was told why";
-    }
+    EXPECT_EQ(0, out.imported);
+    ASSERT_EQ(1u, out.failures.size());
+    EXPECT_EQ(4, out.failures[0].error);
+    EXPECT_EQ(recipes, Count("RECIPE"));
+    EXPECT_EQ(categories, Count("HICAT")) << "the import root and Brand New were rolled back";
+    EXPECT_EQ(ingredients, Count("INGREDNT"));
+    // The rolled-back categories are not taken from memory afterwards.
+    CategoryListItem root;
+    root.m_strName = "Provendra Import";
+    EXPECT_EQ(0, importer.FindCategory(&root));
+    EXPECT_EQ(nullptr, m_db.FindCategory(999));
 }
 
 }  // namespace

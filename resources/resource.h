@@ -286,3 +286,13 @@
 #define IDS_RECIPES_INCLUDED        284
 #define IDS_SHOP_FILE_DAMAGED       31400
 #define IDS_SHOP_FILE_NOT_WRITTEN   31401
+
+// Recipe file formats: the importers' error texts (24576 + code), their import
+// categories and progress lines
+#define IDS_IMPORT_ERROR_BASE       24576
+#define IDS_IMPORT_CATEGORY_TAGGED  31500
+#define IDS_IMPORT_CATEGORY_MEALMASTER 31501
+#define IDS_IMPORT_CATEGORY_MASTERCOOK 31502
+#define IDS_IMPORT_CATEGORIES_STEP  31503
+#define IDS_IMPORT_INGREDIENTS_STEP 31504
+#define IDS_IMPORT_DIRECTIONS_STEP  31505

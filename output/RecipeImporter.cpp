@@ -1,0 +1,476 @@
+#include "RecipeImporter.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "AmountText.h"
+#include "CategoryArray.h"
+#include "CategoryListItem.h"
+#include "CookbookDatabase.h"
+#include "IngData.h"
+#include "RecipeData.h"
+#include "SplashLink.h"
+
+CRecipeImporter::CRecipeImporter(CCookbookDatabase* db) : m_pDb(db) {}
+
+CRecipeImporter::~CRecipeImporter() = default;
+
+CCookbookDatabase* CRecipeImporter::Database() const
+{
+    return m_pDb ? m_pDb : g_pDatabase;
+}
+
+int CRecipeImporter::OpenFile(const char*)
+{
+    ClearTitles();
+    return 1;
+}
+
+int CRecipeImporter::ReadRecipe(const char*, CRecipeData*)
+{
+    return 0;
+}
+
+int CRecipeImporter::Rewind()
+{
+    return 0;
+}
+
+int CRecipeImporter::ReadNextRecipe(CRecipeData*)
+{
+    return 0;
+}
+
+const std::vector<CString>& CRecipeImporter::GetTitles()
+{
+    ReadTitles();
+    return m_Titles;
+}
+
+void CRecipeImporter::ClearTitles()
+{
+    m_Titles.clear();
+    m_Positions.clear();
+    m_nCurrent = 0;
+}
+
+void CRecipeImporter::AddTitle(const CString& title, int64_t position)
+{
+    m_Titles.push_back(title);
+    m_Positions.push_back(position);
+}
+
+void CRecipeImporter::SetError(int code)
+{
+    m_nError = static_cast<int16_t>(code < kImportOk || code > kImportUnknown ? kImportUnknown : code);
+}
+
+CString CRecipeImporter::GetErrorText()
+{
+    if (m_nError < kImportOk || m_nError > kImportUnknown)
+        m_nError = kImportUnknown;
+    m_strErrorText.LoadString(kImportErrorTextBase + m_nError);
+    return m_strErrorText;
+}
+
+void CRecipeImporter::StartProgress(std::unique_ptr<CImportProgress> progress)
+{
+    m_pProgress.reset();
+    m_nError = kImportOk;
+    m_pProgress = std::move(progress);
+}
+
+int16_t CRecipeImporter::UpdateProgress(const char* text, int nLine)
+{
+    if (!m_pProgress)
+        return 0;
+    int16_t cancelled = m_pProgress->SetStatus(text, nLine);
+    if (cancelled)
+        SetError(kImportCancelled);
+    return cancelled;
+}
+
+void CRecipeImporter::MoveNameToPreparation(CIngData* line)
+{
+    if (!line)
+        return;
+    CString prep = line->m_strName;
+    if (line->m_strPreparation.IsEmpty())
+        prep += "+";
+    else
+        prep += "+, " + line->m_strPreparation;
+    line->m_strPreparation = prep;
+    line->m_strName.Empty();
+}
+
+// ---- Categories ----
+
+std::string CRecipeImporter::CategoryKey(const CString& name, const CRecordId& parent)
+{
+    CString lower = name;
+    lower.MakeLower();
+    return lower.str() + parent.GetText();
+}
+
+void CRecipeImporter::LoadCategoryMap()
+{
+    if (m_bCategoryMapLoaded)
+        return;
+    CCookbookDatabase* db = Database();
+    if (!db)
+        return;
+    CCategoryArray& tree = db->LoadCategoryTree();
+    PumpMessages();
+    for (int key = 0; key <= tree.GetHighestKey(); ++key) {
+        const CategoryListItem* node = tree.Lookup(key);
+        if (node)
+            m_CategoryMap[CategoryKey(node->m_strName, node->m_idLink)] = node->m_id;
+    }
+    m_bCategoryMapLoaded = true;
+}
+
+int CRecipeImporter::FindCategory(CategoryListItem* item)
+{
+    if (!item)
+        return 0;
+    LoadCategoryMap();
+    auto it = m_CategoryMap.find(CategoryKey(item->m_strName, item->m_idLink));
+    if (it == m_CategoryMap.end()) {
+        item->m_id.SetNumber(0);
+        return 0;
+    }
+    item->m_id = it->second;
+    return 1;
+}
+
+BOOL CRecipeImporter::AddCategory(CategoryListItem* item)
+{
+    CCookbookDatabase* db = Database();
+    if (!item || !db)
+        return FALSE;
+    CategoryListItem copy(*item);
+    copy.m_nFirstKid = CategoryListItem::kNoNode;
+    BOOL inserted = db->InsertCategory(copy);
+    if (inserted) {
+        std::string key = CategoryKey(copy.m_strName, copy.m_idLink);
+        m_CategoryMap[key] = copy.m_id;
+        m_AddedKeys.push_back(key);
+    } else {
+        copy.m_id.SetNumber(0);
+    }
+    item->CopyFrom(copy);
+    return inserted;
+}
+
+BOOL CRecipeImporter::EnsureImportCategory(UINT nameId)
+{
+    if (!m_idImportCategory.IsEmpty())
+        return TRUE;
+    CategoryListItem item;
+    item.m_cKind = 'R';
+    item.m_strName = LoadStringById(nameId);
+    if (!FindCategory(&item)) {
+        if (!AddCategory(&item))
+            return FALSE;
+        m_bImportCategoryAdded = true;
+    }
+    m_idImportCategory = item.m_id;
+    return !m_idImportCategory.IsEmpty();
+}
+
+BOOL CRecipeImporter::AddRecipeCategory(CRecipeData& recipe, const CString& name)
+{
+    // Without its import category a reader would file the source's
+    // categories among the cookbook's own top-level ones.
+    if (m_idImportCategory.IsEmpty())
+        return FALSE;
+    CategoryListItem item;
+    item.m_cKind = 'R';
+    item.m_idLink = m_idImportCategory;
+    item.m_strName = name;
+    if (!FindCategory(&item) && !AddCategory(&item))
+        return FALSE;
+    recipe.GetCategories().AddTail(new CategoryListItem(item));
+    return TRUE;
+}
+
+void CRecipeImporter::CommitAdded()
+{
+    m_AddedKeys.clear();
+    m_bImportCategoryAdded = false;
+}
+
+void CRecipeImporter::ForgetAdded()
+{
+    for (const std::string& key : m_AddedKeys)
+        m_CategoryMap.erase(key);
+    m_AddedKeys.clear();
+    if (m_bImportCategoryAdded)
+        m_idImportCategory.SetNumber(0);
+    m_bImportCategoryAdded = false;
+}
+
+// ---- Units and ingredients ----
+
+void CRecipeImporter::LoadUnitMap()
+{
+    CCookbookDatabase* db = Database();
+    if (!m_UnitMap.empty() || !db)
+        return;
+    CCustObList& units = db->GetUnits();
+    for (POSITION pos = units.GetHeadPosition(); pos;) {
+        const auto* unit = dynamic_cast<const CUnitRec*>(units.GetNext(pos));
+        if (!unit)
+            continue;
+        for (double amount : {1.0, 2.0}) {
+            CString key = unit->m_strText;
+            key.MakeLower();
+            ApplyPluralForm(key, amount);
+            m_UnitMap[key.str()] = unit->m_idUnit;
+        }
+    }
+}
+
+int CRecipeImporter::FindUnit(CIngData* line)
+{
+    if (!line)
+        return 0;
+    LoadUnitMap();
+    CString key = line->m_strUnit;
+    key.MakeLower();
+    auto it = m_UnitMap.find(key.str());
+    if (it == m_UnitMap.end()) {
+        line->m_idUnit.SetText("000001");
+        return 0;
+    }
+    line->m_idUnit = it->second;
+    return 1;
+}
+
+int CRecipeImporter::FindIngredient(CIngData* line)
+{
+    if (!line)
+        return 0;
+    if (IsBlankText(line->m_strName.str())) {
+        line->m_idItem.SetNumber(0);
+        return 1;
+    }
+    CCookbookDatabase* db = Database();
+    if (!db) {
+        line->m_idItem.SetNumber(0);
+        return 0;
+    }
+    CIngRec rec(CRecordId(), line->m_strName);
+    BOOL found = db->GetIngredient(rec);
+    if (found != 1) {
+        CString other = line->m_strName;
+        int last = other.GetLength() - 1;
+        bool retry = true;
+        if (other[last] == 's')
+            other = other.Left(last);
+        else if (other[last] == 'y')
+            other = other.Left(last) + "ies";
+        else
+            retry = false;
+        if (retry && !other.IsEmpty()) {
+            rec = CIngRec(CRecordId(), other);
+            found = db->GetIngredient(rec);
+        }
+    }
+    if (found == 1) {
+        line->m_strName = rec.m_strName;
+        line->m_idItem = rec.m_idIngredient;
+        return 1;
+    }
+    line->m_idItem.SetNumber(0);
+    return found;
+}
+
+// ---- File readers ----
+
+CRecipeFileImporter::~CRecipeFileImporter() = default;
+
+int CRecipeFileImporter::OpenFile(const char* path)
+{
+    ClearTitles();
+    m_pStream.reset();
+    if (!path)
+        return 0;
+    auto file = std::make_unique<std::ifstream>(path, std::ios::in | std::ios::binary);
+    if (!file->is_open())
+        return 0;
+    m_pStream = std::move(file);
+    m_strFileName = path;
+    return IsValidFile();
+}
+
+int CRecipeFileImporter::OpenBytes(const std::string& bytes)
+{
+    ClearTitles();
+    m_pStream = std::make_unique<std::istringstream>(bytes, std::ios::in | std::ios::binary);
+    m_strFileName.Empty();
+    return IsValidFile();
+}
+
+int CRecipeFileImporter::Rewind()
+{
+    m_nCurrent = 0;
+    return static_cast<int>(m_Positions.size());
+}
+
+int CRecipeFileImporter::ReadRecipe(const char* title, CRecipeData* recipe)
+{
+    if (!title || !recipe)
+        return 1;
+    ReadTitles();
+    for (size_t i = 0; i < m_Titles.size(); ++i)
+        if (m_Titles[i] == title)
+            return ReadRecipeAt(static_cast<int>(i), recipe);
+    return 1;
+}
+
+int CRecipeFileImporter::ReadNextRecipe(CRecipeData* recipe)
+{
+    if (m_nCurrent < 0 || m_nCurrent >= static_cast<int>(m_Positions.size()))
+        return 0;
+    return ReadRecipeAt(m_nCurrent++, recipe);
+}
+
+int CRecipeFileImporter::ReadRecipeAt(int index, CRecipeData* recipe)
+{
+    if (!recipe || !m_pStream || index < 0 || index >= static_cast<int>(m_Positions.size()))
+        return 0;
+    // The error tells of this recipe; a cancel stays until the next progress.
+    if (GetError() == kImportCancelled)
+        return 0;
+    SetError(kImportOk);
+    recipe->m_strTitle = m_Titles[index];
+    return ReadBody(m_Positions[index], recipe) == 1 && GetError() == kImportOk ? 1 : 0;
+}
+
+bool CRecipeFileImporter::StartTitleScan()
+{
+    if (!m_Titles.empty() || !m_pStream)
+        return false;
+    Seek(0);
+    return true;
+}
+
+int CRecipeFileImporter::EndTitleScan()
+{
+    SetError(m_Titles.empty() ? kImportNoRecipe : kImportOk);
+    return GetTitleCount();
+}
+
+bool CRecipeFileImporter::FirstNonBlankLine()
+{
+    Seek(0);
+    return SkipBlankLines(m_Line);
+}
+
+bool CRecipeFileImporter::ReadLine(std::string& line)
+{
+    line.clear();
+    if (!m_pStream || !*m_pStream)
+        return false;
+    std::getline(*m_pStream, line);
+    bool got = !m_pStream->fail() || !line.empty();
+    // A byte order mark of a UTF-8 file; the text is still read as Windows-1252.
+    if (m_bAtStart && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        line.erase(0, 3);
+    m_bAtStart = false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (got && m_pStream->fail())
+        m_pStream->clear(std::ios::eofbit);  // a last line without line end
+    return got;
+}
+
+bool CRecipeFileImporter::SkipBlankLines(std::string& line)
+{
+    while (ReadLine(line))
+        if (!IsBlankText(line))
+            return true;
+    return false;
+}
+
+bool CRecipeFileImporter::IsGood() const
+{
+    return m_pStream && m_pStream->good();
+}
+
+void CRecipeFileImporter::Seek(int64_t position)
+{
+    if (!m_pStream)
+        return;
+    m_pStream->clear();
+    m_pStream->seekg(position);
+    m_bAtStart = position == 0;
+}
+
+int64_t CRecipeFileImporter::Tell()
+{
+    if (!m_pStream)
+        return 0;
+    std::streamoff at = m_pStream->tellg();
+    return at < 0 ? 0 : static_cast<int64_t>(at);
+}
+
+int CRecipeFileImporter::ReadChar()
+{
+    if (!m_pStream)
+        return -1;
+    int c = m_pStream->get();
+    return c == std::char_traits<char>::eof() ? -1 : c;
+}
+
+// ---- Text helpers ----
+
+std::string TrimRightBlanks(const std::string& text)
+{
+    size_t n = text.size();
+    while (n > 0 && text[n - 1] == ' ')
+        --n;
+    return text.substr(0, n);
+}
+
+std::string TrimLeftBlanks(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    return text.substr(i);
+}
+
+std::string TrimBlanks(const std::string& text)
+{
+    return TrimLeftBlanks(TrimRightBlanks(text));
+}
+
+bool IsBlankText(const std::string& text)
+{
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+int16_t ReadServingsDigits(const char* text)
+{
+    if (!text)
+        return 0;
+    while (*text && (*text < '0' || *text > '9'))
+        ++text;
+    long value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        value = value * 10 + (*text - '0');
+        if (value > SHRT_MAX)
+            return 0;
+    }
+    return static_cast<int16_t>(value);
+}
+
+void TrimTrailingLineEnds(CString& text)
+{
+    text.TrimRight("\r\n ");
+}

@@ -15,6 +15,7 @@
 #include "Messages.h"
 #include "NutritionReport.h"
 #include "PrintLayout.h"
+#include "RecipeFileExporters.h"
 #include "RecipeData.h"
 #include "RecipeReport.h"
 #include "System.h"
@@ -28,7 +29,6 @@ namespace {
 
 CPrintJobHost g_defaultHost;
 CPrintJobHost* g_pHost = &g_defaultHost;
-RecipeExporterMaker g_exporterMaker = nullptr;
 
 SystemSettings* Settings()
 {
@@ -100,9 +100,18 @@ void SetPrintJobHost(CPrintJobHost* pHost)
     g_pHost = pHost ? pHost : &g_defaultHost;
 }
 
-void SetRecipeExporterMaker(RecipeExporterMaker maker)
+std::unique_ptr<CReportWriter> MakeRecipeExporter(int16_t format, COutputDevice* pDevice)
 {
-    g_exporterMaker = maker;
+    switch (format) {
+    case kFormatMasterCook:
+        return std::make_unique<CMasterCookExporter>(pDevice);
+    case kFormatMealMaster:
+        return std::make_unique<CMealMasterExporter>(pDevice);
+    case kFormatTagged:
+        return std::make_unique<CTextRecipeExporter>(pDevice);
+    default:
+        return nullptr;
+    }
 }
 
 int TakePrintFileName(CString& path, int16_t& format)
@@ -208,11 +217,7 @@ int PrintRecipe(CRecipeData& recipe, const PrintLayout* pLayout)
         return CloseReportOutput(nullptr, 0);
     SetStatus(IDS_STATUS_RECIPE, recipe.m_strTitle);
     if (PrintingToFile() && (g_nOutputFormat == kFormatMasterCook || g_nOutputFormat == kFormatMealMaster)) {
-        std::unique_ptr<CReportWriter> exporter(g_exporterMaker ? g_exporterMaker(g_nOutputFormat, pDevice)
-                                                                : nullptr);
-        if (!exporter)
-            return CloseReportOutput(pDevice, 0);
-        exporter->WriteRecipe(&recipe, nullptr);
+        MakeRecipeExporter(g_nOutputFormat, pDevice)->WriteRecipe(&recipe, nullptr);
         return CloseReportOutput(pDevice, 1);
     }
     CRecipeReport report(pDevice);
@@ -383,13 +388,9 @@ int ExportRecipes(const CObArray& selected, CExportStatus* pStatus)
     if (selected.GetSize() == 0)
         return CloseReportOutput(pDevice, 1);
     std::unique_ptr<CReportWriter> writer;
-    if (g_nOutputFormat >= kFormatMasterCook && g_nOutputFormat <= kFormatTagged) {
-        writer.reset(g_exporterMaker ? g_exporterMaker(g_nOutputFormat, pDevice) : nullptr);
-        if (!writer)
-            return CloseReportOutput(pDevice, 0);
-    } else {
+    writer = MakeRecipeExporter(g_nOutputFormat, pDevice);
+    if (!writer)
         writer.reset(new CRecipeReport(pDevice));
-    }
     const BYTE all = RECIPE_PART_MAIN | RECIPE_PART_INGREDIENTS | RECIPE_PART_CATEGORIES |
                      RECIPE_PART_NUTRITION | RECIPE_PART_REFERENCES | RECIPE_PART_CANONICAL_UNITS;
     int result = 0;

@@ -5,6 +5,7 @@
 // Windows layer installs; without one (the native build) only files print.
 
 #include <cstdint>
+#include <memory>
 
 #include "CString.h"
 
@@ -45,9 +46,8 @@ public:
 CPrintJobHost& PrintJobHost();
 void SetPrintJobHost(CPrintJobHost* pHost);
 
-// The exporter of a recipe text format (2 to 4) on a device, or none.
-using RecipeExporterMaker = CReportWriter* (*)(int16_t format, COutputDevice* pDevice);
-void SetRecipeExporterMaker(RecipeExporterMaker maker);
+// The exporter of a recipe text format (2 to 4) on a device; none for another code.
+std::unique_ptr<CReportWriter> MakeRecipeExporter(int16_t format, COutputDevice* pDevice);
 
 // What the export shows between its steps; true when the user cancelled.
 class CExportStatus {

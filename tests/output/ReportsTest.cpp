@@ -259,9 +259,21 @@ TEST_F(ReportsTest, ExportAndPrintFailures)
     EXPECT_NE(text.find("Buttermilk Pancakes"), std::string::npos);
     EXPECT_NE(text.find("Shakshuka"), std::string::npos) << "the missing recipe is skipped";
 
+    // The recipe text formats go through their exporters, one recipe without the ones it uses.
+    CRecipeData lasagne = LoadRecipe(kLasagne);
+    Settings().nPrintEmbedded = 1;
+    path = PrintTo("lasagne.mm", kFormatMealMaster);
+    EXPECT_EQ(PrintRecipe(lasagne, nullptr), 1);
+    text = ReadText(path);
+    EXPECT_NE(text.find("---------- Exported from"), std::string::npos) << text;
+    EXPECT_NE(text.find("Title: Vegetable Lasagne"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Title: Basic Tomato Sauce"), std::string::npos) << "no used recipes in a recipe file";
+    path = PrintTo("export.mjt", kFormatTagged);
+    EXPECT_EQ(ExportRecipes(selected, nullptr), 0);
+    EXPECT_NE(ReadText(path).find("Shakshuka"), std::string::npos);
+
     MessageBoxScript boxes;
     boxes.Answer(IDOK);
-    CRecipeData lasagne = LoadRecipe(kLasagne);
     PrintTo("nofolder/x.txt", kFormatPlainText);
     EXPECT_EQ(PrintRecipe(lasagne, nullptr), 0);
     ASSERT_EQ(boxes.Boxes().size(), 1u);

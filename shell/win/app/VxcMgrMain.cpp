@@ -1,6 +1,40 @@
 // The main program: one application object, built before the class
-// library's entry routine runs it.
+// library's entry routine runs it. The program's own object adds what lives
+// above the shell: printing's set-up dialogs and the printer for the jobs.
 
 #include "CookbookApp.h"
+#include "PrintSetup.h"
+#include "System.h"
+#include "resource.h"
 
-CCookbookApp theApp;
+class CVxcMgrApp : public CCookbookApp {
+public:
+    BOOL InitInstance() override
+    {
+        InstallWindowsPrintHost();
+        return CCookbookApp::InitInstance();
+    }
+
+protected:
+    afx_msg void OnPageSetup()
+    {
+        if (g_pSystem)
+            CPageSetupDlg::Run(g_pSystem->GetSettings());
+    }
+    afx_msg void OnPrintPreferences()
+    {
+        if (g_pSystem)
+            CPrintPrefsDlg::Run(g_pSystem->GetSettings());
+    }
+    afx_msg void OnUpdateWithSettings(CCmdUI* pCmdUI) { pCmdUI->Enable(g_pSystem != nullptr); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CVxcMgrApp, CCookbookApp)
+    ON_COMMAND(IDM_FILE_PAGE_SETUP, OnPageSetup)
+    ON_COMMAND(IDM_FILE_PRINT_PREFS, OnPrintPreferences)
+    ON_UPDATE_COMMAND_UI(IDM_FILE_PAGE_SETUP, OnUpdateWithSettings)
+    ON_UPDATE_COMMAND_UI(IDM_FILE_PRINT_PREFS, OnUpdateWithSettings)
+END_MESSAGE_MAP()
+
+CVxcMgrApp theApp;

@@ -60,7 +60,7 @@ int StepOf(CCustObArray* list, int direction, Item*& entry)
     return kStepMoved;
 }
 
-int16_t NonNegative(int16_t value)
+int32_t NonNegative(int32_t value)
 {
     return value < 0 ? 0 : value;
 }
@@ -124,7 +124,7 @@ PrintLayout* CBrowseList::MakeLayout(int16_t servings)
 // ---------------------------------------------------------------------------
 // Filling
 
-void CBrowseList::FillRecipeItems(const CObList& source, int16_t selection)
+void CBrowseList::FillRecipeItems(const CObList& source, int32_t selection)
 {
     m_RecipeItems.DeleteAll();
     for (POSITION pos = source.GetHeadPosition(); pos;) {
@@ -137,7 +137,7 @@ void CBrowseList::FillRecipeItems(const CObList& source, int16_t selection)
     m_pCurrentRecipes = &m_RecipeItems;
 }
 
-void CBrowseList::FillMealPlanItems(const CObList& source, int16_t selection)
+void CBrowseList::FillMealPlanItems(const CObList& source, int32_t selection)
 {
     m_MealPlanItems.DeleteAll();
     for (POSITION pos = source.GetHeadPosition(); pos;) {
@@ -156,8 +156,8 @@ CRecipeList* CBrowseList::FillFromMealPlan(const CMenuData* plan, int32_t recipe
     m_RecipeItems.DeleteAll();
     m_RecipeItems.m_lOwner = CCustObArray::kNoOwner;
     if (plan) {
-        int16_t selection = -1;
-        int16_t position = 0;
+        int32_t selection = -1;
+        int32_t position = 0;
         const CCustObList& items = plan->GetItems();
         for (POSITION pos = items.GetHeadPosition(); pos; ++position) {
             const CMenuItem* item = dynamic_cast<const CMenuItem*>(items.GetNext(pos));

@@ -45,9 +45,9 @@ public:
 
     // ---- Filling ----
     // Copies id, name and index of every non-null entry; selects by index.
-    void FillRecipeItems(const CObList& source, int16_t selection);
+    void FillRecipeItems(const CObList& source, int32_t selection);
     // Copies the cached meal plan of every entry's id; unknown ids are skipped.
-    void FillMealPlanItems(const CObList& source, int16_t selection);
+    void FillMealPlanItems(const CObList& source, int32_t selection);
     // The recipes of a meal plan (or none), the recipe number's entry current.
     CRecipeList* FillFromMealPlan(const CMenuData* plan, int32_t recipeNumber);
     // With a category: the meal plan items filled for it; without: the

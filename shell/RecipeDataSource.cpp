@@ -46,7 +46,7 @@ CSortedRecipeListItem* CRecipeDataSource::Fetched(int16_t code, int32_t row, boo
     if (restart)
         m_Cache.Empty();
     m_nCurrentRow = row;
-    m_WorkItem.m_nIndex = static_cast<int16_t>(row);
+    m_WorkItem.m_nIndex = row;
     return m_Cache.AddCopy(m_WorkItem, row, atEnd);
 }
 

@@ -10,7 +10,7 @@ CSortedRecipeListItem* CVListCache::AddCopy(const CSortedRecipeListItem& item, i
     std::unique_ptr<CSortedRecipeListItem> copy(new (std::nothrow) CSortedRecipeListItem(item));
     if (!copy)
         return nullptr;
-    copy->m_nIndex = static_cast<int16_t>(row);
+    copy->m_nIndex = row;
     // A row that does not adjoin the cached run starts the cache again.
     if (!IsEmpty() && row != (atEnd ? GetLastRow() + 1 : m_nFirstRow - 1))
         Empty();

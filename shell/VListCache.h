@@ -3,9 +3,8 @@
 // row order. Reading on forward or backward keeps the rows nearest to the
 // reading position; a jump starts again with one row.
 //
-// Rows are counted in 32 bits here: an item's 16-bit index field cannot hold
-// the rows of a large cookbook, so the cache keeps its first row itself and
-// finds an item by its position.
+// The cache keeps its first row itself and finds an item by its position;
+// each item's index field holds its row as well.
 
 #include <cstdint>
 

@@ -215,12 +215,13 @@ BENCHMARK(BM_SqliteWholeList)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 // last row with OFFSET.
 const int kFirstPage = 20;
 
+// The record set's statement in the order it reads, its tie-break included.
 std::string BaseSelect(int16_t mode)
 {
     CVRcpRecordset rs(&Database());
     if (!rs.OpenSorted(0, mode))
         throw std::runtime_error("cannot open the list");
-    return rs.GetSqlText().c_str();
+    return std::string(rs.GetSqlText().c_str()) + ",RECIPE";
 }
 
 void BM_PagedFirstPage(benchmark::State& state)
@@ -267,7 +268,7 @@ void BM_PagedJumpToLast(benchmark::State& state)
             throw std::runtime_error("no last row");
         benchmark::DoNotOptimize(item.m_strName.GetLength());
         state.PauseTiming();
-        if (item.m_nIndex != static_cast<int16_t>(rs.GetRowCount() - 1))
+        if (item.m_nIndex != rs.GetRowCount() - 1)
             throw std::runtime_error("not the last row");
         state.ResumeTiming();
     }

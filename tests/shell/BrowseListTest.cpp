@@ -17,7 +17,7 @@
 
 namespace {
 
-std::unique_ptr<CRecipeListItem> Recipe(const char* id, const char* name, int16_t index, int16_t servings = 0)
+std::unique_ptr<CRecipeListItem> Recipe(const char* id, const char* name, int32_t index, int16_t servings = 0)
 {
     auto item = std::make_unique<CRecipeListItem>();
     item->m_id.SetText(id);
@@ -59,7 +59,7 @@ protected:
     void TearDown() override { g_pSystem = nullptr; }
 
     // Three entries with index fields 10, 11, 12, current at the position.
-    void FillThree(int16_t currentIndex)
+    void FillThree(int32_t currentIndex)
     {
         CCustObList source;
         source.AddTail(Recipe("000001", "one", 10).release());
@@ -190,10 +190,10 @@ TEST_F(BrowseListTest, FillRecipeItemsCopiesAndSelects)
 TEST_F(BrowseListTest, SteppingCodes)
 {
     struct Row {
-        int16_t startIndex;
+        int32_t startIndex;
         bool next;
         int code;
-        int16_t endPosition;
+        int32_t endPosition;
         const char* handed;  // the entry handed out, or 0 for none
     } rows[] = {
         {11, true, kStepAtLast, 2, "three"},

@@ -47,7 +47,7 @@ private:
             return kMoveNoRow;
         m_nAt = row;
         item.m_strName = ("row " + std::to_string(row)).c_str();
-        item.m_nIndex = static_cast<int16_t>(row);
+        item.m_nIndex = row;
         item.m_nRating = static_cast<int16_t>(row % 5 - 1);
         return kMoveLoaded;
     }
@@ -135,7 +135,7 @@ TEST(VListSource, AJumpOrARequestAwayFromTheCacheStartsItAgain)
     EXPECT_EQ(cache.GetFirstRow(), 299);
     EXPECT_EQ(cache.GetCount(), 1);
 
-    // Rows past 32767 keep their places (the item's index field is 16-bit).
+    // Rows past 32767 keep their places.
     EXPECT_EQ(Name(source.GetLast(99999)), "row 99999");
     EXPECT_EQ(Name(source.GetPrev(99999)), "row 99998");
     EXPECT_EQ(cache.GetFirstRow(), 99998);

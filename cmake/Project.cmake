@@ -23,8 +23,9 @@ function(vxc_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} vxc_testsupport ${VXC_GTEST})
   if(VXC_WIN)
     target_link_libraries(${name} PRIVATE vxc_resources)
-    # The shell's pictures import the imaging library: it goes beside the test.
-    if("vxc_shell" IN_LIST T_LIBS AND TARGET DADEZIV)
+    # The shell's pictures import the imaging library: it goes beside every
+    # test, whichever library above the shell brought it in.
+    if(TARGET DADEZIV)
       add_custom_command(TARGET ${name} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:DADEZIV> $<TARGET_FILE_DIR:${name}>
         VERBATIM)

@@ -82,3 +82,9 @@ bool FileExists(const std::string& path)
     std::error_code ec;
     return fs::exists(path, ec);
 }
+
+void PutLittleEndian(std::string& bytes, size_t at, uint32_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i) & 0xFF);
+}

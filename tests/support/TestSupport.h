@@ -1,6 +1,7 @@
 #pragma once
 // Shared test helpers: fresh temporary folders, scripted message boxes, fixtures.
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -50,3 +51,5 @@ std::string BuildDir();    // the build folder of this build
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// Writes the low `width` bytes of `value` at `at`, least significant first.
+void PutLittleEndian(std::string& bytes, size_t at, uint32_t value, int width);

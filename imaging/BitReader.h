@@ -50,6 +50,25 @@ public:
         return v;
     }
 
+    // A decoder may keep the buffer in its own variables for a stretch of
+    // reads: Load gives it, Store takes it back, Refill tops up a loaded copy.
+    void Load(uint64_t& bits, int& count) const
+    {
+        bits = m_bits;
+        count = m_count;
+    }
+    void Store(uint64_t bits, int count)
+    {
+        m_bits = bits;
+        m_count = count;
+    }
+    void Refill(uint64_t& bits, int& count)
+    {
+        Store(bits, count);
+        Fill();
+        Load(bits, count);
+    }
+
     bool MarkerMet() const { return m_marker; }
     bool InputEnded() const { return m_stopped; }
     int Error() const { return m_error; }

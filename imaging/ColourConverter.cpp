@@ -106,20 +106,18 @@ inline void ConvertWholeRow(const int16_t (*blocks)[64], int y, const int16_t* u
                             uint8_t* out)
 {
     constexpr int kBytes = BytesOf<K>();
-    int16_t terms[3][8];  // red, green, blue
+    // Built lane by lane in registers: eight 16-bit stores read back as one
+    // vector would stall.
+    Lanes16 red{}, green{}, blue{};
     for (int cx = 0; cx < 8; ++cx) {
         const ChromaTerms ut = kChroma.U[static_cast<uint16_t>(urow[cx]) >> 6];
         const ChromaTerms vt = kChroma.V[static_cast<uint16_t>(vrow[cx]) >> 6];
-        terms[0][cx] = vt.Second;
-        terms[1][cx] = static_cast<int16_t>(ut.Second + vt.First);  // within 16 bits
-        terms[2][cx] = ut.First;
+        red[cx] = vt.Second;
+        green[cx] = static_cast<int16_t>(ut.Second + vt.First);  // within 16 bits
+        blue[cx] = ut.First;
     }
-    Lanes16 half[3], low[3];
-    for (int ch = 0; ch < 3; ++ch) {
-        const Lanes16 t = Load8(terms[ch]);
-        half[ch] = t >> 1;
-        low[ch] = t & 1;
-    }
+    const Lanes16 half[3] = {red >> 1, green >> 1, blue >> 1};
+    const Lanes16 low[3] = {red & 1, green & 1, blue & 1};
     alignas(16) int16_t channel[3][8 * H];
     for (int bx = 0; bx < H; ++bx) {
         const ULanes16 yy = reinterpret_cast<ULanes16>(Load8(blocks[(y / 8) * H + bx] + (y % 8) * 8));

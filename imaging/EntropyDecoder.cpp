@@ -81,18 +81,6 @@ void BuildFastAcTable(const HuffmanTableDef& table, FastAcTable& fast)
     }
 }
 
-inline int DecodeSymbol(BitReader& reader, const HuffmanLookup& table)
-{
-    uint16_t e = table.Lookup(reader.Peek16());
-    int length = e >> 8;
-    if (length == 0) {
-        reader.Skip(16);  // no code starts with these bits: take them as symbol 0
-        return 0;
-    }
-    reader.Skip(length);
-    return e & 0xFF;
-}
-
 }  // namespace
 
 struct EntropyDecoder::Scan {
@@ -255,15 +243,61 @@ inline int16_t DequantiseOne(const DequantTable& t, int n, int c)
 
 }  // namespace
 
+// The bit reader's buffer in local variables for the length of one block, so
+// that it stays in registers: the same reads as BitReader's own.
+class LocalBits {
+public:
+    explicit LocalBits(BitReader& reader) : m_reader(reader) { reader.Load(m_bits, m_count); }
+    ~LocalBits() { m_reader.Store(m_bits, m_count); }
+    LocalBits(const LocalBits&) = delete;
+    LocalBits& operator=(const LocalBits&) = delete;
+
+    void Ensure32()
+    {
+        if (m_count < 32)
+            m_reader.Refill(m_bits, m_count);
+    }
+    uint32_t Peek16() const { return static_cast<uint32_t>(m_bits >> 48); }
+    void Skip(int n)
+    {
+        m_bits <<= n;
+        m_count -= n;
+    }
+    uint32_t Take(int n)
+    {
+        if (n == 0)
+            return 0;
+        uint32_t v = static_cast<uint32_t>(m_bits >> (64 - n));
+        Skip(n);
+        return v;
+    }
+    int Symbol(const HuffmanLookup& table)
+    {
+        uint16_t e = table.Lookup(Peek16());
+        int length = e >> 8;
+        if (length == 0) {
+            Skip(16);  // no code starts with these bits: take them as symbol 0
+            return 0;
+        }
+        Skip(length);
+        return e & 0xFF;
+    }
+
+private:
+    BitReader& m_reader;
+    uint64_t m_bits;
+    int m_count;
+};
+
 template <bool Dequantised>
 void EntropyDecoder::DecodeBlock(int c, int16_t* coef, int& lastIndex, int& usedIndices)
 {
-    BitReader& reader = m_scan->Reader;
+    LocalBits reader(m_scan->Reader);
     const DequantTable& dq = m_scan->Dequant[c];
     std::memset(coef, 0, 64 * sizeof *coef);
 
     reader.Ensure32();
-    int s = DecodeSymbol(reader, m_scan->Dc[c]);
+    int s = reader.Symbol(m_scan->Dc[c]);
     int diff = s ? Extend(reader.Take(s), s) : 0;
     m_scan->Predictor[c] = static_cast<int16_t>(m_scan->Predictor[c] + diff);
     coef[0] = Dequantised ? DequantiseOne(dq, 0, m_scan->Predictor[c]) : m_scan->Predictor[c];
@@ -282,7 +316,7 @@ void EntropyDecoder::DecodeBlock(int c, int16_t* coef, int& lastIndex, int& used
             reader.Skip(f & 0xFF);
             value = f >> 16;
         } else {
-            int rs = DecodeSymbol(reader, ac);
+            int rs = reader.Symbol(ac);
             int run = rs >> 4;
             s = rs & 15;
             if (!s) {

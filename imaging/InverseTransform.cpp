@@ -110,7 +110,7 @@ void InverseTransformQuarter(int16_t* block)
 {
     // The same arithmetic with the known zeros left out: columns 4 to 7 are 0
     // and stay 0 in the first pass, and they are the second pass's rows 4 to 7.
-    Columns<false, true, 4>(block);
+    Columns<false, true, 8>(block);
     Transpose(block);
     Columns<true, true, 8>(block);
     Transpose(block);

@@ -109,19 +109,24 @@ void CFace::Draw(LPDRAWITEMSTRUCT item, int16_t mode, DWORD options)
     DrawCaption(options);
 }
 
+void DrawSunkenFrame(CDC* pDC, const CRect& r)
+{
+    CPen shadow(PS_SOLID, kFramePen, RGB(128, 128, 128));
+    CPen light(PS_SOLID, kFramePen, RGB(255, 255, 255));
+    CPen* old = pDC->SelectObject(&shadow);
+    pDC->MoveTo(r.left, r.bottom);
+    pDC->LineTo(r.left, r.top);
+    pDC->LineTo(r.right, r.top);
+    pDC->SelectObject(&light);
+    pDC->LineTo(r.right, r.bottom);
+    pDC->LineTo(r.left, r.bottom);
+    pDC->SelectObject(old);
+}
+
 void CFace::DrawFrame(CRect& r)
 {
     m_pDC->FillRect(&r, CBrush::FromHandle(static_cast<HBRUSH>(::GetStockObject(LTGRAY_BRUSH))));
-    CPen shadow(PS_SOLID, kFramePen, RGB(128, 128, 128));
-    CPen light(PS_SOLID, kFramePen, RGB(255, 255, 255));
-    CPen* old = m_pDC->SelectObject(&shadow);
-    m_pDC->MoveTo(r.left, r.bottom);
-    m_pDC->LineTo(r.left, r.top);
-    m_pDC->LineTo(r.right, r.top);
-    m_pDC->SelectObject(&light);
-    m_pDC->LineTo(r.right, r.bottom);
-    m_pDC->LineTo(r.left, r.bottom);
-    m_pDC->SelectObject(old);
+    DrawSunkenFrame(m_pDC, r);
     r.DeflateRect(kFramePen, kFramePen);
 }
 

@@ -31,6 +31,9 @@ void MakeLogFont(int16_t height, UINT faceNameId, int16_t weight, LOGFONTA& font
 constexpr DWORD kFaceOwnFont = 0x0001;
 constexpr DWORD kFaceLinesByHand = 0x10000;
 
+// A sunken frame: 2-pixel grey left and top edges, white right and bottom.
+void DrawSunkenFrame(CDC* pDC, const CRect& rect);
+
 enum FaceDrawMode { kFaceDrawContent = 0, kFaceDrawFrameOnly = 1, kFaceDrawSeparator = 2 };
 
 class CFace {

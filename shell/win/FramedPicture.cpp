@@ -1,28 +1,9 @@
 #include "FramedPicture.h"
 
-#include <cstring>
-
-#include "FaceNames.h"
+#include "Face.h"
 #include "PictureWnd.h"
 
 namespace {
-
-constexpr int kFramePen = 2;
-const COLORREF kFrameShadow = RGB(128, 128, 128);
-const COLORREF kFrameLight = RGB(255, 255, 255);
-constexpr int kCaptionHeight = 24;
-
-// The caption font: height 24, weight 400, the serif face, TrueType only.
-LOGFONTA CaptionLogFont()
-{
-    LOGFONTA lf;
-    std::memset(&lf, 0, sizeof lf);
-    lf.lfHeight = kCaptionHeight;
-    lf.lfWeight = FW_NORMAL;
-    lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
-    VxcLoadString(g_nSerifFaceId, lf.lfFaceName, sizeof lf.lfFaceName);
-    return lf;
-}
 
 // The control's rectangle in the form's client coordinates; the control is hidden.
 CRect TakeControl(CWnd* pForm, UINT nId)
@@ -41,8 +22,8 @@ CRect TakeControl(CWnd* pForm, UINT nId)
 
 CFramedPicture::CFramedPicture(CWnd* pForm, UINT nFrameId, UINT nPictureId, UINT nPictureNameId, UINT nCaptionId,
                                UINT nCaptionTextId, COLORREF crCaption, BOOL)
-    : m_logFont(CaptionLogFont())
 {
+    DefaultLogFont(m_logFont);
     if (nFrameId)
         m_rectFrame = TakeControl(pForm, nFrameId);
     if (nPictureNameId) {
@@ -78,17 +59,7 @@ void CFramedPicture::Paint(CDC* pDC)
 
 void CFramedPicture::DrawFrame(CDC* pDC)
 {
-    const CRect& r = m_rectFrame;
-    CPen shadow(PS_SOLID, kFramePen, kFrameShadow);
-    CPen light(PS_SOLID, kFramePen, kFrameLight);
-    CPen* old = pDC->SelectObject(&shadow);
-    pDC->MoveTo(r.left, r.bottom);
-    pDC->LineTo(r.left, r.top);
-    pDC->LineTo(r.right, r.top);
-    pDC->SelectObject(&light);
-    pDC->LineTo(r.right, r.bottom);
-    pDC->LineTo(r.left, r.bottom);
-    pDC->SelectObject(old);
+    DrawSunkenFrame(pDC, m_rectFrame);
 }
 
 void CFramedPicture::DrawCaption(CDC* pDC)

@@ -16,14 +16,12 @@ namespace {
 
 void Put16(std::string& s, size_t at, uint32_t v)
 {
-    s[at] = static_cast<char>(v & 0xFF);
-    s[at + 1] = static_cast<char>(v >> 8 & 0xFF);
+    PutLittleEndian(s, at, v, 2);
 }
 
 void Put32(std::string& s, size_t at, uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        s[at + i] = static_cast<char>(v >> (8 * i) & 0xFF);
+    PutLittleEndian(s, at, v, 4);
 }
 
 struct Shape {

@@ -109,3 +109,9 @@ int RunWithFileSizeLimit(long maxBytes, const std::function<int()>& work)
     return WEXITSTATUS(status);
 }
 #endif
+
+void PutLittleEndian(std::string& bytes, size_t at, uint32_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i) & 0xFF);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Shared test helpers: fresh temporary folders, scripted message boxes, fixtures.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -58,3 +59,6 @@ bool FileExists(const std::string& path);
 // answer, or -1 when the child did not end normally.
 int RunWithFileSizeLimit(long maxBytes, const std::function<int()>& work);
 #endif
+
+// Writes the low `width` bytes of `value` at `at`, least significant first.
+void PutLittleEndian(std::string& bytes, size_t at, uint32_t value, int width);

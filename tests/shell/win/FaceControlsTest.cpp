@@ -141,20 +141,7 @@ TEST_F(FaceControlsTest, ObjectListSeparatorsAndDisplayOnlyClicks)
 
 TEST_F(FaceControlsTest, RightClicksGoToTheParentUnlessTheLeftButtonIsHeld)
 {
-    class Parent : public CWnd {
-    public:
-        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-        {
-            if (message == WM_RBUTTONDOWN) {
-                ++clicks;
-                at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-            }
-            return CWnd::WindowProc(message, wParam, lParam);
-        }
-        int clicks = 0;
-        POINT at{};
-    } parent;
-    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "Owner", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+    RightClickRecorder parent;
     CFaceListBox list(&m_allow);
     ASSERT_TRUE(list.Create(kListStyle, CRect(20, 30, 220, 180), &parent, 4));
     list.AddString("One");
@@ -167,7 +154,6 @@ TEST_F(FaceControlsTest, RightClicksGoToTheParentUnlessTheLeftButtonIsHeld)
     PumpQueuedMessages();
     EXPECT_EQ(1, parent.clicks) << "ignored while the left button is held";
     list.DestroyWindow();
-    parent.DestroyWindow();
 }
 
 TEST_F(FaceControlsTest, RatingMenuItems)

@@ -13,20 +13,19 @@
 #include "Picture.h"
 #include "PictureWnd.h"
 #include "ShellDialogTestWindows.h"
+#include "TestSupport.h"
 #include "WindowHarness.h"
 
 namespace {
 
 void Put16(std::string& s, size_t at, uint32_t v)
 {
-    s[at] = static_cast<char>(v & 0xFF);
-    s[at + 1] = static_cast<char>(v >> 8 & 0xFF);
+    PutLittleEndian(s, at, v, 2);
 }
 
 void Put32(std::string& s, size_t at, uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        s[at + i] = static_cast<char>(v >> (8 * i) & 0xFF);
+    PutLittleEndian(s, at, v, 4);
 }
 
 // The test pattern: colour of pixel (x, y), y from the top, as 0xRRGGBB.
@@ -297,22 +296,7 @@ TEST_F(PictureWindowTest, APictureWindowLoadsOncePerName)
 
 TEST_F(PictureWindowTest, RightClickGoesToTheParent)
 {
-    class Parent : public CWnd {
-    public:
-        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-        {
-            if (message == WM_RBUTTONDOWN) {
-                ++clicks;
-                flags = wParam;
-                at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-            }
-            return CWnd::WindowProc(message, wParam, lParam);
-        }
-        int clicks = 0;
-        WPARAM flags = 0;
-        POINT at{};
-    } parent;
-    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "Owner", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+    RightClickRecorder parent;
     CPictureWnd wnd(&parent, CRect(40, 30, 140, 90));
     ::SendMessageA(wnd.m_hWnd, WM_RBUTTONDOWN, MK_RBUTTON | MK_SHIFT, MAKELPARAM(5, 7));
     PumpQueuedMessages();
@@ -321,7 +305,6 @@ TEST_F(PictureWindowTest, RightClickGoesToTheParent)
     EXPECT_EQ(45, parent.at.x);
     EXPECT_EQ(37, parent.at.y);
     wnd.DestroyWindow();
-    parent.DestroyWindow();
 }
 
 }  // namespace

@@ -139,3 +139,25 @@ POINT ClientCentreOf(HWND window)
     ::ClientToScreen(window, &p);
     return p;
 }
+
+RightClickRecorder::RightClickRecorder()
+{
+    if (!CreateEx(0, AfxRegisterWndClass(0), "Owner", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr))
+        ADD_FAILURE() << "the recorder could not be made";
+}
+
+RightClickRecorder::~RightClickRecorder()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+LRESULT RightClickRecorder::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_RBUTTONDOWN) {
+        ++clicks;
+        flags = wParam;
+        at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}

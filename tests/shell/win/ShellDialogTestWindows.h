@@ -87,3 +87,16 @@ RECT WindowRectOf(HWND window);
 // The centre of the window, and of the parent's client area, in screen pixels.
 POINT CentreOf(HWND window);
 POINT ClientCentreOf(HWND window);
+
+// A hidden popup that records the right-button presses posted to it, as a
+// form does for the menus of its children.
+class RightClickRecorder : public CWnd {
+public:
+    RightClickRecorder();
+    ~RightClickRecorder() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    int clicks = 0;
+    WPARAM flags = 0;
+    POINT at{};
+};

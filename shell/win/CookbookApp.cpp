@@ -9,6 +9,8 @@
 #include "CookbookStartup.h"
 #include "DialogUtil.h"
 #include "DisplayFont.h"
+#include "GdiSurface.h"
+#include "OutputContext.h"
 #include "EditableForm.h"
 #include "MediaPathDialog.h"
 #include "CookbookDatabase.h"
@@ -483,7 +485,8 @@ void CCookbookApp::OnViewFont()
     uint32_t savedHelp = g_nHelpContext;
     g_nHelpContext = kFontHelpContext;
     SystemSettings& settings = g_pSystem->GetSettings();
-    LOGFONTA font = LogFontFromSettings(settings.font);
+    LOGFONTA font = GdiSurface::ToLogFont(settings.font);
+    font.lfWidth = 0;  // the stored width is the point size, not a character width
     // Screen fonts: the printer's device context belongs to the print set-up.
     CFontDialog dlg(&font, CF_SCREENFONTS | CF_SHOWHELP, nullptr, m_pMainWnd);
     if (dlg.DoModal() == IDOK) {
@@ -491,6 +494,8 @@ void CCookbookApp::OnViewFont()
         dlg.GetCurrentFont(&chosen);
         settings.font = SettingsFromLogFont(chosen, dlg.GetSize());
         settings.nFixedFont = 0;
+        // The text windows lay out anew on their next paint.
+        g_bRepaintAll = true;
         RedrawForFont();
     }
     g_nHelpContext = savedHelp;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -30,22 +31,36 @@ bool SpellDictionary::Load(const std::string& path)
     m_words.clear();
     m_order.clear();
     m_byLength.clear();
+    m_bIndexed = false;
     std::ifstream in(path, std::ios::binary);
-    std::string line;
-    if (!in || !std::getline(in, line))
+    if (!in)
         return false;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    if (line != kMagic)
-        return false;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (IsWordLine(line) && m_words.insert(line).second) {
-            m_order.push_back(line);
-            Index(line);
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t pos = 0;
+    bool first = true;
+    // About nine bytes a word in the lists this library reads.
+    m_words.reserve(data.size() / 9 + 16);
+    m_order.reserve(data.size() / 9 + 16);
+    while (pos < data.size()) {
+        std::size_t end = data.find('\n', pos);
+        if (end == std::string::npos)
+            end = data.size();
+        std::size_t length = end - pos;
+        if (length > 0 && data[end - 1] == '\r')
+            --length;
+        std::string line = data.substr(pos, length);
+        pos = end + 1;
+        if (first) {
+            if (line != kMagic)
+                return false;
+            first = false;
+            continue;
         }
+        if (IsWordLine(line) && m_words.insert(line).second)
+            m_order.push_back(std::move(line));
     }
+    if (first)
+        return false;  // an empty file
     return true;
 }
 
@@ -103,17 +118,23 @@ bool SpellDictionary::Add(const std::string& word)
         return false;
     m_words.insert(word);
     m_order.push_back(word);
-    Index(word);
+    if (m_bIndexed)
+        Index(word);
     return true;
 }
 
 const std::vector<SpellDictionary::Entry>& SpellDictionary::WordsOfLength(std::size_t length) const
 {
     static const std::vector<Entry> kNone;
+    if (!m_bIndexed) {
+        for (const std::string& word : m_order)
+            Index(word);
+        m_bIndexed = true;
+    }
     return length < m_byLength.size() ? m_byLength[length] : kNone;
 }
 
-void SpellDictionary::Index(const std::string& word)
+void SpellDictionary::Index(const std::string& word) const
 {
     if (m_byLength.size() <= word.size())
         m_byLength.resize(word.size() + 1);

@@ -32,15 +32,17 @@ public:
         std::string lowered;  // compared with the typed word in small letters
         std::string word;     // as the list writes it
     };
-    // The words of one length, for the suggestions.
+    // The words of one length, for the suggestions. The grouping is made on
+    // the first call: a check of a text with no unknown word never needs it.
     const std::vector<Entry>& WordsOfLength(std::size_t length) const;
 
 private:
-    void Index(const std::string& word);
+    void Index(const std::string& word) const;
 
     std::unordered_set<std::string> m_words;
     std::vector<std::string> m_order;  // as read and added, for saving
-    std::vector<std::vector<Entry>> m_byLength;
+    mutable std::vector<std::vector<Entry>> m_byLength;
+    mutable bool m_bIndexed = false;
 };
 
 }  // namespace vtspell

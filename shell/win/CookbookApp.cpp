@@ -13,6 +13,8 @@
 #include "DataClasses.h"
 #include "DialogUtil.h"
 #include "DisplayFont.h"
+#include "GdiSurface.h"
+#include "OutputContext.h"
 #include "EditableForm.h"
 #include "ErrorReporter.h"
 #include "FaceButton.h"
@@ -521,7 +523,8 @@ void CCookbookApp::OnViewFont()
     uint32_t savedHelp = g_nHelpContext;
     g_nHelpContext = kFontHelpContext;
     SystemSettings& settings = g_pSystem->GetSettings();
-    LOGFONTA font = LogFontFromSettings(settings.font);
+    LOGFONTA font = GdiSurface::ToLogFont(settings.font);
+    font.lfWidth = 0;  // the stored width is the point size, not a character width
     // Screen fonts: the printer's device context belongs to the print set-up.
     CFontDialog dlg(&font, CF_SCREENFONTS | CF_SHOWHELP, nullptr, m_pMainWnd);
     if (dlg.DoModal() == IDOK) {
@@ -529,6 +532,8 @@ void CCookbookApp::OnViewFont()
         dlg.GetCurrentFont(&chosen);
         settings.font = SettingsFromLogFont(chosen, dlg.GetSize());
         settings.nFixedFont = 0;
+        // The text windows lay out anew on their next paint.
+        g_bRepaintAll = true;
         RedrawForFont();
     }
     g_nHelpContext = savedHelp;

@@ -2,28 +2,6 @@
 
 #include <cstring>
 
-LOGFONTA LogFontFromSettings(const LogFont16& s)
-{
-    LOGFONTA lf{};
-    lf.lfHeight = s.lfHeight;
-    // The stored width is the point size in tenths, not a character width.
-    lf.lfWidth = 0;
-    lf.lfEscapement = s.lfEscapement;
-    lf.lfOrientation = s.lfOrientation;
-    lf.lfWeight = s.lfWeight;
-    lf.lfItalic = s.lfItalic;
-    lf.lfUnderline = s.lfUnderline;
-    lf.lfStrikeOut = s.lfStrikeOut;
-    lf.lfCharSet = s.lfCharSet;
-    lf.lfOutPrecision = s.lfOutPrecision;
-    lf.lfClipPrecision = s.lfClipPrecision;
-    lf.lfQuality = s.lfQuality;
-    lf.lfPitchAndFamily = s.lfPitchAndFamily;
-    std::memcpy(lf.lfFaceName, s.lfFaceName, sizeof s.lfFaceName);
-    lf.lfFaceName[sizeof s.lfFaceName - 1] = '\0';
-    return lf;
-}
-
 LogFont16 SettingsFromLogFont(const LOGFONTA& lf, int nPointSizeTenths)
 {
     LogFont16 s{};

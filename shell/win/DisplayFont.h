@@ -1,11 +1,10 @@
 #pragma once
-// The display font kept in the system settings block: its 16-bit form there
-// and the LOGFONT the window calls take.
+// The display font chosen in the font dialog, in the 16-bit form the system
+// settings block keeps (GdiSurface::ToLogFont turns it back).
 
 #include <windows.h>
 
 #include "System.h"
 
-LOGFONTA LogFontFromSettings(const LogFont16& stored);
 // The chosen point size (tenths) goes into the width field, as the settings keep it.
 LogFont16 SettingsFromLogFont(const LOGFONTA& font, int nPointSizeTenths);

@@ -16,6 +16,7 @@
 #include "CookbookStartup.h"
 #include "DialogScript.h"
 #include "DialogUtil.h"
+#include "OutputContext.h"
 #include "System.h"
 #include "TestForms.h"
 #include "WindowHarness.h"
@@ -304,6 +305,7 @@ TEST_F(CommandsTest, TheFontDialogStoresTheDisplayFont)
     settings.nFixedFont = 1;
     std::strcpy(settings.font.lfFaceName, "Liberation Serif");
     settings.font.lfHeight = -16;
+    g_bRepaintAll = false;
     Show(FORM_SHOPPING);
     uint32_t help = 0;
     DialogScript script;
@@ -321,6 +323,8 @@ TEST_F(CommandsTest, TheFontDialogStoresTheDisplayFont)
     EXPECT_GT(settings.font.lfWidth, 0) << "the point size in tenths";
     EXPECT_EQ(settings.font.lfWidth % 10, 0);
     EXPECT_EQ(Form()->m_nFontsApplied, 1) << "the shopping form lays out its list again";
+    EXPECT_TRUE(g_bRepaintAll) << "the text windows lay out anew";
+    g_bRepaintAll = false;
 }
 
 TEST_F(CommandsTest, OpenSwitchesToTheChosenCookbook)

@@ -415,6 +415,14 @@ int64_t CRecipeFileImporter::Tell()
 {
     if (!m_pStream)
         return 0;
+    if (m_pStream->eof()) {
+        // After a last line without line end the position is the file's end.
+        m_pStream->clear();
+        m_pStream->seekg(0, std::ios::end);
+        std::streamoff end = m_pStream->tellg();
+        m_pStream->setstate(std::ios::eofbit);
+        return end < 0 ? 0 : static_cast<int64_t>(end);
+    }
     std::streamoff at = m_pStream->tellg();
     return at < 0 ? 0 : static_cast<int64_t>(at);
 }

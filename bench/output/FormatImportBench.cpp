@@ -190,8 +190,8 @@ void ImportRecipes(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(ReadLines)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ReadRecipes)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(ImportRecipes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ReadLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(ReadRecipes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(ImportRecipes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -62,6 +62,25 @@ TEST(BadInput, FilesCutAtEveryPoint)
     }
 }
 
+TEST(BadInput, TitleOnTheLastLineWithoutLineEnd)
+{
+    CFakeCookbook db;
+    CTextRecipeImporter mjt(&db);
+    ASSERT_EQ(1, mjt.OpenBytes(FileOf({"<Recipe:        | x | ", "<Title:         | First | >", "<Servings:      | 4 | >",
+                                       ">", "<Recipe:        | x | "}) +
+                               "<Title:         | Second | >"));
+    ASSERT_EQ(2, mjt.ReadTitles());
+    CRecipeData r;
+    EXPECT_EQ(0, mjt.ReadRecipeAt(1, &r)) << "not the first recipe's body again";
+    EXPECT_EQ(25, mjt.GetError());
+    EXPECT_EQ(0, r.m_nServings);
+    CMealMasterImporter mm(&db);
+    ASSERT_EQ(1, mm.OpenBytes("---------- Meal-Master\r\n\r\n     Title: Last"));
+    ASSERT_EQ(1, mm.ReadTitles());
+    EXPECT_EQ(0, mm.ReadRecipeAt(0, &r));
+    EXPECT_EQ(3, mm.GetError());
+}
+
 TEST(BadInput, BinaryGarbage)
 {
     std::mt19937 random(20261226);

@@ -7,44 +7,11 @@
 #include "CaptureDevice.h"
 #include "CustObList.h"
 #include "IngData.h"
+#include "IngredientLines.h"
 #include "IngredientFormatter.h"
 #include "ReportWriter.h"
-#include "System.h"
-#include "TestSupport.h"
+#include "SystemFixture.h"
 
-namespace {
-// A system data object of its own in a fresh folder, as g_pSystem.
-class SystemFixture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_old = std::filesystem::current_path();
-        std::filesystem::current_path(m_dir.Path());
-        m_system = std::make_unique<CSystem>();
-        g_pSystem = m_system.get();
-    }
-    void TearDown() override
-    {
-        g_pSystem = nullptr;
-        m_system.reset();
-        std::filesystem::current_path(m_old);
-    }
-    TempDir m_dir;
-    std::filesystem::path m_old;
-    std::unique_ptr<CSystem> m_system;
-};
-
-CIngData* Line(double amount, const char* unit, const char* name, const char* prep)
-{
-    CIngData* l = new CIngData;
-    l->m_dMinQty = l->m_dMaxQty = amount;
-    l->m_strUnit = unit;
-    l->m_strName = name;
-    l->m_strPreparation = prep;
-    l->m_nUnitType = 5;  // counted: the scaler keeps the unit
-    return l;
-}
-}  // namespace
 
 using ReportWriter = SystemFixture;
 
@@ -154,7 +121,7 @@ TEST_F(IngredientFormatter, LineParts)
         {"a recipe as ingredient in capitals", "Pie Crust", "", 0, 0, "R", "1\tcup PIE CRUST\n"},
     };
     for (const Row& r : rows) {
-        std::unique_ptr<CIngData> l(Line(1, "cup", r.name, r.prep));
+        std::unique_ptr<CIngData> l(NewIngredientLine(1, "cup", r.name, r.prep));
         l->m_nSwitch = r.sw;
         l->m_nOptional = r.optional;
         l->m_strType = r.type;
@@ -171,7 +138,7 @@ TEST_F(IngredientFormatter, LongPartsAreNotCut)
     f.ApplyPrintOptions(nullptr);
     const std::string name(72, 'n');
     const std::string prep(80, 'p');
-    std::unique_ptr<CIngData> l(Line(2.5, std::string(50, 'u').c_str(), name.c_str(), prep.c_str()));
+    std::unique_ptr<CIngData> l(NewIngredientLine(2.5, std::string(50, 'u').c_str(), name.c_str(), prep.c_str()));
     l->m_nOptional = 1;
     f.FormatLine(*l);
     const std::string got = static_cast<const char*>(f.GetLine());
@@ -184,7 +151,7 @@ TEST_F(IngredientFormatter, ScalingRatio)
 {
     m_system->GetLayout().nWord6 = 0;
     CCustObList list;
-    list.AddTail(Line(1, "cup", "flour", ""));
+    list.AddTail(NewIngredientLine(1, "cup", "flour", ""));
     struct Row {
         int recipeServings;
         int16_t wanted;

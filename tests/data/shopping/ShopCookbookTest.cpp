@@ -81,5 +81,22 @@ TEST(ShopCookbook, AMealPlanOfTheCookbookWithItsRecipesAndTheirCrusts)
     EXPECT_EQ(summary, (Texts{"[ ]\tBaker's chocolate, 1 1/2 to 2 gram+", "[ ]\tflour, sifted, 2 1/4 cups",
                               "[ ]\tOnion, diced, 1 ", "[ ]\tsea salt, 1 ", "[ ]\twater, 1/2 cup",
                               "[ ]\twater, ice cold, 1/4 Cup"}));
+
+    // Printed by the sections of the cookbook's Corner Shop: its bakery first.
+    back.m_nShowDetail = 0;
+    back.PrintLines(lines, CShopMgr::kStoreSections, 1);
+    Texts printed;
+    for (const ShopLine& line : lines)
+        printed.push_back(line.text.c_str());
+    // (Rules and skipped lines have no text; the lines without a grouping get
+    // an empty heading of their own.)
+    EXPECT_EQ(printed, (Texts{
+        "week - Corner Shop", "", "Summary of Ingredients", "",
+        "", "PRODUCE", "[ ]\tOnion, diced, 1 ",
+        "", "BAKERY", "[ ]\tBaker's chocolate, 1 1/2 to 2 gram+", "[ ]\tflour, sifted, 2 1/4 cups",
+        "", "Items In Unassigned Store Sections", "",
+        "", "", "[ ]\tsea salt, 1 ", "[ ]\twater, 1/2 cup", "[ ]\twater, ice cold, 1/4 Cup",
+        "", "+ All or part of the item is optional.  See Detail Listing for more information.",
+    }));
     g_pDatabase = nullptr;
 }

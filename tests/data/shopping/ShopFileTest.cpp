@@ -214,6 +214,7 @@ TEST(ShopFiles, PantryAndFrequentFilesAreOneItemArray)
     pantry.Word(1).NewClass(12, "CShoppingListItem").Raw(ItemBytes("Milk", 1, "Pantry Item", "000007", 0, 1, 0));
     pantry.Long(999999).Word(0);
     EXPECT_EQ(ReadFileBytes(scope.Dir().File("pantry.adf")), pantry.b) << "the preparation is dropped";
+    EXPECT_EQ(ReadFileBytes(SourceDir() + "/tests/data/shopping/fixtures/pantry.adf"), pantry.b);
     Bytes frequent;
     frequent.Word(2).NewClass(12, "CShoppingListItem").Raw(ItemBytes("Bread", 3, "Frequent Item", "000007", 0, 1, 0));
     frequent.Word(0x8001).Raw(ItemBytes("Milk", 1, "Frequent Item", "000007", 0, 1, 0)).Long(999999).Word(0);

@@ -128,7 +128,8 @@ BOOL CPortRecordset::OpenQuery(const char* name, const char* sql, CStringList* c
         // The columns of the statement opened last are bound again as they are
         // (each fetch overwrites them); the import's descriptors may differ
         // from one open to the next.
-        if (describe == m_strDescribed && !m_columns.IsEmpty() && m_descriptors.IsEmpty())
+        if (describe == m_strDescribed && !m_columns.IsEmpty() && m_descriptors.IsEmpty() &&
+            m_nDescribedGeneration == m_pDatabase->GetDescriptionGeneration())
             return RequeryOrOpen(m_strName, m_strStatement, options);
         DeleteColumns();
         // A statement is described once per connection; its columns are
@@ -175,6 +176,7 @@ BOOL CPortRecordset::OpenQuery(const char* name, const char* sql, CStringList* c
             m_columnIndex.SetAt(static_cast<WORD>(i - 1), added);
         }
         m_strDescribed = describe;
+        m_nDescribedGeneration = m_pDatabase->GetDescriptionGeneration();
         m_nBoundColumns = static_cast<WORD>(count);
         m_nFields = static_cast<UINT>(count);
         stmt.Free();

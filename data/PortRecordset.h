@@ -116,6 +116,7 @@ private:
     int m_nNamedColumns = 0;
     std::unordered_map<UINT, CFieldValue*> m_byId;  // found by string id (not owning)
     CString m_strDescribed;  // the text m_columns were made from
+    unsigned m_nDescribedGeneration = 0;  // and the database's description generation then
     CDatabase* m_pOwner = nullptr;
     BOOL m_bHasOwner = FALSE;
 };

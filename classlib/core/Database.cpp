@@ -181,7 +181,7 @@ void CDatabase::Close()
     m_bUpdatable = FALSE;
     m_bTransactions = FALSE;
     m_bGetDataBound = FALSE;
-    m_descriptions.clear();
+    ForgetDescriptions();
     m_strConnect.Empty();
 }
 

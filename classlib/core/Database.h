@@ -54,7 +54,14 @@ public:
     // run through ExecuteSQL, and Close, forget every description.
     const std::vector<ColumnDescription>* FindDescription(const CString& sql) const;
     void RememberDescription(const CString& sql, std::vector<ColumnDescription> columns);
-    void ForgetDescriptions() { m_descriptions.clear(); }
+    void ForgetDescriptions()
+    {
+        m_descriptions.clear();
+        ++m_nDescriptionGeneration;
+    }
+    // Counts the times descriptions were forgotten: columns made from a
+    // description of an older generation may be out of date.
+    unsigned GetDescriptionGeneration() const { return m_nDescriptionGeneration; }
     // TRUE for a statement that may change what a description says.
     static BOOL ChangesSchema(const char* sql);
 
@@ -107,6 +114,7 @@ protected:
 
 private:
     std::map<CString, std::vector<ColumnDescription>> m_descriptions;
+    unsigned m_nDescriptionGeneration = 0;
     std::list<std::pair<CString, COdbcStatement>> m_prepared;  // the last kept first
     BOOL m_bGetDataBound = FALSE;
     friend class CRecordset;

@@ -22,6 +22,35 @@ void ReadMinutes(CPortRecordset& rs, UINT columnId, CString& text)
         text = FormatMinutes(0, minutes);
 }
 
+// A transaction around reads, begun only where none is open; ended with a
+// commit (what the reads stored stays), or a rollback when that fails.
+class CReadTransaction {
+public:
+    explicit CReadTransaction(CDatabase& db) : m_db(db)
+    {
+        try {
+            m_bBegan = db.CanTransact() && db.BeginTrans();
+        } catch (const CDBException&) {
+            m_bBegan = FALSE;
+        }
+    }
+    ~CReadTransaction()
+    {
+        if (!m_bBegan)
+            return;
+        try {
+            m_db.CommitTrans();
+        } catch (const CDBException&) {
+        }
+    }
+    CReadTransaction(const CReadTransaction&) = delete;
+    CReadTransaction& operator=(const CReadTransaction&) = delete;
+
+private:
+    CDatabase& m_db;
+    BOOL m_bBegan = FALSE;
+};
+
 bool Wants(BYTE mask, BYTE loaded, BYTE part)
 {
     return (mask & part) && !(loaded & part);
@@ -141,6 +170,9 @@ int CCookbookDatabase::LoadRecipe(CRecipeData& recipe, BYTE parts)
 
 int CRMDatabase::LoadRecipe(CRecipeData& recipe, BYTE parts)
 {
+    // The reads of one recipe see one state of the cookbook, and take the
+    // file's lock once rather than for each statement.
+    CReadTransaction transaction(*this);
     const BYTE loaded = recipe.m_byLoadedParts;
     if (CCookbookDatabase::LoadRecipe(recipe, parts) == 2)
         return 2;

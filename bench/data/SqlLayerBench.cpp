@@ -23,6 +23,7 @@
 #include "CookbookPaths.h"
 #include "MultiRecordColumn.h"
 #include "PortRecordset.h"
+#include "SchemaIds.h"
 
 namespace fs = std::filesystem;
 
@@ -84,20 +85,17 @@ Line LineOf(int i)
     return l;
 }
 
-// String ids of QUANTITY's columns.
-enum : UINT { kRecipe = 9301, kType = 9302, kItem = 9303, kMax = 9304, kMin = 9305, kUnit = 9306,
-              kPreparation = 9307, kOptional = 9308 };
 
 void FillColumnBuffers(CMultiRecordColumn (&c)[8])
 {
-    c[0].Init(SQL_VARCHAR, 6, kRows, kRecipe);
-    c[1].Init(SQL_VARCHAR, 1, kRows, kType);
-    c[2].Init(SQL_VARCHAR, 6, kRows, kItem);
-    c[3].Init(SQL_DOUBLE, 0, kRows, kMax);
-    c[4].Init(SQL_DOUBLE, 0, kRows, kMin);
-    c[5].Init(SQL_VARCHAR, 6, kRows, kUnit);
-    c[6].Init(SQL_VARCHAR, 80, kRows, kPreparation);
-    c[7].Init(SQL_SMALLINT, 0, kRows, kOptional);
+    c[0].Init(SQL_VARCHAR, 6, kRows, kQuantityRecipe);
+    c[1].Init(SQL_VARCHAR, 1, kRows, kQuantityType);
+    c[2].Init(SQL_VARCHAR, 6, kRows, kQuantityItem);
+    c[3].Init(SQL_DOUBLE, 0, kRows, kQuantityMax);
+    c[4].Init(SQL_DOUBLE, 0, kRows, kQuantityMin);
+    c[5].Init(SQL_VARCHAR, 6, kRows, kQuantityUnit);
+    c[6].Init(SQL_VARCHAR, 80, kRows, kQuantityPreparation);
+    c[7].Init(SQL_SMALLINT, 0, kRows, kQuantityOptional);
     for (int i = 0; i < kRows; ++i) {
         Line l = LineOf(i);
         c[0].SetText(l.recipe);
@@ -272,7 +270,7 @@ void ReadThroughPortRecordset(benchmark::State& state, bool bAllColumns)
     CCookbookDatabase db;
     db.Open(nullptr, FALSE, FALSE, ConnectText(FilledCookbook()).c_str());
     CStringList six;
-    for (UINT id : {kRecipe, kType, kItem, kMax, kPreparation, kOptional})
+    for (UINT id : {kQuantityRecipe, kQuantityType, kQuantityItem, kQuantityMax, kQuantityPreparation, kQuantityOptional})
         six.AddTail(LoadStringById(id));
     const CString sql = bAllColumns ? CString("SELECT * FROM QUANTITY")
                                     : CString("SELECT RECIPE,TYPE,ITEM,MAX_QTY,PREPARATN,OPTIONAL FROM QUANTITY");
@@ -288,12 +286,12 @@ void ReadThroughPortRecordset(benchmark::State& state, bool bAllColumns)
             double maxQty = 0;
             CString preparation;
             int16_t optional = 0;
-            rs.GetRecordIdById(kRecipe, recipe);
-            rs.GetCharById(kType, type);
-            rs.GetRecordIdById(kItem, item);
-            rs.GetDoubleById(kMax, maxQty);
-            rs.GetTextById(kPreparation, preparation);
-            rs.GetShortValueById(kOptional, optional);
+            rs.GetRecordIdById(kQuantityRecipe, recipe);
+            rs.GetCharById(kQuantityType, type);
+            rs.GetRecordIdById(kQuantityItem, item);
+            rs.GetDoubleById(kQuantityMax, maxQty);
+            rs.GetTextById(kQuantityPreparation, preparation);
+            rs.GetShortValueById(kQuantityOptional, optional);
             checksum += maxQty + optional + preparation.GetLength();
         }
         if (rows != kRows)

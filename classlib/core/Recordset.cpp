@@ -218,6 +218,15 @@ void CRecordset::CollectBindings()
     m_dirty.assign(m_fields.size(), 0);
 }
 
+const CString& CRecordset::TableName() const
+{
+    if (!m_bTableNameKnown) {
+        m_strTableName = SingleTableOf(m_strSQL);
+        m_bTableNameKnown = true;
+    }
+    return m_strTableName;
+}
+
 CString CRecordset::BuildSql() const
 {
     CString sql = TrimmedLeft(m_strRequestSQL);
@@ -243,8 +252,8 @@ void CRecordset::Execute()
 {
     CollectBindings();
     CString sql = BuildSql();
-    if (m_strTableName.IsEmpty() || sql != m_strSQL)
-        m_strTableName = SingleTableOf(sql);
+    if (sql != m_strSQL)
+        m_bTableNameKnown = false;  // found when a write or GetTableName asks
     m_strSQL = sql;
     m_rows.clear();
     m_bAllFetched = false;
@@ -706,13 +715,13 @@ void CRecordset::SetFieldDirty(void* pv, BOOL bDirty)
 
 BOOL CRecordset::CanUpdate() const
 {
-    return m_bOpen && m_pDatabase && m_pDatabase->CanUpdate() && !m_strTableName.IsEmpty() &&
+    return m_bOpen && m_pDatabase && m_pDatabase->CanUpdate() && !TableName().IsEmpty() &&
            !(m_dwOptions & (readOnly | appendOnly));
 }
 
 BOOL CRecordset::CanAppend() const
 {
-    return m_bOpen && m_pDatabase && m_pDatabase->CanUpdate() && !m_strTableName.IsEmpty() &&
+    return m_bOpen && m_pDatabase && m_pDatabase->CanUpdate() && !TableName().IsEmpty() &&
            !(m_dwOptions & readOnly);
 }
 
@@ -836,7 +845,7 @@ CString CRecordset::BuildRowCondition(const Row& row, std::vector<std::pair<size
 void CRecordset::CheckSingleRow(const CString& condition, const std::vector<std::pair<size_t, Cell>>& keys)
 {
     COdbcStatement stmt = m_pDatabase->AllocStatement();
-    CString sql = CString("SELECT COUNT(*) FROM ") + m_strTableName + " WHERE " + condition;
+    CString sql = CString("SELECT COUNT(*) FROM ") + TableName() + " WHERE " + condition;
     CallWaiting([&] { return stmt.Prepare(sql); });
     SQLUSMALLINT number = 1;
     for (const auto& k : keys)
@@ -897,7 +906,7 @@ BOOL CRecordset::Update()
         CString condition = BuildRowCondition(row, keys);
         CheckSingleRow(condition, keys);
         values.insert(values.end(), keys.begin(), keys.end());
-        RunWrite(CString("UPDATE ") + m_strTableName + " SET " + assignments + " WHERE " + condition,
+        RunWrite(CString("UPDATE ") + TableName() + " SET " + assignments + " WHERE " + condition,
                  values, true);
         for (size_t i = 0; i < m_fields.size(); ++i)
             if (m_fields[i].kind != RfxKind::Skip)
@@ -930,7 +939,7 @@ BOOL CRecordset::Update()
         CancelUpdate();
         return FALSE;
     }
-    RunWrite(CString("INSERT INTO ") + m_strTableName + " (" + columns + ") VALUES (" + marks + ")", values,
+    RunWrite(CString("INSERT INTO ") + TableName() + " (" + columns + ") VALUES (" + marks + ")", values,
              true);
     CancelUpdate();  // back to the row that was current; the new row shows after Requery
     return TRUE;
@@ -945,7 +954,7 @@ void CRecordset::Delete()
     std::vector<std::pair<size_t, Cell>> keys;
     CString condition = BuildRowCondition(row, keys);
     CheckSingleRow(condition, keys);
-    RunWrite(CString("DELETE FROM ") + m_strTableName + " WHERE " + condition, keys, true);
+    RunWrite(CString("DELETE FROM ") + TableName() + " WHERE " + condition, keys, true);
     row.deleted = true;
     m_editMode = EditMode::none;
 }

@@ -69,7 +69,7 @@ public:
     void SetFieldDirty(void* pv, BOOL bDirty = TRUE);
 
     const CString& GetSQL() const { return m_strSQL; }
-    const CString& GetTableName() const { return m_strTableName; }
+    const CString& GetTableName() const { return TableName(); }
     SQLHSTMT GetStatementHandle() const { return m_stmt.Handle(); }
 
     virtual CString GetDefaultConnect();
@@ -162,7 +162,10 @@ private:
     std::vector<char> m_dirty;  // per field: written by the pending Update
     CString m_strRequestSQL;
     CString m_strSQL;
-    CString m_strTableName;
+    // The one table of the statement, or empty; worked out when first asked.
+    const CString& TableName() const;
+    mutable CString m_strTableName;
+    mutable bool m_bTableNameKnown = false;
     UINT m_nOpenType = snapshot;
     DWORD m_dwOptions = none;
     LONG m_nCurrent = -1;

@@ -155,7 +155,7 @@ BOOL CCookbookDatabase::GetItemCategories(const CRecordId& itemId, CCustObList& 
     if (!queryId)
         return FALSE;
     CString query = LoadStringById(queryId);
-    CString sql = BuildSelect(query, nullptr, LoadStringById(kCatItemItem) + "=?", nullptr);
+    CString sql = BuildSelect(query, nullptr, ParameterCondition(kCatItemItem), nullptr);
     // ITEM is the queries' first column, so the parameter takes its type.
     rs.m_nParams = 1;
     rs.m_nParamColumn = 0;

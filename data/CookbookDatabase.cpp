@@ -2,12 +2,15 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
+#include <vector>
 #include <memory>
 #include <new>
 
 #include "ErrorReporter.h"
 #include "FieldValue.h"
 #include "MultiRecordColumn.h"
+#include "OdbcText.h"
 #include "OdbcError.h"
 #include "PortRecordset.h"
 #include "SqlText.h"
@@ -130,6 +133,125 @@ CString CCookbookDatabase::BuildInsertColumns(const char* table, CMultiRecordCol
            WithoutLast(valuePart) + ")";
 }
 
+namespace {
+
+// The parameters of one INSERT, bound once to buffers of their own; each row
+// only puts its values in them.
+class CInsertParameters {
+public:
+    // The statement's columns: their SQL types and, for texts, element sizes.
+    void Bind(COdbcStatement& stmt, const std::vector<CFieldValue>& first, const std::vector<int32_t>& sizes)
+    {
+        m_slots.assign(first.size(), Slot());
+        for (size_t i = 0; i < first.size(); ++i) {
+            Slot& slot = m_slots[i];
+            const int16_t type = first[i].m_nSqlType;
+            SQLSMALLINT cType = SQL_C_CHAR, sqlType = SQL_VARCHAR;
+            size_t size = 8;
+            switch (type) {
+            case SQL_SMALLINT: cType = SQL_C_SSHORT; sqlType = SQL_SMALLINT; break;
+            case SQL_TINYINT: cType = SQL_C_UTINYINT; sqlType = SQL_TINYINT; break;
+            case SQL_INTEGER: cType = SQL_C_SLONG; sqlType = SQL_INTEGER; break;
+            case SQL_REAL: cType = SQL_C_FLOAT; sqlType = SQL_REAL; break;
+            case SQL_DOUBLE: cType = SQL_C_DOUBLE; sqlType = SQL_DOUBLE; break;
+            default:
+                // A Windows-1252 character takes up to three bytes in the driver's UTF-8.
+                sqlType = type == SQL_LONGVARCHAR ? SQL_LONGVARCHAR : SQL_VARCHAR;
+                size = static_cast<size_t>(sizes[i] > 0 ? sizes[i] : 1) * 3 + 1;
+                slot.text = true;
+                break;
+            }
+            slot.buffer.assign(size, 0);
+            stmt.Check(SQLBindParameter(stmt.Handle(), static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, cType,
+                                        sqlType, slot.text ? size - 1 : 0, 0, slot.buffer.data(),
+                                        static_cast<SQLLEN>(size), &slot.indicator));
+        }
+    }
+
+    void Put(const std::vector<CFieldValue>& values)
+    {
+        for (size_t i = 0; i < m_slots.size(); ++i) {
+            Slot& slot = m_slots[i];
+            const CFieldValue& v = values[i];
+            if (slot.text) {
+                std::string bytes = OdbcTextToDriver(v.m_strText);
+                if (bytes.size() >= slot.buffer.size())
+                    bytes.resize(slot.buffer.size() - 1);  // the buffer's text was cut to fit already
+                std::memcpy(slot.buffer.data(), bytes.data(), bytes.size());
+                slot.indicator = static_cast<SQLLEN>(bytes.size());
+            } else {
+                std::memcpy(slot.buffer.data(), &v.m_value, sizeof v.m_value);
+                slot.indicator = 0;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        std::vector<char> buffer;
+        SQLLEN indicator = 0;
+        bool text = false;
+    };
+    std::vector<Slot> m_slots;
+};
+
+}  // namespace
+
+BOOL CCookbookDatabase::InsertColumnRows(const char* table, CMultiRecordColumn* columns, int count, int rows)
+{
+    if (!columns || !table || count <= 0)
+        return FALSE;
+    CPortRecordset reporter(this);
+    CString preparedSql;
+    COdbcStatement stmt;
+    CInsertParameters parameters;
+    std::vector<CFieldValue> values;
+    std::vector<int32_t> sizes;
+    auto keep = [&] {
+        if (stmt.IsAllocated() && !preparedSql.IsEmpty())
+            KeepPreparedStatement(preparedSql, std::move(stmt));
+    };
+    try {
+        for (int row = 0; row < rows; ++row) {
+            // The row's columns with a value, as BuildInsertColumns takes them.
+            CString names;
+            values.clear();
+            sizes.clear();
+            for (int i = 0; i < count; ++i) {
+                CFieldValue v;
+                if (!columns[i].GetFieldValue(v))
+                    continue;
+                names += CString(names.IsEmpty() ? "\"" : ",\"") + columns[i].GetName() + "\"";
+                values.push_back(std::move(v));
+                sizes.push_back(columns[i].GetElementSize());
+            }
+            if (values.empty())
+                continue;
+            CString marks;
+            for (size_t i = 0; i < values.size(); ++i)
+                marks += i ? ",?" : "?";
+            CString sql = LoadStringById(kInsertInto) + table + " (" + names + ") VALUES (" + marks + ")";
+            if (sql != preparedSql) {
+                keep();
+                BOOL prepared = FALSE;
+                preparedSql.Empty();
+                stmt = TakePreparedStatement(sql, prepared);
+                if (!prepared)
+                    CallWaiting([&] { return stmt.Prepare(sql); });
+                preparedSql = sql;
+                parameters.Bind(stmt, values, sizes);
+            }
+            parameters.Put(values);
+            CallWaiting([&] { return stmt.Execute(); });
+        }
+    } catch (const CDBException& e) {
+        keep();
+        return reporter.ReportError(e);
+    }
+    keep();
+    return TRUE;
+}
+
 CString CCookbookDatabase::BuildUpdate(const char* table, CStringList* columns, CObList* values,
                                        const char* condition)
 {
@@ -182,6 +304,10 @@ void CCookbookDatabase::GetNutrientColumns(CStringList& columns)
 BOOL CCookbookDatabase::ExecuteStatement(const char* sql)
 {
     CPortRecordset rs(this);
+    if (ChangesSchema(sql)) {
+        ForgetDescriptions();
+        ForgetPreparedStatements();
+    }
     try {
         COdbcStatement stmt = AllocStatement();
         CallWaiting([&] { return stmt.Prepare(sql ? sql : ""); });

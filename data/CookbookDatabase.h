@@ -241,6 +241,12 @@ public:
     // The INSERT of the buffers' current row (moving each buffer on); empty
     // when there are no buffers.
     virtual CString BuildInsertColumns(const char* table, CMultiRecordColumn* columns, int count);
+    // INSERTs rows rows of the buffers (moving each buffer on), each as
+    // BuildInsertColumns would form it, through one prepared statement with
+    // the values as parameters (numbers keep every digit). A failure is
+    // shown; FALSE, the rows before it inserted (callers that want all or
+    // none run it in their transaction).
+    virtual BOOL InsertColumnRows(const char* table, CMultiRecordColumn* columns, int count, int rows);
     // INSERT with the values formatted by FormatSqlValue; a value never
     // described is left out (its column keeps its default). Empty when it
     // could not be well formed.
@@ -295,6 +301,10 @@ protected:
     void GetIngredientQuery(CString& name, CString& sql) const;
     // Closes the main record set when it is open.
     void CloseMain();
+    // Opens sql, whose one parameter ("?") is the key text, on rs (closed
+    // first): the statement is prepared once per cookbook and run again for
+    // each key.
+    BOOL OpenWithKey(CPortRecordset& rs, const char* name, const char* sql, const char* key);
 
     std::unique_ptr<CPortRecordset> m_pMainRecordset;
     std::unique_ptr<CPortRecordset> m_pIngredientRecordset;

@@ -121,10 +121,17 @@ BOOL CCookbookDatabase::GetIngredient(CIngRec& ingredient)
 BOOL CCookbookDatabase::FindUnit(CUnitRec& unit)
 {
     CloseMain();
-    CString key;
-    if (!KeyCondition(unit.m_idUnit, unit.m_strText, kMiscItem, kMiscString, key))
+    bool byName = unit.m_idUnit.GetNumber() == 0 && !unit.m_strText.IsEmpty();
+    bool byId = unit.m_idUnit.GetNumber() != 0 && unit.m_strText.IsEmpty();
+    if (!byName && !byId)
+        return FALSE;  // exactly one of them must be set
+    if (!m_pMainRecordset)
         return FALSE;
-    if (!OpenTable(kMiscTable, UnitCondition() + " AND " + key) || !HasRow(*m_pMainRecordset))
+    CString table = SchemaName(kMiscTable);
+    CString sql = BuildSelect(table, nullptr, UnitCondition() + " AND " + ParameterCondition(byName ? kMiscString : kMiscItem),
+                              nullptr);
+    if (!OpenWithKey(*m_pMainRecordset, table, sql, byName ? unit.m_strText : CString(unit.m_idUnit.GetText())) ||
+        !HasRow(*m_pMainRecordset))
         return FALSE;
     CPortRecordset& rs = *m_pMainRecordset;
     rs.GetRecordIdById(kMiscItem, unit.m_idUnit);

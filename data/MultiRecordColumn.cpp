@@ -467,64 +467,50 @@ BOOL CMultiRecordColumn::SetFlag(int16_t value)
     return TRUE;
 }
 
-CString CMultiRecordColumn::FormatValue()
+BOOL CMultiRecordColumn::GetFieldValue(CFieldValue& value)
 {
-    char number[64];
+    std::memset(&value.m_value, 0, sizeof value.m_value);
+    value.m_strText.Empty();
     switch (m_nSqlType) {
     case SQL_BIT:
-    case SQL_SMALLINT: {
-        int16_t v = 0;
-        if (!GetShort(v))
-            return CString();
-        std::snprintf(number, sizeof number, "%d", v);
-        return CString(number);
-    }
+    case SQL_SMALLINT:
+        value.m_nSqlType = SQL_SMALLINT;
+        return GetShort(value.m_value.short16);
     case SQL_TINYINT: {
-        // A number column: its byte as a decimal number.
+        // A number column: its byte as a number.
         char c = 0;
+        value.m_nSqlType = SQL_TINYINT;
         if (!GetChar(c))
-            return CString();
-        std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(static_cast<unsigned char>(c)));
-        return CString(number);
+            return FALSE;
+        value.m_value.byte = static_cast<BYTE>(c);
+        return TRUE;
     }
-    case SQL_INTEGER: {
-        int32_t v = 0;
-        if (!GetLong(v))
-            return CString();
-        std::snprintf(number, sizeof number, "%ld", static_cast<long>(v));
-        return CString(number);
-    }
+    case SQL_INTEGER:
+        value.m_nSqlType = SQL_INTEGER;
+        return GetLong(value.m_value.long32);
     case SQL_FLOAT:
-    case SQL_DOUBLE: {
-        double v = 0;
-        if (!GetDouble(v))
-            return CString();
-        CString s;
-        s.Format("%lf", v);
-        return s;
-    }
-    case SQL_REAL: {
-        float v = 0;
-        if (!GetFloat(v))
-            return CString();
-        CString s;
-        s.Format("%f", static_cast<double>(v));
-        return s;
-    }
+    case SQL_DOUBLE:  // both held as doubles
+        value.m_nSqlType = SQL_DOUBLE;
+        return GetDouble(value.m_value.real);
+    case SQL_REAL:
+        value.m_nSqlType = SQL_REAL;
+        return GetFloat(value.m_value.single);
     case SQL_CHAR:
     case SQL_NUMERIC:
     case SQL_DECIMAL:
     case SQL_VARCHAR:
-    case SQL_LONGVARCHAR: {
-        CFieldValue value;
+    case SQL_LONGVARCHAR:
         value.m_nSqlType = m_nSqlType;
-        if (!GetText(value.m_strText))
-            return CString();
-        return SqlValueLiteral(value);
-    }
+        return GetText(value.m_strText);
     default:
-        return CString();
+        return FALSE;
     }
+}
+
+CString CMultiRecordColumn::FormatValue()
+{
+    CFieldValue value;
+    return GetFieldValue(value) ? SqlValueLiteral(value) : CString();
 }
 
 void CMultiRecordColumn::InitText(int16_t rows, const CFieldValue& column, UINT nameId, const char* text)

@@ -79,6 +79,9 @@ public:
     // texts through SqlValueLiteral; empty for a type without a literal,
     // which leaves the column out.
     CString FormatValue();
+    // The current row as a typed value (moving the cursor on); FALSE for a
+    // type without one.
+    BOOL GetFieldValue(CFieldValue& value);
 
     // Init with the described column's type and precision, then the setter.
     void InitText(int16_t rows, const CFieldValue& column, UINT nameId, const char* text);

@@ -66,11 +66,9 @@ BOOL CCookbookDatabase::GetRecipeNutrition(CRecipeData& recipe)
     CStringList columns;
     GetNutrientColumns(columns);
     CString table = SchemaName(kRcpNutritionTable);
-    CString sql =
-        BuildSelect(table, &columns, IdCondition(kNutritionItemId, recipe.m_idRecipe.GetText()), nullptr);
+    CString sql = BuildSelect(table, &columns, ParameterCondition(kNutritionItemId), nullptr);
     CPortRecordset& rs = *m_pMainRecordset;
-    rs.m_nParams = 0;
-    if (!rs.OpenQuery(table, sql, &columns) || NoRows(rs))
+    if (!OpenWithKey(rs, table, sql, recipe.m_idRecipe.GetText()) || NoRows(rs))
         return FALSE;
     NUTRITION* nutrition = recipe.GetNutrition();
     nutrition->Exchange(rs);

@@ -90,6 +90,10 @@ void CPortRecordset::DeleteColumns()
         delete m_columns[i];
     m_columns.RemoveAll();
     m_columnIndex.RemoveAll();
+    m_byName.clear();
+    m_byId.clear();
+    m_nNamedColumns = 0;
+    m_strDescribed.Empty();
 }
 
 BOOL CPortRecordset::OpenQuery(const char* name, const char* sql, CStringList* columns)
@@ -99,7 +103,6 @@ BOOL CPortRecordset::OpenQuery(const char* name, const char* sql, CStringList* c
     // The old columns are the bound buffers of an earlier statement.
     if (IsOpen())
         Close();
-    DeleteColumns();
     m_strName = name ? name : "";
     m_strStatement = sql ? sql : "";
     DWORD options = none;
@@ -107,17 +110,9 @@ BOOL CPortRecordset::OpenQuery(const char* name, const char* sql, CStringList* c
     try {
         if (!m_pDatabase || !m_pDatabase->IsOpen())
             throw MakeDbError(kDbErrorNotOpen, "The database is not open.");
-        if (!stmt.IsAllocated()) {
-            stmt.Allocate(m_pDatabase->GetConnectionHandle());
-            OnSetOptions(stmt.Handle());
-        }
         CString describe;
         if (m_nParams) {
             describe = m_strStatement;
-            CallWaiting([&] {
-                return stmt.BindTextParameter(1, m_strParam.c_str(), static_cast<size_t>(m_strParam.GetLength()),
-                                              SQL_CHAR, kParameterSize);
-            });
             options = readOnly;
         } else if (!columns || columns->IsEmpty()) {
             describe = CString("SELECT * FROM ") + m_strName + kDescribeOneRow;
@@ -130,21 +125,49 @@ BOOL CPortRecordset::OpenQuery(const char* name, const char* sql, CStringList* c
             }
             describe = CString("SELECT ") + list + " FROM " + m_strName + kDescribeOneRow;
         }
-        CallWaiting([&] { return stmt.ExecDirect(describe); });
-        SQLSMALLINT count = 0;
-        CallWaiting([&] { return stmt.NumResultCols(count); });
+        // The columns of the statement opened last are bound again as they are
+        // (each fetch overwrites them); the import's descriptors may differ
+        // from one open to the next.
+        if (describe == m_strDescribed && !m_columns.IsEmpty() && m_descriptors.IsEmpty() &&
+            m_nDescribedGeneration == m_pDatabase->GetDescriptionGeneration())
+            return RequeryOrOpen(m_strName, m_strStatement, options);
+        DeleteColumns();
+        // A statement is described once per connection; its columns are
+        // remembered by its text.
+        const std::vector<CDatabase::ColumnDescription>* known = m_pDatabase->FindDescription(describe);
+        if (!known) {
+            if (!stmt.IsAllocated()) {
+                stmt.Allocate(m_pDatabase->GetConnectionHandle());
+                OnSetOptions(stmt.Handle());
+            }
+            if (m_nParams)
+                CallWaiting([&] {
+                    return stmt.BindTextParameter(1, m_strParam.c_str(), static_cast<size_t>(m_strParam.GetLength()),
+                                                  SQL_CHAR, kParameterSize);
+                });
+            CallWaiting([&] { return stmt.ExecDirect(describe); });
+            SQLSMALLINT described = 0;
+            CallWaiting([&] { return stmt.NumResultCols(described); });
+            std::vector<CDatabase::ColumnDescription> columns(static_cast<size_t>(described < 0 ? 0 : described));
+            for (SQLUSMALLINT i = 1; i <= static_cast<SQLUSMALLINT>(columns.size()); ++i) {
+                CDatabase::ColumnDescription& d = columns[i - 1];
+                CallWaiting([&] {
+                    return stmt.DescribeColumn(i, d.name, d.sqlType, d.precision, d.scale, d.nullable, kMaxColumnName);
+                });
+            }
+            m_pDatabase->RememberDescription(describe, std::move(columns));
+            known = m_pDatabase->FindDescription(describe);
+        }
+        SQLSMALLINT count = static_cast<SQLSMALLINT>(known->size());
         for (SQLUSMALLINT i = 1; i <= static_cast<SQLUSMALLINT>(count); ++i) {
+            const CDatabase::ColumnDescription& d = (*known)[i - 1];
             auto column = std::make_unique<CFieldValue>();
-            SQLSMALLINT type = 0, scale = 0, nullable = 0;
-            SQLULEN precision = 0;
-            CallWaiting([&] {
-                return stmt.DescribeColumn(i, column->m_strName, type, precision, scale, nullable, kMaxColumnName);
-            });
-            column->m_nSqlType = type;
-            column->m_lPrecision = precision > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int32_t>(precision);
-            column->m_nScale = scale;
-            column->m_nNullable = nullable;
-            if (type == SQL_LONGVARCHAR)
+            column->m_strName = d.name;
+            column->m_nSqlType = d.sqlType;
+            column->m_lPrecision = d.precision > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int32_t>(d.precision);
+            column->m_nScale = d.scale;
+            column->m_nNullable = d.nullable;
+            if (d.sqlType == SQL_LONGVARCHAR)
                 column->m_lPrecision = kLongTextPrecision;
             if (i - 1 < m_descriptors.GetSize())
                 column->m_bEncrypted = static_cast<CFieldValue*>(m_descriptors[i - 1])->m_bEncrypted;
@@ -152,6 +175,8 @@ BOOL CPortRecordset::OpenQuery(const char* name, const char* sql, CStringList* c
             m_columns.Add(added);
             m_columnIndex.SetAt(static_cast<WORD>(i - 1), added);
         }
+        m_strDescribed = describe;
+        m_nDescribedGeneration = m_pDatabase->GetDescriptionGeneration();
         m_nBoundColumns = static_cast<WORD>(count);
         m_nFields = static_cast<UINT>(count);
         stmt.Free();
@@ -203,7 +228,10 @@ void CPortRecordset::DoFieldExchange(CFieldExchange* pFX)
 {
     if (m_nParams) {
         CObject* found = nullptr;
-        if (m_columnIndex.Lookup(m_nParamColumn, found)) {
+        if (m_nParamColumn == kTextParameter) {
+            pFX->SetFieldType(CFieldExchange::param);
+            RFX_Text(pFX, "?", m_strParam, kParameterSize, SQL_VARCHAR);
+        } else if (m_columnIndex.Lookup(m_nParamColumn, found)) {
             CFieldValue* column = static_cast<CFieldValue*>(found);
             pFX->SetFieldType(CFieldExchange::param);
             CString name = CString("\"") + column->m_strName + "\"";
@@ -246,21 +274,30 @@ void CPortRecordset::BindField(CFieldExchange* pFX, CFieldValue& c)
     }
 }
 
-CFieldValue* CPortRecordset::FindColumn(const char* name) const
+CFieldValue* CPortRecordset::FindColumn(const char* name)
 {
     if (!name)
         return nullptr;
-    for (int i = 0; i < m_columns.GetSize(); ++i) {
-        CFieldValue* c = static_cast<CFieldValue*>(m_columns[i]);
-        if (c->m_strName == name)
-            return c;
+    if (m_nNamedColumns > m_columns.GetSize()) {  // emptied from outside
+        m_byName.clear();
+        m_byId.clear();
+        m_nNamedColumns = 0;
     }
-    return nullptr;
+    for (; m_nNamedColumns < m_columns.GetSize(); ++m_nNamedColumns) {
+        auto* c = static_cast<CFieldValue*>(m_columns[m_nNamedColumns]);
+        m_byName.emplace(c->m_strName.str(), c);  // the first of a repeated name
+    }
+    auto it = m_byName.find(name);
+    return it == m_byName.end() ? nullptr : it->second;
 }
 
 BOOL CPortRecordset::GetFieldByName(const char* name, CFieldValue& out)
 {
-    CFieldValue* c = FindColumn(name);
+    return GetFieldOf(FindColumn(name), out);
+}
+
+BOOL CPortRecordset::GetFieldOf(CFieldValue* c, CFieldValue& out)
+{
     if (!c)
         return FALSE;
     out.CopyFrom(*c);
@@ -275,14 +312,29 @@ const CString& CPortRecordset::ColumnName(UINT id)
     return it->second;
 }
 
+CFieldValue* CPortRecordset::ColumnById(UINT id)
+{
+    auto it = m_byId.find(id);
+    if (it != m_byId.end())
+        return it->second;
+    CFieldValue* c = FindColumn(ColumnName(id));
+    if (c)
+        m_byId.emplace(id, c);  // a column added from outside later is still found by name
+    return c;
+}
+
 BOOL CPortRecordset::GetFieldById(UINT id, CFieldValue& out)
 {
-    return GetFieldByName(ColumnName(id), out);
+    return GetFieldOf(ColumnById(id), out);
 }
 
 BOOL CPortRecordset::GetRecordIdByName(const char* name, CRecordId& out)
 {
-    CFieldValue* c = FindColumn(name);
+    return GetRecordIdOf(FindColumn(name), out);
+}
+
+BOOL CPortRecordset::GetRecordIdOf(CFieldValue* c, CRecordId& out)
+{
     if (!c)
         return FALSE;
     int64_t n = 0;
@@ -301,12 +353,11 @@ BOOL CPortRecordset::GetRecordIdByName(const char* name, CRecordId& out)
 
 BOOL CPortRecordset::GetRecordIdById(UINT id, CRecordId& out)
 {
-    return GetRecordIdByName(ColumnName(id), out);
+    return GetRecordIdOf(ColumnById(id), out);
 }
 
-BOOL CPortRecordset::GetText(const char* name, CString& out, bool byId)
+BOOL CPortRecordset::GetText(CFieldValue* c, CString& out, bool byId)
 {
-    CFieldValue* c = FindColumn(name);
     if (!c)
         return FALSE;
     out = c->m_strText;
@@ -322,17 +373,21 @@ BOOL CPortRecordset::GetText(const char* name, CString& out, bool byId)
 
 BOOL CPortRecordset::GetTextByName(const char* name, CString& out)
 {
-    return GetText(name, out, false);
+    return GetText(FindColumn(name), out, false);
 }
 
 BOOL CPortRecordset::GetTextById(UINT id, CString& out)
 {
-    return GetText(ColumnName(id), out, true);
+    return GetText(ColumnById(id), out, true);
 }
 
 BOOL CPortRecordset::GetShortValueByName(const char* name, int16_t& out)
 {
-    CFieldValue* c = FindColumn(name);
+    return GetShortValueOf(FindColumn(name), out);
+}
+
+BOOL CPortRecordset::GetShortValueOf(CFieldValue* c, int16_t& out)
+{
     if (!c)
         return FALSE;
     out = c->FirstShort();
@@ -341,12 +396,16 @@ BOOL CPortRecordset::GetShortValueByName(const char* name, int16_t& out)
 
 BOOL CPortRecordset::GetShortValueById(UINT id, int16_t& out)
 {
-    return GetShortValueByName(ColumnName(id), out);
+    return GetShortValueOf(ColumnById(id), out);
 }
 
 BOOL CPortRecordset::GetLongValueByName(const char* name, int32_t& out)
 {
-    CFieldValue* c = FindColumn(name);
+    return GetLongValueOf(FindColumn(name), out);
+}
+
+BOOL CPortRecordset::GetLongValueOf(CFieldValue* c, int32_t& out)
+{
     if (!c)
         return FALSE;
     out = c->FirstLong();
@@ -355,12 +414,16 @@ BOOL CPortRecordset::GetLongValueByName(const char* name, int32_t& out)
 
 BOOL CPortRecordset::GetLongValueById(UINT id, int32_t& out)
 {
-    return GetLongValueByName(ColumnName(id), out);
+    return GetLongValueOf(ColumnById(id), out);
 }
 
 BOOL CPortRecordset::GetCharByName(const char* name, char& out)
 {
-    CFieldValue* c = FindColumn(name);
+    return GetCharOf(FindColumn(name), out);
+}
+
+BOOL CPortRecordset::GetCharOf(CFieldValue* c, char& out)
+{
     if (!c)
         return FALSE;
     if (c->m_nSqlType == SQL_CHAR || c->m_nSqlType == SQL_VARCHAR || c->m_nSqlType == SQL_LONGVARCHAR) {
@@ -375,12 +438,16 @@ BOOL CPortRecordset::GetCharByName(const char* name, char& out)
 
 BOOL CPortRecordset::GetCharById(UINT id, char& out)
 {
-    return GetCharByName(ColumnName(id), out);
+    return GetCharOf(ColumnById(id), out);
 }
 
 BOOL CPortRecordset::GetShortByName(const char* name, int16_t& out)
 {
-    CFieldValue* c = FindColumn(name);
+    return GetShortOf(FindColumn(name), out);
+}
+
+BOOL CPortRecordset::GetShortOf(CFieldValue* c, int16_t& out)
+{
     if (!c)
         return FALSE;
     int64_t n = 0;
@@ -391,7 +458,11 @@ BOOL CPortRecordset::GetShortByName(const char* name, int16_t& out)
 
 BOOL CPortRecordset::GetWordByName(const char* name, uint16_t& out)
 {
-    CFieldValue* c = FindColumn(name);
+    return GetWordOf(FindColumn(name), out);
+}
+
+BOOL CPortRecordset::GetWordOf(CFieldValue* c, uint16_t& out)
+{
     if (!c)
         return FALSE;
     int64_t n = 0;
@@ -402,17 +473,21 @@ BOOL CPortRecordset::GetWordByName(const char* name, uint16_t& out)
 
 BOOL CPortRecordset::GetShortById(UINT id, int16_t& out)
 {
-    return GetShortByName(ColumnName(id), out);
+    return GetShortOf(ColumnById(id), out);
 }
 
 BOOL CPortRecordset::GetWordById(UINT id, uint16_t& out)
 {
-    return GetWordByName(ColumnName(id), out);
+    return GetWordOf(ColumnById(id), out);
 }
 
 BOOL CPortRecordset::GetDoubleByName(const char* name, double& out)
 {
-    CFieldValue* c = FindColumn(name);
+    return GetDoubleOf(FindColumn(name), out);
+}
+
+BOOL CPortRecordset::GetDoubleOf(CFieldValue* c, double& out)
+{
     if (!c)
         return FALSE;
     double d = 0;
@@ -423,12 +498,16 @@ BOOL CPortRecordset::GetDoubleByName(const char* name, double& out)
 
 BOOL CPortRecordset::GetDoubleById(UINT id, double& out)
 {
-    return GetDoubleByName(ColumnName(id), out);
+    return GetDoubleOf(ColumnById(id), out);
 }
 
 BOOL CPortRecordset::GetFloatByName(const char* name, float& out)
 {
-    CFieldValue* c = FindColumn(name);
+    return GetFloatOf(FindColumn(name), out);
+}
+
+BOOL CPortRecordset::GetFloatOf(CFieldValue* c, float& out)
+{
     if (!c)
         return FALSE;
     if (c->m_nSqlType == SQL_FLOAT || c->m_nSqlType == SQL_REAL) {
@@ -446,12 +525,16 @@ BOOL CPortRecordset::GetFloatByName(const char* name, float& out)
 
 BOOL CPortRecordset::GetFloatById(UINT id, float& out)
 {
-    return GetFloatByName(ColumnName(id), out);
+    return GetFloatOf(ColumnById(id), out);
 }
 
 BOOL CPortRecordset::GetDateByName(const char* name, CTime& out)
 {
-    CFieldValue* c = FindColumn(name);
+    return GetDateOf(FindColumn(name), out);
+}
+
+BOOL CPortRecordset::GetDateOf(CFieldValue* c, CTime& out)
+{
     if (!c)
         return FALSE;
     if (c->m_nSqlType == SQL_DATE || c->m_nSqlType == SQL_TIME || c->m_nSqlType == SQL_TIMESTAMP)
@@ -461,12 +544,16 @@ BOOL CPortRecordset::GetDateByName(const char* name, CTime& out)
 
 BOOL CPortRecordset::GetDateById(UINT id, CTime& out)
 {
-    return GetDateByName(ColumnName(id), out);
+    return GetDateOf(ColumnById(id), out);
 }
 
 BOOL CPortRecordset::GetBytesByName(const char* name, CByteArray& out)
 {
-    CFieldValue* c = FindColumn(name);
+    return GetBytesOf(FindColumn(name), out);
+}
+
+BOOL CPortRecordset::GetBytesOf(CFieldValue* c, CByteArray& out)
+{
     if (!c)
         return FALSE;
     out.Copy(c->m_bytes);
@@ -475,5 +562,5 @@ BOOL CPortRecordset::GetBytesByName(const char* name, CByteArray& out)
 
 BOOL CPortRecordset::GetBytesById(UINT id, CByteArray& out)
 {
-    return GetBytesByName(ColumnName(id), out);
+    return GetBytesOf(ColumnById(id), out);
 }

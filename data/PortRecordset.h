@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <unordered_map>
 
 #include "CString.h"
 #include "FieldValue.h"
@@ -79,6 +81,7 @@ public:
     CString m_strParam;        // the parameter when its column is text
     int32_t m_lParam = 0;      // the parameter when its column is SQL_INTEGER
     WORD m_nParamColumn = 0;   // the described column whose type the parameter takes
+    static constexpr WORD kTextParameter = 0xFFFF;  // m_nParamColumn: a text, whatever the columns
     CString m_strStatement;    // the SQL text last opened
     CString m_strName;         // the table, query or view last opened
     CMapWordToOb m_columnIndex;  // column position -> its CFieldValue (not owning)
@@ -87,13 +90,33 @@ protected:
     CString MessageName() const override { return m_strName; }
 
 private:
-    CFieldValue* FindColumn(const char* name) const;
+    CFieldValue* FindColumn(const char* name);
     // Column names by string id, loaded once per record set.
     const CString& ColumnName(UINT id);
-    BOOL GetText(const char* name, CString& out, bool byId);
+    CFieldValue* ColumnById(UINT id);
+    BOOL GetText(CFieldValue* c, CString& out, bool byId);
+    BOOL GetFieldOf(CFieldValue* c, CFieldValue& out);
+    BOOL GetRecordIdOf(CFieldValue* c, CRecordId& out);
+    BOOL GetShortValueOf(CFieldValue* c, int16_t& out);
+    BOOL GetLongValueOf(CFieldValue* c, int32_t& out);
+    BOOL GetCharOf(CFieldValue* c, char& out);
+    BOOL GetShortOf(CFieldValue* c, int16_t& out);
+    BOOL GetWordOf(CFieldValue* c, uint16_t& out);
+    BOOL GetDoubleOf(CFieldValue* c, double& out);
+    BOOL GetFloatOf(CFieldValue* c, float& out);
+    BOOL GetDateOf(CFieldValue* c, CTime& out);
+    BOOL GetBytesOf(CFieldValue* c, CByteArray& out);
+
     void DeleteColumns();
 
     std::map<UINT, CString> m_names;
+    // The columns by name (not owning), for the first m_nNamedColumns of them;
+    // columns added to m_columns from outside are indexed when first looked for.
+    std::unordered_map<std::string, CFieldValue*> m_byName;
+    int m_nNamedColumns = 0;
+    std::unordered_map<UINT, CFieldValue*> m_byId;  // found by string id (not owning)
+    CString m_strDescribed;  // the text m_columns were made from
+    unsigned m_nDescribedGeneration = 0;  // and the database's description generation then
     CDatabase* m_pOwner = nullptr;
     BOOL m_bHasOwner = FALSE;
 };

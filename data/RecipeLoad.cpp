@@ -22,6 +22,35 @@ void ReadMinutes(CPortRecordset& rs, UINT columnId, CString& text)
         text = FormatMinutes(0, minutes);
 }
 
+// A transaction around reads, begun only where none is open; ended with a
+// commit (what the reads stored stays), or a rollback when that fails.
+class CReadTransaction {
+public:
+    explicit CReadTransaction(CDatabase& db) : m_db(db)
+    {
+        try {
+            m_bBegan = db.CanTransact() && db.BeginTrans();
+        } catch (const CDBException&) {
+            m_bBegan = FALSE;
+        }
+    }
+    ~CReadTransaction()
+    {
+        if (!m_bBegan)
+            return;
+        try {
+            m_db.CommitTrans();
+        } catch (const CDBException&) {
+        }
+    }
+    CReadTransaction(const CReadTransaction&) = delete;
+    CReadTransaction& operator=(const CReadTransaction&) = delete;
+
+private:
+    CDatabase& m_db;
+    BOOL m_bBegan = FALSE;
+};
+
 bool Wants(BYTE mask, BYTE loaded, BYTE part)
 {
     return (mask & part) && !(loaded & part);
@@ -56,8 +85,7 @@ int CCookbookDatabase::LoadRecipe(CRecipeData& recipe, BYTE parts)
     const BYTE loaded = recipe.m_byLoadedParts;
     CloseMain();
     CString recipeTable = SchemaName(kRecipeTable);
-    CString recipeSql =
-        BuildSelect(recipeTable, nullptr, IdCondition(kRecipeId, recipe.m_idRecipe.GetText()), nullptr);
+    CString recipeSql = BuildSelect(recipeTable, nullptr, ParameterCondition(kRecipeId), nullptr);
     if (recipe.m_idRecipe.GetNumber() == 0)
         return 0;
     if (!m_pMainRecordset)
@@ -74,8 +102,7 @@ int CCookbookDatabase::LoadRecipe(CRecipeData& recipe, BYTE parts)
 
     if (Wants(mask, loaded, RECIPE_PART_MAIN)) {
         CPortRecordset& rs = *m_pMainRecordset;
-        rs.m_nParams = 0;
-        if (!rs.OpenQuery(recipeTable, recipeSql, nullptr)) {
+        if (!OpenWithKey(rs, recipeTable, recipeSql, recipe.m_idRecipe.GetText())) {
             recipe.Clear();
             return 2;
         }
@@ -143,6 +170,9 @@ int CCookbookDatabase::LoadRecipe(CRecipeData& recipe, BYTE parts)
 
 int CRMDatabase::LoadRecipe(CRecipeData& recipe, BYTE parts)
 {
+    // The reads of one recipe see one state of the cookbook, and take the
+    // file's lock once rather than for each statement.
+    CReadTransaction transaction(*this);
     const BYTE loaded = recipe.m_byLoadedParts;
     if (CCookbookDatabase::LoadRecipe(recipe, parts) == 2)
         return 2;
@@ -159,11 +189,9 @@ void CRMDatabase::ReadRecipeReferences(CRecipeData& recipe)
         references.DeleteAll();
     CPortRecordset rs(this);
     CString name = SchemaName(kShowReferences);
-    CString condition = IdCondition(kRefItemLinkId, recipe.m_idRecipe.GetText()) + " AND " +
-                        IdCondition(kRefItemLinkType, "R");
+    CString condition = ParameterCondition(kRefItemLinkId) + " AND " + IdCondition(kRefItemLinkType, "R");
     CString sql = BuildSelect(name, nullptr, condition, nullptr);
-    rs.m_nParams = 0;
-    if (!rs.OpenQuery(name, sql, nullptr))
+    if (!OpenWithKey(rs, name, sql, recipe.m_idRecipe.GetText()))
         return;
     while (!rs.IsEOF()) {
         auto* reference = new RefListItem;
@@ -257,10 +285,8 @@ void CCookbookDatabase::GetEmbeddedRecipes(const CRecordId& recipeId, CCustObLis
     CPortRecordset rs(this);
     CString name = SchemaName(kShowEmbeddedRecipes);
     // The view's columns are unqualified (a qualified name fails on a view).
-    CString sql = BuildSelect(name, nullptr, IdCondition(kQuantityRecipe, recipeId.GetText()),
-                              SchemaName(kQuantityQuantity));
-    rs.m_nParams = 0;
-    if (rs.OpenQuery(name, sql, nullptr)) {
+    CString sql = BuildSelect(name, nullptr, ParameterCondition(kQuantityRecipe), SchemaName(kQuantityQuantity));
+    if (OpenWithKey(rs, name, sql, recipeId.GetText())) {
         while (!rs.IsEOF()) {
             auto line = std::make_unique<CIngData>();
             ReadQuantityRow(*line, rs);

@@ -328,10 +328,10 @@ BOOL CCookbookDatabase::GetRecipeListItem(CRecipeListItem* pItem, int mode)
     if (!pItem)
         return FALSE;
     CloseMain();
-    CString condition;
+    CString condition, key;
     switch (mode) {
-    case 0: condition = IdCondition(kRecipeTitle, pItem->m_strName); break;
-    case 1: condition = IdCondition(kRecipeId, pItem->m_id.GetText()); break;
+    case 0: condition = ParameterCondition(kRecipeTitle); key = pItem->m_strName; break;
+    case 1: condition = ParameterCondition(kRecipeId); key = pItem->m_id.GetText(); break;
     default: return FALSE;
     }
     if (!m_pMainRecordset)
@@ -339,8 +339,7 @@ BOOL CCookbookDatabase::GetRecipeListItem(CRecipeListItem* pItem, int mode)
     CString query = LoadStringById(kRecipeListItemQuery);
     CString sql = BuildSelect(query, nullptr, condition, nullptr);
     CPortRecordset& rs = *m_pMainRecordset;
-    rs.m_nParams = 0;
-    if (!rs.OpenQuery(query, sql, nullptr))
+    if (!OpenWithKey(rs, query, sql, key))
         return FALSE;
     if (rs.IsBOF() && rs.IsEOF())
         return FALSE;

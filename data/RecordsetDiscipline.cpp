@@ -26,6 +26,16 @@ BOOL CCookbookDatabase::OpenTable(UINT nameId, const char* condition, CPortRecor
     return rs->OpenQuery(name, sql, nullptr);
 }
 
+BOOL CCookbookDatabase::OpenWithKey(CPortRecordset& rs, const char* name, const char* sql, const char* key)
+{
+    if (rs.IsOpen())
+        rs.Close();
+    rs.m_nParams = 1;
+    rs.m_nParamColumn = CPortRecordset::kTextParameter;
+    rs.m_strParam = key ? key : "";
+    return rs.OpenQuery(name, sql, nullptr);
+}
+
 BOOL CCookbookDatabase::RequeryRecordset(CRecordset& rs, const char* name, const char* sql)
 {
     return RequeryOrOpenRecordset(rs, name, sql, CRecordset::none);

@@ -9,6 +9,11 @@ CString SchemaName(UINT id)
     return name;
 }
 
+CString ParameterCondition(UINT columnId)
+{
+    return SchemaName(columnId) + "=?";
+}
+
 CString IdCondition(UINT columnId, const char* value)
 {
     return SqlEquals(SchemaName(columnId), value);

@@ -228,3 +228,5 @@ CString SchemaName(UINT id);
 
 // The column of that id = the value, quoted (SqlEquals).
 CString IdCondition(UINT columnId, const char* value);
+// The column of that id = the statement's parameter: "column=?".
+CString ParameterCondition(UINT columnId);

@@ -1,7 +1,9 @@
-// 20,000 ingredient lines written through column buffers and the cookbook's INSERT
-// builder, and read back through the generic record set, against the same rows
-// written and read with the SQLite C library in the same run. Both sides work in
-// one transaction, so the figures show the layers rather than the disk's syncs.
+// 20,000 ingredient lines written through column buffers (the prepared INSERT,
+// and the INSERT text per row) and read back through the generic record set,
+// against the same rows written and read with plain ODBC calls and with the
+// SQLite C library in the same run. Every side works in one transaction, so the
+// figures show the layers rather than the disk's syncs. The ratios to plain
+// ODBC are printed at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -11,13 +13,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CookbookDatabase.h"
 #include "CookbookPaths.h"
 #include "MultiRecordColumn.h"
 #include "PortRecordset.h"
+#include "SchemaIds.h"
 
 namespace fs = std::filesystem;
 
@@ -79,21 +85,17 @@ Line LineOf(int i)
     return l;
 }
 
-// String ids of QUANTITY's columns.
-enum : UINT { kRecipe = 9301, kType = 9302, kItem = 9303, kMax = 9304, kMin = 9305, kUnit = 9306,
-              kPreparation = 9307, kOptional = 9308 };
 
-void InsertThroughColumnBuffers(CCookbookDatabase& db)
+void FillColumnBuffers(CMultiRecordColumn (&c)[8])
 {
-    CMultiRecordColumn c[8];
-    c[0].Init(SQL_VARCHAR, 6, kRows, kRecipe);
-    c[1].Init(SQL_VARCHAR, 1, kRows, kType);
-    c[2].Init(SQL_VARCHAR, 6, kRows, kItem);
-    c[3].Init(SQL_DOUBLE, 0, kRows, kMax);
-    c[4].Init(SQL_DOUBLE, 0, kRows, kMin);
-    c[5].Init(SQL_VARCHAR, 6, kRows, kUnit);
-    c[6].Init(SQL_VARCHAR, 80, kRows, kPreparation);
-    c[7].Init(SQL_SMALLINT, 0, kRows, kOptional);
+    c[0].Init(SQL_VARCHAR, 6, kRows, kQuantityRecipe);
+    c[1].Init(SQL_VARCHAR, 1, kRows, kQuantityType);
+    c[2].Init(SQL_VARCHAR, 6, kRows, kQuantityItem);
+    c[3].Init(SQL_DOUBLE, 0, kRows, kQuantityMax);
+    c[4].Init(SQL_DOUBLE, 0, kRows, kQuantityMin);
+    c[5].Init(SQL_VARCHAR, 6, kRows, kQuantityUnit);
+    c[6].Init(SQL_VARCHAR, 80, kRows, kQuantityPreparation);
+    c[7].Init(SQL_SMALLINT, 0, kRows, kQuantityOptional);
     for (int i = 0; i < kRows; ++i) {
         Line l = LineOf(i);
         c[0].SetText(l.recipe);
@@ -105,14 +107,26 @@ void InsertThroughColumnBuffers(CCookbookDatabase& db)
         c[6].SetText(l.preparation);
         c[7].SetFlag(l.optional);
     }
+}
+
+// bPrepared: InsertColumnRows; otherwise the INSERT text of each row.
+void InsertThroughColumnBuffers(CCookbookDatabase& db, bool bPrepared)
+{
+    CMultiRecordColumn c[8];
+    FillColumnBuffers(c);
     db.BeginTrans();
-    for (int i = 0; i < kRows; ++i)
-        if (!db.ExecuteStatement(db.BuildInsertColumns("QUANTITY", c, 8)))
+    if (bPrepared) {
+        if (!db.InsertColumnRows("QUANTITY", c, 8, kRows))
             throw std::runtime_error("insert failed");
+    } else {
+        for (int i = 0; i < kRows; ++i)
+            if (!db.ExecuteStatement(db.BuildInsertColumns("QUANTITY", c, 8)))
+                throw std::runtime_error("insert failed");
+    }
     db.CommitTrans();
 }
 
-void BM_InsertThroughColumnBuffers(benchmark::State& state)
+void InsertThroughColumnBuffersBench(benchmark::State& state, bool bPrepared)
 {
     PrepareOdbc();
     for (auto _ : state) {
@@ -121,11 +135,62 @@ void BM_InsertThroughColumnBuffers(benchmark::State& state)
         CCookbookDatabase db;
         db.Open(nullptr, FALSE, FALSE, ConnectText(path).c_str());
         state.ResumeTiming();
-        InsertThroughColumnBuffers(db);
+        InsertThroughColumnBuffers(db, bPrepared);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
+
+void BM_InsertThroughColumnBuffers(benchmark::State& state)
+{
+    InsertThroughColumnBuffersBench(state, true);
+}
 BENCHMARK(BM_InsertThroughColumnBuffers)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_InsertThroughInsertText(benchmark::State& state)
+{
+    InsertThroughColumnBuffersBench(state, false);
+}
+BENCHMARK(BM_InsertThroughInsertText)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same rows through plain ODBC calls: one prepared INSERT, its
+// parameters bound once to the row's buffers.
+void BM_InsertRawOdbc(benchmark::State& state)
+{
+    PrepareOdbc();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string path = FreshCookbook("bench-raw.prv");
+        CDatabase db;
+        db.Open(nullptr, FALSE, FALSE, ConnectText(path).c_str());
+        state.ResumeTiming();
+        COdbcStatement stmt = db.AllocStatement();
+        stmt.Prepare("INSERT INTO QUANTITY (RECIPE,TYPE,ITEM,MAX_QTY,MIN_QTY,UNIT,PREPARATN,OPTIONAL) "
+                     "VALUES (?,?,?,?,?,?,?,?)");
+        Line l{};
+        char type[2] = "I";
+        SQLLEN text = SQL_NTS, number = 0;
+        SQLHSTMT h = stmt.Handle();
+        auto bindText = [&](SQLUSMALLINT n, char* value, SQLULEN size) {
+            SQLBindParameter(h, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, size, 0, value, 0, &text);
+        };
+        bindText(1, l.recipe, 6);
+        bindText(2, type, 1);
+        bindText(3, l.item, 6);
+        SQLBindParameter(h, 4, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &l.maxQty, 0, &number);
+        SQLBindParameter(h, 5, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &l.minQty, 0, &number);
+        bindText(6, l.unit, 6);
+        bindText(7, l.preparation, 80);
+        SQLBindParameter(h, 8, SQL_PARAM_INPUT, SQL_C_SSHORT, SQL_SMALLINT, 0, 0, &l.optional, 0, &number);
+        db.BeginTrans();
+        for (int i = 0; i < kRows; ++i) {
+            l = LineOf(i);
+            stmt.Execute();
+        }
+        db.CommitTrans();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_InsertRawOdbc)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 struct Sqlite {
     explicit Sqlite(const std::string& path)
@@ -198,15 +263,21 @@ const std::string& FilledCookbook()
     return path;
 }
 
-void BM_ReadThroughPortRecordset(benchmark::State& state)
+// bAllColumns: every column of the table bound; otherwise the six read.
+void ReadThroughPortRecordset(benchmark::State& state, bool bAllColumns)
 {
     PrepareOdbc();
     CCookbookDatabase db;
     db.Open(nullptr, FALSE, FALSE, ConnectText(FilledCookbook()).c_str());
+    CStringList six;
+    for (UINT id : {kQuantityRecipe, kQuantityType, kQuantityItem, kQuantityMax, kQuantityPreparation, kQuantityOptional})
+        six.AddTail(LoadStringById(id));
+    const CString sql = bAllColumns ? CString("SELECT * FROM QUANTITY")
+                                    : CString("SELECT RECIPE,TYPE,ITEM,MAX_QTY,PREPARATN,OPTIONAL FROM QUANTITY");
     double checksum = 0;
     for (auto _ : state) {
         CPortRecordset rs(&db);
-        if (!rs.OpenQuery("QUANTITY", "SELECT * FROM QUANTITY", nullptr))
+        if (!rs.OpenQuery("QUANTITY", sql, bAllColumns ? nullptr : &six))
             throw std::runtime_error("open failed");
         int rows = 0;
         for (; !rs.IsEOF(); rs.MoveNext(), ++rows) {
@@ -215,12 +286,12 @@ void BM_ReadThroughPortRecordset(benchmark::State& state)
             double maxQty = 0;
             CString preparation;
             int16_t optional = 0;
-            rs.GetRecordIdById(kRecipe, recipe);
-            rs.GetCharById(kType, type);
-            rs.GetRecordIdById(kItem, item);
-            rs.GetDoubleById(kMax, maxQty);
-            rs.GetTextById(kPreparation, preparation);
-            rs.GetShortValueById(kOptional, optional);
+            rs.GetRecordIdById(kQuantityRecipe, recipe);
+            rs.GetCharById(kQuantityType, type);
+            rs.GetRecordIdById(kQuantityItem, item);
+            rs.GetDoubleById(kQuantityMax, maxQty);
+            rs.GetTextById(kQuantityPreparation, preparation);
+            rs.GetShortValueById(kQuantityOptional, optional);
             checksum += maxQty + optional + preparation.GetLength();
         }
         if (rows != kRows)
@@ -229,10 +300,22 @@ void BM_ReadThroughPortRecordset(benchmark::State& state)
     benchmark::DoNotOptimize(checksum);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
+
+void BM_ReadThroughPortRecordset(benchmark::State& state)
+{
+    ReadThroughPortRecordset(state, false);
+}
 BENCHMARK(BM_ReadThroughPortRecordset)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The driver's own floor: the same columns fetched with plain ODBC calls.
-void BM_ReadRawOdbc(benchmark::State& state)
+void BM_ReadThroughPortRecordsetAllColumns(benchmark::State& state)
+{
+    ReadThroughPortRecordset(state, true);
+}
+BENCHMARK(BM_ReadThroughPortRecordsetAllColumns)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The driver's own floor: the same columns fetched with plain ODBC calls,
+// the six read or every column of the table.
+void ReadRawOdbc(benchmark::State& state, bool bAllColumns)
 {
     PrepareOdbc();
     CDatabase db;
@@ -240,18 +323,34 @@ void BM_ReadRawOdbc(benchmark::State& state)
     double checksum = 0;
     for (auto _ : state) {
         COdbcStatement stmt = db.AllocStatement();
-        stmt.ExecDirect("SELECT * FROM QUANTITY");
+        stmt.ExecDirect(bAllColumns ? "SELECT * FROM QUANTITY"
+                                    : "SELECT RECIPE,TYPE,ITEM,MAX_QTY,PREPARATN,OPTIONAL FROM QUANTITY");
         int rows = 0;
         for (; stmt.Fetch() != SQL_NO_DATA; ++rows) {
-            CString recipe, type, item, preparation;
-            double maxQty = 0;
-            SQLSMALLINT optional = 0;
-            stmt.GetText(2, recipe);
-            stmt.GetText(3, type);
-            stmt.GetText(4, item);
-            stmt.GetValue(5, SQL_C_DOUBLE, &maxQty, sizeof maxQty);
-            stmt.GetText(8, preparation);
-            stmt.GetValue(9, SQL_C_SSHORT, &optional, sizeof optional);
+            CString recipe, type, item, unit, preparation, brand;
+            double maxQty = 0, minQty = 0;
+            SQLINTEGER line = 0;
+            SQLSMALLINT optional = 0, switched = 0;
+            if (bAllColumns) {
+                stmt.GetValue(1, SQL_C_SLONG, &line, sizeof line);
+                stmt.GetText(2, recipe);
+                stmt.GetText(3, type);
+                stmt.GetText(4, item);
+                stmt.GetValue(5, SQL_C_DOUBLE, &maxQty, sizeof maxQty);
+                stmt.GetValue(6, SQL_C_DOUBLE, &minQty, sizeof minQty);
+                stmt.GetText(7, unit);
+                stmt.GetText(8, preparation);
+                stmt.GetValue(9, SQL_C_SSHORT, &optional, sizeof optional);
+                stmt.GetValue(10, SQL_C_SSHORT, &switched, sizeof switched);
+                stmt.GetText(11, brand);
+            } else {
+                stmt.GetText(1, recipe);
+                stmt.GetText(2, type);
+                stmt.GetText(3, item);
+                stmt.GetValue(4, SQL_C_DOUBLE, &maxQty, sizeof maxQty);
+                stmt.GetText(5, preparation);
+                stmt.GetValue(6, SQL_C_SSHORT, &optional, sizeof optional);
+            }
             checksum += maxQty + optional + preparation.GetLength();
         }
         if (rows != kRows)
@@ -260,7 +359,18 @@ void BM_ReadRawOdbc(benchmark::State& state)
     benchmark::DoNotOptimize(checksum);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
+
+void BM_ReadRawOdbc(benchmark::State& state)
+{
+    ReadRawOdbc(state, false);
+}
 BENCHMARK(BM_ReadRawOdbc)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadRawOdbcAllColumns(benchmark::State& state)
+{
+    ReadRawOdbc(state, true);
+}
+BENCHMARK(BM_ReadRawOdbcAllColumns)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadDirectSqlite(benchmark::State& state)
 {
@@ -286,6 +396,45 @@ void BM_ReadDirectSqlite(benchmark::State& state)
 }
 BENCHMARK(BM_ReadDirectSqlite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Remembers each benchmark's real time per item, and prints the ratios of our
+// layers to plain ODBC when the run is over.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
+                m_time[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const std::pair<const char*, const char*> pairs[] = {
+            {"BM_InsertThroughColumnBuffers", "BM_InsertRawOdbc"},
+            {"BM_InsertThroughInsertText", "BM_InsertRawOdbc"},
+            {"BM_ReadThroughPortRecordset", "BM_ReadRawOdbc"},
+            {"BM_ReadThroughPortRecordsetAllColumns", "BM_ReadRawOdbcAllColumns"},
+            {"BM_InsertRawOdbc", "BM_InsertDirectSqlite"},
+            {"BM_ReadRawOdbc", "BM_ReadDirectSqlite"},
+        };
+        for (const auto& p : pairs)
+            if (m_time.count(p.first) && m_time.count(p.second) && m_time[p.first] > 0)
+                std::printf("speed of %s relative to %s: %.2f\n", p.first, p.second,
+                            m_time[p.second] / m_time[p.first]);
+    }
+
+private:
+    std::map<std::string, double> m_time;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

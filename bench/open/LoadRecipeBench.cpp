@@ -15,6 +15,7 @@
 #include "LaterReads.h"
 #include "PortRecordset.h"
 #include "RecipeData.h"
+#include "SchemaIds.h"
 
 namespace fs = std::filesystem;
 
@@ -39,11 +40,11 @@ std::vector<CRecordId> RecipeIds(CCookbookDatabase& db)
 {
     std::vector<CRecordId> ids;
     CPortRecordset rs(&db);
-    if (!db.OpenTable(9018, nullptr, &rs))  // RECIPE
+    if (!db.OpenTable(kRecipeTable, nullptr, &rs))
         throw std::runtime_error("cannot read the recipes");
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CRecordId id;
-        rs.GetRecordIdById(9241, id);
+        rs.GetRecordIdById(kRecipeId, id);
         ids.push_back(id);
     }
     return ids;

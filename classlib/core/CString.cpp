@@ -238,9 +238,16 @@ void CString::FormatV(const char* format, va_list args)
 
 BOOL CString::LoadString(UINT id)
 {
-    // Texts of the table are at most a few thousand characters (SQL texts).
+    // Most texts are short: a buffer on the stack first; the longest texts
+    // of the table are a few thousand characters (SQL texts).
+    char small[512];
+    int n = VxcLoadString(id, small, static_cast<int>(sizeof small));
+    if (n < static_cast<int>(sizeof small) - 1) {
+        m_s.assign(small, static_cast<size_t>(n > 0 ? n : 0));
+        return n > 0;
+    }
     std::vector<char> buf(8192);
-    int n = VxcLoadString(id, buf.data(), static_cast<int>(buf.size()));
+    n = VxcLoadString(id, buf.data(), static_cast<int>(buf.size()));
     m_s.assign(buf.data(), static_cast<size_t>(n > 0 ? n : 0));
     return n > 0;
 }

@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -100,6 +101,71 @@ void CDatabase::ReadCapabilities()
     SQLUSMALLINT txn = SQL_TC_NONE;
     Check(SQLGetInfo(hdbc, SQL_TXN_CAPABLE, &txn, sizeof txn, &length));
     m_bTransactions = txn != SQL_TC_NONE;
+
+    SQLUINTEGER getData = 0;
+    if (SQL_SUCCEEDED(SQLGetInfo(hdbc, SQL_GETDATA_EXTENSIONS, &getData, sizeof getData, &length)))
+        m_bGetDataBound = (getData & SQL_GD_BOUND) != 0;
+    else
+        m_bGetDataBound = FALSE;
+}
+
+const std::vector<CDatabase::ColumnDescription>* CDatabase::FindDescription(const CString& sql) const
+{
+    auto it = m_descriptions.find(sql);
+    return it == m_descriptions.end() ? nullptr : &it->second;
+}
+
+void CDatabase::RememberDescription(const CString& sql, std::vector<ColumnDescription> columns)
+{
+    m_descriptions[sql] = std::move(columns);
+}
+
+COdbcStatement CDatabase::TakePreparedStatement(const CString& sql, BOOL& prepared)
+{
+    for (auto it = m_prepared.begin(); it != m_prepared.end(); ++it) {
+        if (it->first == sql) {
+            COdbcStatement stmt = std::move(it->second);
+            m_prepared.erase(it);
+            prepared = TRUE;
+            return stmt;
+        }
+    }
+    prepared = FALSE;
+    return AllocStatement();
+}
+
+void CDatabase::KeepPreparedStatement(const CString& sql, COdbcStatement stmt)
+{
+    const size_t kKept = 32;
+    if (!IsOpen() || !stmt.IsAllocated())
+        return;
+    SQLHSTMT h = stmt.Handle();
+    if (!SQL_SUCCEEDED(SQLFreeStmt(h, SQL_CLOSE)) || !SQL_SUCCEEDED(SQLFreeStmt(h, SQL_UNBIND)))
+        return;  // dropped with stmt
+    try {
+        stmt.ResetParameters();
+    } catch (const CDBException&) {
+        return;
+    }
+    m_prepared.emplace_front(sql, std::move(stmt));
+    while (m_prepared.size() > kKept)
+        m_prepared.pop_back();
+}
+
+BOOL CDatabase::ChangesSchema(const char* sql)
+{
+    if (!sql)
+        return FALSE;
+    while (*sql == ' ' || *sql == '\t' || *sql == '\r' || *sql == '\n')
+        ++sql;
+    for (const char* word : {"CREATE", "DROP", "ALTER"}) {
+        size_t i = 0;
+        while (word[i] && std::toupper(static_cast<unsigned char>(sql[i])) == word[i])
+            ++i;
+        if (!word[i])
+            return TRUE;
+    }
+    return FALSE;
 }
 
 void CDatabase::Close()
@@ -109,10 +175,13 @@ void CDatabase::Close()
     for (CRecordset* rs : open)
         rs->Close();
     m_recordsets.clear();
+    m_prepared.clear();  // the statements go before their connection
     m_connection.reset();
     m_bInTransaction = FALSE;
     m_bUpdatable = FALSE;
     m_bTransactions = FALSE;
+    m_bGetDataBound = FALSE;
+    ForgetDescriptions();
     m_strConnect.Empty();
 }
 
@@ -188,6 +257,10 @@ COdbcStatement CDatabase::AllocStatement()
 
 BOOL CDatabase::ExecuteSQL(LPCSTR lpszSQL)
 {
+    if (ChangesSchema(lpszSQL)) {
+        ForgetDescriptions();
+        ForgetPreparedStatements();
+    }
     COdbcStatement stmt = AllocStatement();
     CallWaiting([&] { return stmt.ExecDirect(lpszSQL ? lpszSQL : ""); });
     return TRUE;

@@ -2,6 +2,8 @@
 // The class library's ODBC database: one connection, opened with an "ODBC;"
 // connect text, with its updatable flag, transactions and direct execution.
 
+#include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -34,6 +36,43 @@ public:
     const CString& GetConnect() const { return m_strConnect; }
     BOOL CanUpdate() const { return IsOpen() && m_bUpdatable; }
     BOOL CanTransact() const { return IsOpen() && m_bTransactions; }
+    // The driver reads a column with SQLGetData after binding it
+    // (SQL_GD_BOUND): record sets then bind and fall back for long values.
+    BOOL CanGetBoundData() const { return IsOpen() && m_bGetDataBound; }
+
+    // One result column as the driver describes it.
+    struct ColumnDescription {
+        CString name;
+        SQLSMALLINT sqlType = 0;
+        SQLULEN precision = 0;
+        SQLSMALLINT scale = 0;
+        SQLSMALLINT nullable = 0;
+    };
+    // The description of a statement's columns, remembered for the connection
+    // by the statement's text: a statement is described once, not each time
+    // it is opened. A statement that changes the schema (CREATE, DROP, ALTER)
+    // run through ExecuteSQL, and Close, forget every description.
+    const std::vector<ColumnDescription>* FindDescription(const CString& sql) const;
+    void RememberDescription(const CString& sql, std::vector<ColumnDescription> columns);
+    void ForgetDescriptions()
+    {
+        m_descriptions.clear();
+        ++m_nDescriptionGeneration;
+    }
+    // Counts the times descriptions were forgotten: columns made from a
+    // description of an older generation may be out of date.
+    unsigned GetDescriptionGeneration() const { return m_nDescriptionGeneration; }
+    // TRUE for a statement that may change what a description says.
+    static BOOL ChangesSchema(const char* sql);
+
+    // Prepared statements kept for the connection by their text, so that a
+    // record set opened again on the same text (with new parameters) runs
+    // what the driver prepared before. Take gives a kept one (prepared TRUE)
+    // or a new one; Keep takes it back with its cursor closed and its
+    // parameters and columns unbound (a few of the last used are kept).
+    COdbcStatement TakePreparedStatement(const CString& sql, BOOL& prepared);
+    void KeepPreparedStatement(const CString& sql, COdbcStatement stmt);
+    void ForgetPreparedStatements() { m_prepared.clear(); }
 
     // Manual commit between BeginTrans and CommitTrans or Rollback. FALSE when
     // the connection cannot transact or a transaction is already open.
@@ -74,6 +113,10 @@ protected:
     CString m_strConnect;
 
 private:
+    std::map<CString, std::vector<ColumnDescription>> m_descriptions;
+    unsigned m_nDescriptionGeneration = 0;
+    std::list<std::pair<CString, COdbcStatement>> m_prepared;  // the last kept first
+    BOOL m_bGetDataBound = FALSE;
     friend class CRecordset;
     void AttachRecordset(CRecordset* rs);
     void DetachRecordset(CRecordset* rs);

@@ -91,12 +91,22 @@ std::string OdbcTextToDriver(const char* text, size_t length)
 
 CString OdbcTextFromDriver(const char* text, size_t length)
 {
-    std::string out;
+    return CString(OdbcBytesFromDriver(text, length));
+}
+
+std::string OdbcBytesFromDriver(const char* text, size_t length)
+{
     if (!text)
-        return CString();
-    out.reserve(length);
+        return std::string();
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-    for (size_t i = 0; i < length;) {
+    size_t ascii = 0;
+    while (ascii < length && p[ascii] < 0x80)
+        ++ascii;
+    if (ascii == length)
+        return std::string(text, length);  // the usual case: nothing to convert
+    std::string out(text, ascii);
+    out.reserve(length);
+    for (size_t i = ascii; i < length;) {
         if (p[i] < 0x80) {
             out += static_cast<char>(p[i]);
             ++i;
@@ -112,5 +122,5 @@ CString OdbcTextFromDriver(const char* text, size_t length)
             i += n;
         }
     }
-    return CString(out);
+    return out;
 }

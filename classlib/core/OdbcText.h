@@ -20,6 +20,8 @@ inline std::string OdbcTextToDriver(const CString& text)
 // byte that is not part of a valid UTF-8 sequence is kept as it is (older files
 // hold Windows-1252 bytes directly).
 CString OdbcTextFromDriver(const char* text, size_t length);
+// The same, as the bytes of a std::string.
+std::string OdbcBytesFromDriver(const char* text, size_t length);
 inline CString OdbcTextFromDriver(const std::string& text)
 {
     return OdbcTextFromDriver(text.data(), text.size());

@@ -1,7 +1,10 @@
 #include "Recordset.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+
+#include "OdbcText.h"
 
 IMPLEMENT_DYNAMIC(CRecordset, CObject)
 
@@ -167,10 +170,6 @@ BOOL CRecordset::Open(UINT nOpenType, LPCSTR lpszSQL, DWORD dwOptions)
     if (TrimmedLeft(m_strRequestSQL).IsEmpty())
         throw MakeDbError(kDbErrorEmptySql, "The record set has no SQL statement.");
     try {
-        if (!m_stmt.IsAllocated()) {
-            m_stmt.Allocate(m_pDatabase->GetConnectionHandle());
-            OnSetOptions(m_stmt.Handle());
-        }
         m_pDatabase->AttachRecordset(this);
         m_bOpen = true;
         Execute();
@@ -183,7 +182,8 @@ BOOL CRecordset::Open(UINT nOpenType, LPCSTR lpszSQL, DWORD dwOptions)
 
 void CRecordset::Close()
 {
-    m_stmt.Free();
+    ReleaseStatement();
+    m_bound.clear();
     if (m_bOpen && m_pDatabase)
         m_pDatabase->DetachRecordset(this);
     m_bOpen = false;
@@ -218,6 +218,15 @@ void CRecordset::CollectBindings()
     m_dirty.assign(m_fields.size(), 0);
 }
 
+const CString& CRecordset::TableName() const
+{
+    if (!m_bTableNameKnown) {
+        m_strTableName = SingleTableOf(m_strSQL);
+        m_bTableNameKnown = true;
+    }
+    return m_strTableName;
+}
+
 CString CRecordset::BuildSql() const
 {
     CString sql = TrimmedLeft(m_strRequestSQL);
@@ -242,14 +251,26 @@ CString CRecordset::BuildSql() const
 void CRecordset::Execute()
 {
     CollectBindings();
-    m_strSQL = BuildSql();
-    m_strTableName = SingleTableOf(m_strSQL);
+    CString sql = BuildSql();
+    if (sql != m_strSQL)
+        m_bTableNameKnown = false;  // found when a write or GetTableName asks
+    m_strSQL = sql;
     m_rows.clear();
     m_bAllFetched = false;
     m_editMode = EditMode::none;
 
+    // The same text again (a requery, or an open on a text the connection
+    // prepared before) runs the statement the driver already prepared.
+    if (!m_stmt.IsAllocated() || m_strPreparedSQL.IsEmpty() || m_strPreparedSQL != m_strSQL) {
+        ReleaseStatement();
+        BOOL prepared = FALSE;
+        m_stmt = m_pDatabase->TakePreparedStatement(m_strSQL, prepared);
+        OnSetOptions(m_stmt.Handle());
+        if (!prepared)
+            CallWaiting([&] { return m_stmt.Prepare(m_strSQL); });
+        m_strPreparedSQL = m_strSQL;
+    }
     m_stmt.ResetParameters();
-    CallWaiting([&] { return m_stmt.Prepare(m_strSQL); });
     SQLUSMALLINT number = 1;
     for (const RfxBinding& p : m_params)
         BindCell(m_stmt, number++, p, CellFromMember(p));
@@ -260,6 +281,7 @@ void CRecordset::Execute()
     if (m_fields.size() > static_cast<size_t>(columns))
         throw MakeDbError(kDbErrorFieldMismatch,
                           "The record set binds more fields than the statement has columns.");
+    BindColumns();
     m_nCurrent = -1;
     m_bBOF = FALSE;
     m_bEOF = FALSE;
@@ -340,9 +362,100 @@ bool CRecordset::FetchRow()
     Row row;
     row.cells.reserve(m_fields.size());
     for (size_t i = 0; i < m_fields.size(); ++i)
-        row.cells.push_back(ReadColumn(m_fields[i], static_cast<SQLUSMALLINT>(i + 1)));
+        row.cells.push_back(i < m_bound.size() && m_bound[i].bound
+                                ? BoundCell(i)
+                                : ReadColumn(m_fields[i], static_cast<SQLUSMALLINT>(i + 1)));
     m_rows.push_back(std::move(row));
     return true;
+}
+
+void CRecordset::ReleaseStatement()
+{
+    if (m_stmt.IsAllocated() && !m_strPreparedSQL.IsEmpty() && m_pDatabase && m_pDatabase->IsOpen())
+        m_pDatabase->KeepPreparedStatement(m_strPreparedSQL, std::move(m_stmt));
+    m_stmt.Free();
+    m_strPreparedSQL.Empty();
+}
+
+void CRecordset::BindColumns()
+{
+    SQLFreeStmt(m_stmt.Handle(), SQL_UNBIND);
+    m_bound.clear();
+    if (!m_pDatabase || !m_pDatabase->CanGetBoundData())
+        return;
+    m_bound.resize(m_fields.size());
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const RfxBinding& b = m_fields[i];
+        BoundColumn& column = m_bound[i];
+        SQLSMALLINT cType = SQL_C_CHAR;
+        size_t size = 0;
+        switch (b.kind) {
+        case RfxKind::Text:
+            // Room for the usual value in the driver's encoding; longer ones
+            // are read again whole.
+            size = static_cast<size_t>(std::clamp(4 * b.maxLength + 1, 64, 1024));
+            break;
+        case RfxKind::Short: cType = SQL_C_SSHORT; size = sizeof(SQLSMALLINT); break;
+        case RfxKind::Long:
+        case RfxKind::Bool: cType = SQL_C_SLONG; size = sizeof(SQLINTEGER); break;
+        case RfxKind::Byte: cType = SQL_C_UTINYINT; size = sizeof(SQLCHAR); break;
+        case RfxKind::Single: cType = SQL_C_FLOAT; size = sizeof(SQLREAL); break;
+        case RfxKind::Double: cType = SQL_C_DOUBLE; size = sizeof(SQLDOUBLE); break;
+        case RfxKind::Date: cType = SQL_C_TIMESTAMP; size = sizeof(SQL_TIMESTAMP_STRUCT); break;
+        case RfxKind::Binary:
+        case RfxKind::Skip: continue;  // read with SQLGetData
+        }
+        column.buffer.assign(size, 0);
+        SQLRETURN rc = SQLBindCol(m_stmt.Handle(), static_cast<SQLUSMALLINT>(i + 1), cType, column.buffer.data(),
+                                  static_cast<SQLLEN>(size), &column.indicator);
+        column.bound = SQL_SUCCEEDED(rc);
+    }
+}
+
+CRecordset::Cell CRecordset::BoundCell(size_t field)
+{
+    const BoundColumn& column = m_bound[field];
+    const RfxBinding& b = m_fields[field];
+    Cell c;
+    if (column.indicator == SQL_NULL_DATA) {
+        c.null = true;
+        return c;
+    }
+    c.null = false;
+    const char* data = column.buffer.data();
+    switch (b.kind) {
+    case RfxKind::Text:
+        if (column.indicator == SQL_NO_TOTAL || column.indicator < 0 ||
+            static_cast<size_t>(column.indicator) >= column.buffer.size())
+            return ReadColumn(b, static_cast<SQLUSMALLINT>(field + 1));  // cut short: read it whole
+        c.bytes = OdbcBytesFromDriver(data, static_cast<size_t>(column.indicator));
+        break;
+    case RfxKind::Short: {
+        SQLSMALLINT v;
+        std::memcpy(&v, data, sizeof v);
+        c.number = v;
+        break;
+    }
+    case RfxKind::Long:
+    case RfxKind::Bool: {
+        SQLINTEGER v;
+        std::memcpy(&v, data, sizeof v);
+        c.number = b.kind == RfxKind::Bool ? (v != 0) : v;
+        break;
+    }
+    case RfxKind::Byte: c.number = static_cast<unsigned char>(data[0]); break;
+    case RfxKind::Single: {
+        SQLREAL v;
+        std::memcpy(&v, data, sizeof v);
+        c.real = v;
+        break;
+    }
+    case RfxKind::Double: std::memcpy(&c.real, data, sizeof c.real); break;
+    case RfxKind::Date: std::memcpy(&c.time, data, sizeof c.time); break;
+    case RfxKind::Binary:
+    case RfxKind::Skip: break;
+    }
+    return c;
 }
 
 void CRecordset::FetchAll()
@@ -602,13 +715,13 @@ void CRecordset::SetFieldDirty(void* pv, BOOL bDirty)
 
 BOOL CRecordset::CanUpdate() const
 {
-    return m_bOpen && m_pDatabase && m_pDatabase->CanUpdate() && !m_strTableName.IsEmpty() &&
+    return m_bOpen && m_pDatabase && m_pDatabase->CanUpdate() && !TableName().IsEmpty() &&
            !(m_dwOptions & (readOnly | appendOnly));
 }
 
 BOOL CRecordset::CanAppend() const
 {
-    return m_bOpen && m_pDatabase && m_pDatabase->CanUpdate() && !m_strTableName.IsEmpty() &&
+    return m_bOpen && m_pDatabase && m_pDatabase->CanUpdate() && !TableName().IsEmpty() &&
            !(m_dwOptions & readOnly);
 }
 
@@ -732,7 +845,7 @@ CString CRecordset::BuildRowCondition(const Row& row, std::vector<std::pair<size
 void CRecordset::CheckSingleRow(const CString& condition, const std::vector<std::pair<size_t, Cell>>& keys)
 {
     COdbcStatement stmt = m_pDatabase->AllocStatement();
-    CString sql = CString("SELECT COUNT(*) FROM ") + m_strTableName + " WHERE " + condition;
+    CString sql = CString("SELECT COUNT(*) FROM ") + TableName() + " WHERE " + condition;
     CallWaiting([&] { return stmt.Prepare(sql); });
     SQLUSMALLINT number = 1;
     for (const auto& k : keys)
@@ -793,7 +906,7 @@ BOOL CRecordset::Update()
         CString condition = BuildRowCondition(row, keys);
         CheckSingleRow(condition, keys);
         values.insert(values.end(), keys.begin(), keys.end());
-        RunWrite(CString("UPDATE ") + m_strTableName + " SET " + assignments + " WHERE " + condition,
+        RunWrite(CString("UPDATE ") + TableName() + " SET " + assignments + " WHERE " + condition,
                  values, true);
         for (size_t i = 0; i < m_fields.size(); ++i)
             if (m_fields[i].kind != RfxKind::Skip)
@@ -826,7 +939,7 @@ BOOL CRecordset::Update()
         CancelUpdate();
         return FALSE;
     }
-    RunWrite(CString("INSERT INTO ") + m_strTableName + " (" + columns + ") VALUES (" + marks + ")", values,
+    RunWrite(CString("INSERT INTO ") + TableName() + " (" + columns + ") VALUES (" + marks + ")", values,
              true);
     CancelUpdate();  // back to the row that was current; the new row shows after Requery
     return TRUE;
@@ -841,7 +954,7 @@ void CRecordset::Delete()
     std::vector<std::pair<size_t, Cell>> keys;
     CString condition = BuildRowCondition(row, keys);
     CheckSingleRow(condition, keys);
-    RunWrite(CString("DELETE FROM ") + m_strTableName + " WHERE " + condition, keys, true);
+    RunWrite(CString("DELETE FROM ") + TableName() + " WHERE " + condition, keys, true);
     row.deleted = true;
     m_editMode = EditMode::none;
 }

@@ -69,7 +69,7 @@ public:
     void SetFieldDirty(void* pv, BOOL bDirty = TRUE);
 
     const CString& GetSQL() const { return m_strSQL; }
-    const CString& GetTableName() const { return m_strTableName; }
+    const CString& GetTableName() const { return TableName(); }
     SQLHSTMT GetStatementHandle() const { return m_stmt.Handle(); }
 
     virtual CString GetDefaultConnect();
@@ -119,6 +119,12 @@ private:
     bool FetchRow();
     void FetchAll();
     Cell ReadColumn(const RfxBinding& b, SQLUSMALLINT column);
+    // Binds the fields to buffers of their own, so one fetch fills a row; a
+    // text longer than its buffer is read again whole (SQLGetData).
+    void BindColumns();
+    // Gives the statement back to the connection's kept ones (or drops it).
+    void ReleaseStatement();
+    Cell BoundCell(size_t field);
     // Moves to the first undeleted row at or after (or before) index.
     void SeekForward(LONG index);
     void SeekBackward(LONG index);
@@ -138,7 +144,16 @@ private:
     void RunWrite(const CString& sql, const std::vector<std::pair<size_t, Cell>>& values,
                   bool expectOneRow);
 
+    // A field's buffer while the columns are bound.
+    struct BoundColumn {
+        bool bound = false;
+        std::vector<char> buffer;
+        SQLLEN indicator = 0;
+    };
+
     COdbcStatement m_stmt;
+    CString m_strPreparedSQL;  // the text m_stmt holds prepared, run again unprepared
+    std::vector<BoundColumn> m_bound;
     std::unique_ptr<CDatabase> m_ownDatabase;  // made from GetDefaultConnect when none was given
     std::vector<RfxBinding> m_fields;
     std::vector<RfxBinding> m_params;
@@ -147,7 +162,10 @@ private:
     std::vector<char> m_dirty;  // per field: written by the pending Update
     CString m_strRequestSQL;
     CString m_strSQL;
-    CString m_strTableName;
+    // The one table of the statement, or empty; worked out when first asked.
+    const CString& TableName() const;
+    mutable CString m_strTableName;
+    mutable bool m_bTableNameKnown = false;
     UINT m_nOpenType = snapshot;
     DWORD m_dwOptions = none;
     LONG m_nCurrent = -1;

@@ -1,9 +1,6 @@
 #pragma once
-// Recipe loading and opening call on reads whose modules are not in this build
-// yet: a recipe's list entry by id, an item's categories and the meal plan
-// cache. This database object does them as those modules will, so that the
-// whole load can be tested and measured now. Drop each override when its
-// module arrives.
+// The database object of the read tests and benchmarks, with the cache that
+// opening fills in reach.
 
 #include <string>
 #include <vector>
@@ -13,11 +10,6 @@
 
 class CLaterReadsDatabase : public CRMDatabase {
 public:
-    BOOL GetRecipeListItem(CRecipeListItem* pItem, int mode) override;
-    void ReadCategoryRow(CategoryListItem& node, CPortRecordset& rs) override;
-    BOOL GetItemCategories(const CRecordId& itemId, CCustObList& categories, char kind) override;
-    CItemArray& LoadMealPlanCache(CItemArray& items) override;
-
     // The cache that opening fills.
     CItemArray& MealPlanCache() { return m_MealPlanCache; }
 };

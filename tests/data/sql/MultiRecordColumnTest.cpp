@@ -4,11 +4,12 @@
 #include <string>
 
 #include "MultiRecordColumn.h"
+#include "SchemaIds.h"
 #include "TestSupport.h"
 
 namespace {
 
-const UINT kTitleId = 9244;  // TITLE
+const UINT kTitleId = kRecipeTitle;
 
 TEST(MultiRecordColumn, PackedTextsReadBackInOrderAndWrap)
 {

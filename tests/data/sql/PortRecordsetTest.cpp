@@ -394,3 +394,67 @@ TEST_F(PortRecordsetTest, AnOwnerGivesItsConnectionOnOpen)
 }
 
 }  // namespace
+
+namespace {
+
+// Statements are described and prepared once per connection: opened again
+// (by this record set or another) with a new key they read the new rows, and
+// a change of the schema is seen by the next open.
+TEST_F(PortRecordsetTest, PreparedAndDescribedOnceYetAlwaysCurrent)
+{
+    m_db.ExecuteSQL("INSERT INTO RECIPE (RECIPE, TITLE) VALUES ('000001','Pie'),('000002','Tart')");
+    m_db.ExecuteSQL("CREATE VIEW TITLES AS SELECT RECIPE, TITLE FROM RECIPE");
+    const char sql[] = "SELECT * FROM TITLES WHERE RECIPE=?";
+    auto titleOf = [&](CPortRecordset& rs, const char* id) {
+        rs.m_nParams = 1;
+        rs.m_nParamColumn = CPortRecordset::kTextParameter;
+        rs.m_strParam = id;
+        CString title = "(none)";
+        if (rs.OpenQuery("TITLES", sql, nullptr) && !rs.IsEOF())
+            rs.GetTextByName("TITLE", title);
+        rs.Close();
+        return std::string(title.c_str());
+    };
+    CPortRecordset first(&m_db), second(&m_db);
+    EXPECT_EQ(titleOf(first, "000001"), "Pie");
+    EXPECT_EQ(titleOf(first, "000002"), "Tart");
+    EXPECT_EQ(titleOf(second, "000001"), "Pie") << "another record set on the same text";
+    m_db.ExecuteSQL("UPDATE RECIPE SET TITLE='Apple pie' WHERE RECIPE='000001'");
+    EXPECT_EQ(titleOf(first, "000001"), "Apple pie");
+
+    m_db.ExecuteSQL("DROP VIEW TITLES");
+    m_db.ExecuteSQL("CREATE VIEW TITLES AS SELECT RECIPE, SUBTITLE, TITLE FROM RECIPE");
+    m_db.ExecuteSQL("UPDATE RECIPE SET SUBTITLE='with cream' WHERE RECIPE='000002'");
+    EXPECT_EQ(titleOf(first, "000002"), "Tart");
+    first.m_nParams = 1;
+    first.m_strParam = "000002";
+    ASSERT_TRUE(first.OpenQuery("TITLES", sql, nullptr));
+    EXPECT_EQ(first.m_columns.GetSize(), 3) << "the new view's columns";
+    CString subtitle;
+    EXPECT_TRUE(first.GetTextByName("SUBTITLE", subtitle));
+    EXPECT_STREQ(subtitle, "with cream");
+}
+
+// A text longer than a bound buffer is read whole, among short ones.
+TEST_F(PortRecordsetTest, LongTextsAmongShortOnesAreReadWhole)
+{
+    std::string longText(70000, 'x');
+    for (size_t i = 0; i < longText.size(); i += 97)
+        longText[i] = static_cast<char>('a' + i % 26);
+    CString insert = CString("INSERT INTO TYPES (ID, T_TEXT, T_LONG) VALUES (3, 'short', '") + longText.c_str() + "')";
+    m_db.ExecuteSQL(insert);
+    CPortRecordset rs(&m_db);
+    ASSERT_TRUE(rs.OpenQuery("TYPES", "SELECT * FROM TYPES WHERE ID>=2 ORDER BY ID", nullptr));
+    CString text, shortText;
+    rs.MoveNext();  // the row of NULLs first
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_TRUE(rs.GetTextByName("T_LONG", text));
+    EXPECT_EQ(text.str(), longText);
+    EXPECT_TRUE(rs.GetTextByName("T_TEXT", shortText));
+    EXPECT_STREQ(shortText, "short");
+    rs.MovePrev();
+    EXPECT_TRUE(rs.GetTextByName("T_LONG", text));
+    EXPECT_TRUE(text.IsEmpty()) << "the NULL row again";
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -282,6 +283,57 @@ TEST_F(StatementRunnerTest, HostileValuesGoThroughEveryBuilderUnchanged)
         EXPECT_EQ(StoredCount(m_db, "SELECT COUNT(*) FROM RECIPE"), before - 1) << "DeleteRowsInTransaction: " << v;
     }
     EXPECT_EQ(StoredText(m_db, "SELECT TITLE FROM RECIPE WHERE RECIPE='999000'"), "kept");
+}
+
+// The prepared INSERT of column buffers stores what the INSERT text would.
+TEST_F(StatementRunnerTest, InsertColumnRowsStoresWhatTheInsertTextWould)
+{
+    const char* const titles[] = {"O'Brien", "NULL", "", kHostile, kCremeBrulee, "1 OR 1=1"};
+    const int kRows = static_cast<int>(std::size(titles));
+    auto fill = [&](CMultiRecordColumn (&c)[4], int firstId) {
+        c[0].Init(SQL_VARCHAR, 6, kRows, kRecipeId);
+        c[1].Init(SQL_VARCHAR, 80, kRows, kRecipeTitle);
+        c[2].Init(SQL_SMALLINT, 0, kRows, 9246);  // SERVINGS
+        c[3].Init(SQL_DOUBLE, 0, kRows, 9248);    // COST
+        for (int i = 0; i < kRows; ++i) {
+            CString id;
+            id.Format("%06d", firstId + i);
+            c[0].SetText(id);
+            c[1].SetText(titles[i]);
+            c[2].SetShort(static_cast<int16_t>(i - 2));
+            c[3].SetDouble(0.5 * i);
+        }
+    };
+    CMultiRecordColumn asText[4], asParameters[4];
+    fill(asText, 1);
+    fill(asParameters, 101);
+    for (int i = 0; i < kRows; ++i)
+        ASSERT_TRUE(m_db.ExecuteStatement(m_db.BuildInsertColumns("RECIPE", asText, 4)));
+    ASSERT_TRUE(m_db.InsertColumnRows("RECIPE", asParameters, 4, kRows));
+    auto rows = [&](const char* range) {
+        return StoredText(m_db, CString("SELECT group_concat(hex(TITLE)||typeof(TITLE)||SERVINGS||typeof(SERVINGS)||"
+                                        "COST||typeof(COST), '/') FROM (SELECT * FROM RECIPE WHERE ") +
+                                    range + " ORDER BY RECIPE)");
+    };
+    EXPECT_EQ(rows("RECIPE < '000100'"), rows("RECIPE > '000100'"));
+    EXPECT_EQ(StoredCount(m_db, "SELECT COUNT(*) FROM RECIPE"), 2 * kRows);
+
+    // Every digit of a number is kept.
+    CMultiRecordColumn precise[2];
+    precise[0].Init(SQL_VARCHAR, 6, 1, kRecipeId);
+    precise[1].Init(SQL_DOUBLE, 0, 1, 9248);
+    precise[0].SetText("000200");
+    precise[1].SetDouble(0.1234567891);
+    ASSERT_TRUE(m_db.InsertColumnRows("RECIPE", precise, 2, 1));
+    EXPECT_EQ(StoredText(m_db, "SELECT printf('%.10f', COST) FROM RECIPE WHERE RECIPE='000200'"), "0.1234567891");
+
+    // A refused row is shown and answered.
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    precise[0].SetText("000300");
+    precise[1].SetDouble(1);
+    EXPECT_FALSE(m_db.InsertColumnRows("NOWHERE", precise, 2, 1));
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
 TEST_F(StatementRunnerTest, BinaryValuesAreWrittenWhole)

@@ -22,6 +22,8 @@
 #include "RecipeListItem.h"
 #include "RecipeReport.h"
 #include "ReportFixture.h"
+#include "ShopMgr.h"
+#include "ShoppingPrint.h"
 
 namespace {
 
@@ -278,6 +280,19 @@ TEST_F(ReportsTest, ExportAndPrintFailures)
     EXPECT_EQ(PrintRecipe(lasagne, nullptr), 0);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text.rfind("Unable to open file:  ", 0), 0u);
+}
+
+TEST_F(ReportsTest, ShoppingListPrintout)
+{
+    CShopMgr manager;
+    manager.OpenList("week");  // a list with no file yet: an empty one
+    ASSERT_TRUE(manager.AddRecipeById(kLasagne, 4, nullptr));
+    std::string path = PrintTo("shopping.txt", kFormatPlainText);
+    ASSERT_TRUE(PrintShoppingList(manager, CShopMgr::kByIngredient, 0));
+    std::string text = ReadText(path);
+    EXPECT_NE(text.find("Summary of Ingredients"), std::string::npos) << text;
+    EXPECT_NE(text.find("lasagne sheet"), std::string::npos) << text;
+    EXPECT_NE(text.find("mozzarella cheese"), std::string::npos) << text;
 }
 
 // The Rich Text as LibreOffice reads it: the paragraphs of our plain text,

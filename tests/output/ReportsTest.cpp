@@ -169,7 +169,7 @@ TEST_F(ReportsTest, MealPlanAndSpecials)
     specials.Add(new CMenuRecipe(0, CRecordId("000006"), "Cr\xeapes with Lemon and Sugar"));
     path = PrintTo("specials.txt", kFormatPlainText);
     ASSERT_EQ(PrintSpecials(specials, nullptr), 1);
-    ExpectGolden(ReadText(path), "specials.txt");
+    ExpectGolden(ReadText(path), "personal-list.txt");
 }
 
 TEST_F(ReportsTest, MealPlanItemRules)

@@ -200,8 +200,8 @@ int PreparePrinter()
     SystemSettings* settings = Settings();
     CWnd* main = AfxGetMainWnd();
     CPrintDialog dialog(FALSE, PD_NOSELECTION | PD_NOPAGENUMS | PD_SHOWHELP | PD_USEDEVMODECOPIES, main);
-    const uint32_t savedHelp = g_nHelpContext;
-    g_nHelpContext = kHelpPrintDialog;
+    CHelpTopicKeeper helpTopic;
+    helpTopic.Keep(kHelpPrintDialog);
     const INT_PTR answer = dialog.DoModal();
     int result = static_cast<int>(answer);
     if (answer == IDOK) {
@@ -232,7 +232,6 @@ int PreparePrinter()
             result = 1;
         }
     }
-    g_nHelpContext = savedHelp;
     return result;
 }
 
@@ -286,8 +285,7 @@ void CPageSetupDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CPageSetupDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_nSavedHelp = g_nHelpContext;
-    g_nHelpContext = kHelpPageSetup;
+    m_helpTopic.Keep(kHelpPageSetup);
     for (UINT id = IDS_PAPER_WINDOWS; id <= IDS_PAPER_INSIGNIA; ++id)
         SendDlgItemMessage(537, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LoadStringById(id).c_str()));
     SendDlgItemMessage(537, LB_SETCURSEL, static_cast<WPARAM>(m_nPaperChoice), 0);
@@ -383,7 +381,7 @@ void CPageSetupDlg::OnHelp()
 void CPageSetupDlg::OnDestroy()
 {
     CDialog::OnDestroy();
-    g_nHelpContext = m_nSavedHelp;
+    m_helpTopic.Restore();
 }
 
 // ---- Print Preferences ----
@@ -428,8 +426,7 @@ void CPrintPrefsDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CPrintPrefsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_nSavedHelp = g_nHelpContext;
-    g_nHelpContext = kHelpPrintPrefs;
+    m_helpTopic.Keep(kHelpPrintPrefs);
     for (UINT id = IDS_TEMPLATE_FIRST; id <= IDS_TEMPLATE_LAST; ++id)
         SendDlgItemMessage(546, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LoadStringById(id).c_str()));
     SendDlgItemMessage(546, CB_SETCURSEL, static_cast<WPARAM>(m_nTemplate), 0);
@@ -451,5 +448,5 @@ void CPrintPrefsDlg::OnHelp()
 void CPrintPrefsDlg::OnDestroy()
 {
     CDialog::OnDestroy();
-    g_nHelpContext = m_nSavedHelp;
+    m_helpTopic.Restore();
 }

@@ -8,6 +8,7 @@
 
 #include "CString.h"
 #include "Dialog.h"
+#include "HelpTopicKeeper.h"
 #include "PrintJobs.h"
 #include "RecordId.h"
 #include "System.h"
@@ -77,7 +78,7 @@ private:
     bool ValidateMargins();
     double ReadMargin(int id);
 
-    uint32_t m_nSavedHelp = 0;
+    CHelpTopicKeeper m_helpTopic;
 };
 
 class CPrintPrefsDlg : public CDialog {
@@ -103,5 +104,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    uint32_t m_nSavedHelp = 0;
+    CHelpTopicKeeper m_helpTopic;
 };

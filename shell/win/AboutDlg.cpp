@@ -15,7 +15,7 @@ CAboutDlg::CAboutDlg(CWnd* pParent) : CDialog(IDD_ABOUT, pParent)
 BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_nSavedHelpContext = g_nHelpContext;
+    m_helpTopic.Keep();
     SetDlgItemText(IDC_ABOUT_BUILD_DATE, kBuildDate);
     CenterOverParent(AfxGetMainWnd(), this);
     return TRUE;
@@ -23,6 +23,6 @@ BOOL CAboutDlg::OnInitDialog()
 
 void CAboutDlg::OnDestroy()
 {
-    g_nHelpContext = m_nSavedHelpContext;
+    m_helpTopic.Restore();
     CDialog::OnDestroy();
 }

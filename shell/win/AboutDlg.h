@@ -1,6 +1,7 @@
 #pragma once
 // The About box: the product, its version and the build date.
 
+#include "HelpTopicKeeper.h"
 #include <cstdint>
 
 #include "ClassLibUi.h"
@@ -19,5 +20,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    uint32_t m_nSavedHelpContext = 0;
+    CHelpTopicKeeper m_helpTopic;
 };

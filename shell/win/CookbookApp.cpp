@@ -19,6 +19,7 @@
 #include "ErrorReporter.h"
 #include "FaceButton.h"
 #include "FaceNames.h"
+#include "HelpTopicKeeper.h"
 #include "MediaPathDialog.h"
 #include "Messages.h"
 #include "MJWindow.h"
@@ -520,8 +521,8 @@ void CCookbookApp::OnViewFont()
 {
     if (!g_pSystem)
         return;
-    uint32_t savedHelp = g_nHelpContext;
-    g_nHelpContext = kFontHelpContext;
+    CHelpTopicKeeper helpTopic;
+    helpTopic.Keep(kFontHelpContext);
     SystemSettings& settings = g_pSystem->GetSettings();
     LOGFONTA font = GdiSurface::ToLogFont(settings.font);
     font.lfWidth = 0;  // the stored width is the point size, not a character width
@@ -536,7 +537,6 @@ void CCookbookApp::OnViewFont()
         g_bRepaintAll = true;
         RedrawForFont();
     }
-    g_nHelpContext = savedHelp;
 }
 
 void CCookbookApp::RedrawForFont()

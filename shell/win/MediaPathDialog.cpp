@@ -20,9 +20,7 @@ MediaPathDialog::MediaPathDialog(CWnd* pParent) : CDialog(IDD_SET_MEDIA_PATH, pP
 BOOL MediaPathDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_nSavedHelpContext = g_nHelpContext;
-    m_bHelpContextSaved = TRUE;
-    g_nHelpContext = kHelpTopic;
+    m_helpTopic.Keep(kHelpTopic);
     CenterOverParent(m_pParentWnd, this);
     m_edit.SubclassDlgItem(IDC_MEDIA_DIRECTORY, this);
 
@@ -75,9 +73,6 @@ void MediaPathDialog::OnHelp()
 
 void MediaPathDialog::OnDestroy()
 {
-    if (m_bHelpContextSaved) {
-        g_nHelpContext = m_nSavedHelpContext;
-        m_bHelpContextSaved = FALSE;
-    }
+    m_helpTopic.Restore();
     CDialog::OnDestroy();
 }

@@ -3,6 +3,7 @@
 // sounds, kept as "MediaPath" in the cookbook's section of the settings file.
 // Run modally by the main frame.
 
+#include "HelpTopicKeeper.h"
 #include <cstdint>
 
 #include "CString.h"
@@ -29,8 +30,7 @@ protected:
     afx_msg void OnDestroy();
 
     CEdit m_edit;
-    uint32_t m_nSavedHelpContext = 0;
-    BOOL m_bHelpContextSaved = FALSE;
+    CHelpTopicKeeper m_helpTopic;
 
     DECLARE_MESSAGE_MAP()
 };

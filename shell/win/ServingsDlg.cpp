@@ -58,8 +58,7 @@ BOOL CServingsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     // 1. The help topic by the calling form's kind.
-    m_nSavedHelpContext = g_nHelpContext;
-    m_bHelpContextSaved = true;
+    m_helpTopic.Keep();
     switch (m_nFormKind) {
     case FORM_RECIPE_LIST:
     case FORM_RECIPE_VIEW:
@@ -150,9 +149,6 @@ void CServingsDlg::OnHelp()
 
 void CServingsDlg::OnDestroy()
 {
-    if (m_bHelpContextSaved) {
-        g_nHelpContext = m_nSavedHelpContext;
-        m_bHelpContextSaved = false;
-    }
+    m_helpTopic.Restore();
     CDialog::OnDestroy();
 }

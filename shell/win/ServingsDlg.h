@@ -3,6 +3,7 @@
 // viewed recipe, meal plan or the Specials list is scaled to. The caller reads
 // the result after OK; after Cancel it holds the current servings.
 
+#include "HelpTopicKeeper.h"
 #include <cstdint>
 
 #include "Controls.h"
@@ -42,8 +43,7 @@ protected:
 
     CButton m_Choices[4];  // Halve, Double, Set to, Restore
     CServingsEdit m_Edit;
-    uint32_t m_nSavedHelpContext = 0;
-    bool m_bHelpContextSaved = false;
+    CHelpTopicKeeper m_helpTopic;
     bool m_bOpened = false;  // the edit's own first text is no typing
 
     DECLARE_MESSAGE_MAP()

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "HelpTopicKeeper.h"
 #include "AppGlobals.h"
 #include "CString.h"
 #include "ProgramPaths.h"
@@ -136,8 +137,8 @@ int16_t CSpellChecker::CheckText(char* pszText, int32_t nSize, int16_t& nFlags)
 
 int16_t CheckSpelling(CString* const* ppTexts, int nCount, bool& bChanged)
 {
-    uint32_t savedHelp = g_nHelpContext;
-    g_nHelpContext = kSpellHelpContext;
+    CHelpTopicKeeper helpTopic;
+    helpTopic.Keep(kSpellHelpContext);
     int16_t result = 0;
     {
         CSpellChecker checker;
@@ -159,6 +160,5 @@ int16_t CheckSpelling(CString* const* ppTexts, int nCount, bool& bChanged)
             }
         }
     }
-    g_nHelpContext = savedHelp;
     return result;
 }

@@ -1,5 +1,6 @@
 // The load rules of the recipe and meal plan documents, against a database
-// that counts its calls and keeps what it was asked for.
+// that counts its calls and keeps what it was asked for, and the parts the
+// view's printing adds.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "CookbookDatabase.h"
 #include "CurrentRecipe.h"
+#include "RecipePrintParts.h"
 
 namespace {
 
@@ -140,6 +142,41 @@ TEST_F(DocumentLoad, MealPlansAreReadEveryTime)
     EXPECT_STREQ(plan.m_idMenu.GetText(), "000010");
 
     EXPECT_EQ(LoadMealPlanRecord(&db, plan, CRecordId("000011")), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RecipePrintParts, MaskAndReloadByPrintout)
+{
+    const struct {
+        bool nutrition;
+        int templateNumber;
+        BYTE parts;
+        bool load;
+    } rows[] = {
+        {false, 1, 0x11, false}, {false, 2, 0x11, false}, {true, 1, 0x15, true},
+        {false, 3, 0x13, true},  {false, 4, 0x13, true},  {true, 4, 0x17, true},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(r.parts, RecipePrintParts(r.nutrition, r.templateNumber)) << r.templateNumber;
+        EXPECT_EQ(r.load, PrintNeedsLoad(RecipePrintParts(r.nutrition, r.templateNumber)));
+    }
+}
+
+// Printing with the nutrition after the view loaded 0x19: one database call
+// for the nutrition, and the view's next load reads again what the byte lost.
+TEST_F(DocumentLoad, PrintingAfterTheViewReadsOnlyWhatItAdds)
+{
+    LoadCurrentRecipe(&db, a, 0x19);
+    BYTE print = RecipePrintParts(true, 1);
+    ASSERT_TRUE(PrintNeedsLoad(print));
+    LoadCurrentRecipe(&db, a, print);
+    EXPECT_EQ(db.lastPartsRead, RECIPE_PART_NUTRITION);
+    LoadCurrentRecipe(&db, a, 0x19);
+    EXPECT_EQ(db.recipeCalls, 3);
+    EXPECT_EQ(db.lastPartsRead, RECIPE_PART_REFERENCES);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "AppFixture.h"
 #include "AppGlobals.h"
 #include "BrowsingForms.h"
+#include "CategoryListItem.h"
 #include "CategoryForm.h"
 #include "FirstForm.h"
 #include "PngImage.h"
@@ -157,7 +158,29 @@ TEST_F(CategoryFormTest, BackFromTheTopLeavesTheTreeAndTheHelpContextReturns)
     EXPECT_EQ(before, g_nHelpContext);
 }
 
-TEST_F(CategoryFormTest, MealPlanTreeAndACategoryWithNothingInIt)
+TEST_F(CategoryFormTest, ALevelWithGapsInItsKeysAndAnIdAbove65535)
+{
+    OpenRecipeTree();
+    Navigator().DeleteAll();
+    const struct {
+        int16_t key;
+        const char* name;
+        uint32_t id;
+    } nodes[] = {{0, "First", 5}, {3, "After a gap", 70000}, {4, "Last", 12}};
+    for (const auto& n : nodes) {
+        auto* node = new CategoryListItem;
+        node->m_nRelIndex = n.key;
+        node->m_strName = n.name;
+        node->m_id.SetNumber(n.id);
+        Navigator().AddItem(node);
+    }
+    Form()->ShowLevel(2);
+    EXPECT_EQ((std::vector<std::string>{"Recipes", "    First", "    After a gap", "    Last"}), Rows());
+    EXPECT_EQ(70000u, Form()->GetList().GetItemData(2)) << "the whole id, not its low word";
+    EXPECT_EQ(2, Form()->GetList().GetCurSel());
+}
+
+TEST_F(CategoryFormTest, MealPlanTreeAndShowWithoutASelection)
 {
     auto* start = dynamic_cast<CFirstForm*>(Navigator().GetCurrentForm());
     ASSERT_NE(nullptr, start);

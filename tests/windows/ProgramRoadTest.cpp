@@ -115,9 +115,13 @@ TEST_F(ProgramRoadTest, StartRecipesACategoryAndBack)
     ::GetWindowRect(frame, &r);
     POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     ::ScreenToClient(start, &centre);
-    ClickAt(start, centre, Delivery::Post);
-
-    HWND list = WaitForControl(main, IDC_CATEGORY_LIST);
+    // The area answers clicks once it has been painted, which the test
+    // cannot see from outside: it clicks again until the form changes.
+    HWND list = nullptr;
+    for (int attempt = 0; attempt < 20 && !list; ++attempt) {
+        ClickAt(start, centre, Delivery::Post);
+        PumpUntil([&] { return (list = FindChild(main, IDC_CATEGORY_LIST)) != nullptr; }, 1000);
+    }
     ASSERT_NE(nullptr, list) << "Recipes opens the category form";
     EXPECT_EQ((std::vector<std::string>{"Recipes", "    Main Ingredient", "    Cuisine", "    Occasion", "    Diet"}),
               Rows(list));

@@ -24,6 +24,9 @@ public:
     // Item data of the heading row.
     static constexpr DWORD_PTR kHeadingRow = 999999;
 
+    // Shows the navigator's current level again with that row selected.
+    void ShowLevel(int nSelect);
+
     CListBox& GetList() { return m_List; }
     int16_t GetTreeKind() const { return m_nFormKind; }
     const CFramedPicture* GetPicture() const { return m_pPicture.get(); }
@@ -41,7 +44,6 @@ protected:
 
 private:
     void FillLevel();
-    void ShowLevel(int nSelect);
 
     HACCEL m_hAccel = nullptr;
     std::unique_ptr<ColourTable> m_pColours;

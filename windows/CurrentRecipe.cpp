@@ -48,5 +48,11 @@ CMenuData* LoadMealPlanRecord(CCookbookDatabase* pDatabase, CMenuData& plan, con
     plan.m_idMenu = id;
     if (!pDatabase || pDatabase->LoadMealPlan(plan) == kLoadFailed)
         return nullptr;
+    // The database answers success for an id without a meal plan row and
+    // leaves the record empty: that plan is not there either.
+    if (plan.m_strName.IsEmpty() && plan.GetItems().IsEmpty()) {
+        plan.Clear();
+        return nullptr;
+    }
     return &plan;
 }

@@ -18,5 +18,6 @@ extern CRecipeData g_CurrentRecipe;
 CRecipeData* LoadCurrentRecipe(CCookbookDatabase* pDatabase, const CRecordId& id, BYTE parts);
 
 // Empties plan and fills it with meal plan id; the empty id gives an empty
-// (new) plan without asking the database. Null when the plan is not found.
+// (new) plan without asking the database. Null when the plan is not found,
+// also when the database reads nothing for the id and calls it success.
 CMenuData* LoadMealPlanRecord(CCookbookDatabase* pDatabase, CMenuData& plan, const CRecordId& id);

@@ -37,9 +37,13 @@ public:
         recipe.m_byLoadedParts = parts;
         return 0;
     }
+    std::set<std::string> rowless{"000012"};  // read "successfully" as nothing
+
     int LoadMealPlan(CMenuData& plan) override
     {
         ++planCalls;
+        if (rowless.count(plan.m_idMenu.GetText()))
+            return 0;
         if (!plans.count(plan.m_idMenu.GetText()))
             return 2;
         plan.m_strName = "Weekend";
@@ -142,6 +146,8 @@ TEST_F(DocumentLoad, MealPlansAreReadEveryTime)
     EXPECT_STREQ(plan.m_idMenu.GetText(), "000010");
 
     EXPECT_EQ(LoadMealPlanRecord(&db, plan, CRecordId("000011")), nullptr);
+    EXPECT_EQ(LoadMealPlanRecord(&db, plan, CRecordId("000012")), nullptr) << "no row, yet success";
+    EXPECT_TRUE(plan.m_idMenu.IsEmpty());
 }
 
 }  // namespace

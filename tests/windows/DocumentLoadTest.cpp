@@ -9,7 +9,7 @@
 
 #include "CookbookDatabase.h"
 #include "CurrentRecipe.h"
-#include "RecipePrintParts.h"
+#include "RecipeViewRules.h"
 
 namespace {
 
@@ -158,16 +158,16 @@ TEST(RecipePrintParts, MaskAndReloadByPrintout)
 {
     const struct {
         bool nutrition;
-        int templateNumber;
+        int recipeTemplate;
         BYTE parts;
         bool load;
     } rows[] = {
-        {false, 1, 0x11, false}, {false, 2, 0x11, false}, {true, 1, 0x15, true},
-        {false, 3, 0x13, true},  {false, 4, 0x13, true},  {true, 4, 0x17, true},
+        {false, 0, 0x11, false}, {false, 1, 0x11, false}, {true, 0, 0x15, true},
+        {false, 2, 0x13, true},  {false, 3, 0x13, true},  {true, 3, 0x17, true},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(r.parts, RecipePrintParts(r.nutrition, r.templateNumber)) << r.templateNumber;
-        EXPECT_EQ(r.load, PrintNeedsLoad(RecipePrintParts(r.nutrition, r.templateNumber)));
+        EXPECT_EQ(r.parts, RecipePrintParts(r.nutrition, r.recipeTemplate)) << r.recipeTemplate;
+        EXPECT_EQ(r.load, PrintNeedsLoad(RecipePrintParts(r.nutrition, r.recipeTemplate)));
     }
 }
 
@@ -176,7 +176,7 @@ TEST(RecipePrintParts, MaskAndReloadByPrintout)
 TEST_F(DocumentLoad, PrintingAfterTheViewReadsOnlyWhatItAdds)
 {
     LoadCurrentRecipe(&db, a, 0x19);
-    BYTE print = RecipePrintParts(true, 1);
+    BYTE print = RecipePrintParts(true, 0);
     ASSERT_TRUE(PrintNeedsLoad(print));
     LoadCurrentRecipe(&db, a, print);
     EXPECT_EQ(db.lastPartsRead, RECIPE_PART_NUTRITION);

@@ -296,3 +296,31 @@
 #define IDS_IMPORT_CATEGORIES_STEP  31503
 #define IDS_IMPORT_INGREDIENTS_STEP 31504
 #define IDS_IMPORT_DIRECTIONS_STEP  31505
+
+// The browsing forms: contents, category, recipe list and recipe view
+#define IDD_CATEGORY_FORM           555
+#define IDR_BROWSE_ACCEL            360
+#define IDC_FORM_ENTER              1
+#define IDC_FORM_BACK               116
+#define IDC_FORM_TITLE              117
+#define IDC_CATEGORY_LIST           118
+#define IDC_FORM_NUTRITION          132
+#define IDC_FORM_PHOTO              133
+#define IDC_FORM_INFO               135
+#define IDC_FORM_VIEW               152
+#define IDC_FORM_EDIT               153
+#define IDC_CATEGORY_CAPTION_FRAME  516
+#define IDC_CATEGORY_CAPTION        518
+#define IDC_CATEGORY_PICTURE_FRAME  519
+#define IDC_CATEGORY_PICTURE        520
+#define IDC_FORM_PREV               527
+#define IDC_FORM_NEXT               528
+#define ID_FORM_HELP                57668
+#define IDS_PICTURE_CAT16           108
+#define IDS_PICTURE_CAT256          109
+#define IDS_CATEGORY_CAPTION        24853
+#define IDS_COLOURS_CATEGORY        810
+#define IDS_COLOURS_CATEGORY_2      811
+#define IDS_COLOURS_CATEGORY_3      812
+#define IDS_COLOURS_CATEGORY_4      813
+#define IDS_COLOURS_CATEGORY_5      814

@@ -13,7 +13,8 @@ RESOURCE_FOLDER is the program's "resource" folder, whose pictures the program
 names with a leading "!": the start-up form's title (TITLE16.bmp in 16 colours,
 TITLE256.bmp in 256), its stripe (MJSTRIPE.bmp) and logo (LOGO.bmp), and the
 placeholder for pictures found nowhere (NOTFOUND.bmp) and the
-pictures of the progress windows (CLOCK.bmp, MJADMENU.bmp, MJADSHOP.bmp).
+pictures of the progress windows (CLOCK.bmp, MJADMENU.bmp, MJADSHOP.bmp) and the
+category form's picture (CAT16.bmp in 16 colours, CAT256.bmp in 256).
 
 Everything is drawn here from shapes and a small pixel font, so the build needs
 nothing but Python; the same input always gives the same bytes.
@@ -383,6 +384,23 @@ def glyph_print(c, x, y, ink):
     c.frame(x + 5, y + 11, x + 17, y + 17, own(ink, BLACK))
 
 
+def glyph_view(c, x, y, ink):
+    """An open eye."""
+    for a in range(0, 360, 4):
+        px = x + 11 + round(9 * math.cos(math.radians(a)))
+        py = y + 9 + round(5 * math.sin(math.radians(a)))
+        c.rect(px, py, px + 1, py + 1, own(ink, NAVY))
+    c.ellipse(x + 11, y + 9, 3, 3, own(ink, BLUE))
+    c.rect(x + 10, y + 8, x + 12, y + 10, own(ink, BLACK))
+
+
+def glyph_back(c, x, y, ink):
+    """An arrow pointing left."""
+    for i in range(7):
+        c.rect(x + 3 + i, y + 9 - i, x + 4 + i, y + 10 + i, own(ink, GREEN))
+    c.rect(x + 9, y + 6, x + 20, y + 13, own(ink, GREEN))
+
+
 BUTTONS = [
     ("STAR", "START", glyph_start),
     ("TOC", "CONTENTS", glyph_contents),
@@ -391,6 +409,9 @@ BUTTONS = [
     ("SHOP", "SHOPPING", glyph_shopping),
     ("CAL", "CALENDAR", glyph_calendar),
     ("PRINT", "PRINT", glyph_print),
+    # The browsing forms' own buttons.
+    ("VIEW", "SHOW", glyph_view),
+    ("BACK", "BACK", glyph_back),
 ]
 
 
@@ -503,6 +524,34 @@ def notfound_picture():
     return c
 
 
+def category_picture(bits):
+    """The category form's picture: a stack of recipe cards under a spoon; the
+    256-colour one with shaded cards."""
+    c = Canvas(224, 184, 0)
+    if bits == 8:
+        for y in range(184):
+            t = y / 183
+            c.rect(0, y, 224, y + 1, nearest(PALETTE_256, (int(255 - 40 * t), int(250 - 60 * t), int(214 - 90 * t))))
+        cards = [nearest(PALETTE_256, rgb) for rgb in ((250, 246, 236), (236, 226, 204), (220, 206, 176))]
+        ink = nearest(PALETTE_256, (120, 24, 20))
+        line = nearest(PALETTE_256, (150, 150, 170))
+    else:
+        c.rect(0, 0, 224, 184, YELLOW)
+        cards, ink, line = [WHITE, SILVER, WHITE], MAROON, GREY
+    for i, card in enumerate(reversed(cards)):
+        x0, y0 = 36 + 10 * (2 - i), 40 + 12 * (2 - i)
+        c.rect(x0, y0, x0 + 130, y0 + 90, card)
+        c.frame(x0, y0, x0 + 130, y0 + 90, GREY if bits != 8 else line)
+    x0, y0 = 36, 40
+    c.text(x0 + 10, y0 + 10, "RECIPES", 2, ink)
+    for row in range(36, 84, 10):
+        c.rect(x0 + 10, y0 + row, x0 + 120, y0 + row + 1, line)
+    c.ellipse(182, 46, 14, 10, GREY)
+    c.ellipse(182, 46, 10, 7, SILVER)
+    c.line(176, 56, 150, 150, GREY)
+    return c
+
+
 def clock_picture():
     c = Canvas(32, 32, SILVER)
     c.ellipse(16, 16, 14, 14, NAVY)
@@ -562,6 +611,8 @@ def main(bitmap_dir, resource_dir):
     write(os.path.join(resource_dir, "LOGO.bmp"), bmp_file(logo_picture(132, 64)))
     write(os.path.join(resource_dir, "NOTFOUND.bmp"), bmp_file(notfound_picture()))
     write(os.path.join(resource_dir, "CLOCK.bmp"), bmp_file(clock_picture()))
+    write(os.path.join(resource_dir, "CAT16.bmp"), bmp_file(category_picture(4), 4))
+    write(os.path.join(resource_dir, "CAT256.bmp"), bmp_file(category_picture(8), 8))
     write(os.path.join(resource_dir, "MJADMENU.bmp"), bmp_file(plan_picture()))
     write(os.path.join(resource_dir, "MJADSHOP.bmp"), bmp_file(basket_picture()))
 

@@ -5,7 +5,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
 
-packages=(cmake make g++ python3 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+packages=(cmake make g++ python3 libxtst6 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
   mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64 xvfb xauth x11-utils
   unixodbc unixodbc-dev libsqliteodbc sqlite3 libsqlite3-dev googletest libgtest-dev
   libbenchmark-dev fonts-liberation fonts-wine imagemagick libjpeg-dev clang libclang-rt-14-dev

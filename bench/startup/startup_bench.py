@@ -15,6 +15,7 @@ kept and put back afterwards.
 """
 
 import argparse
+import contextlib
 import os
 import re
 import shutil
@@ -60,25 +61,22 @@ def one_run(env, folder, exe):
     return elapsed
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    ap.add_argument("--build", default=os.path.join(os.environ.get("BUILD_DIR", os.path.join(TOP, "build")), "win"))
-    ap.add_argument("--runs", type=int, default=7)
-    ap.add_argument("--splash", action="store_true", help="start through splash.exe")
-    args = ap.parse_args()
-
-    args.build = os.path.abspath(args.build)
-    app = os.path.join(args.build, "app")
+@contextlib.contextmanager
+def program_folder(build):
+    """A copy of the build's program folder with the driver manager's files and
+    a display, as (env, folder); the prefix's settings file is put back and the
+    copy removed afterwards."""
+    app = os.path.join(build, "app")
     if not os.path.exists(os.path.join(app, "vxcmgr.exe")):
         sys.exit("no %s/vxcmgr.exe: build the Windows build first" % app)
     env = dict(os.environ)
-    env.setdefault("BUILD_DIR", os.path.dirname(os.path.abspath(args.build)))
+    env.setdefault("BUILD_DIR", os.path.dirname(os.path.abspath(build)))
     prefix = env.get("WINEPREFIX", os.path.join(env["BUILD_DIR"], "wineprefix"))
     settings = os.path.join(prefix, "drive_c", "windows", "VXCULINX.INI")
     kept = open(settings, "rb").read() if os.path.exists(settings) else None
 
     xvfb = None
-    work = tempfile.mkdtemp(prefix="startup-bench-", dir=args.build)
+    work = tempfile.mkdtemp(prefix="bench-", dir=build)
     try:
         if not env.get("DISPLAY"):
             n = next(i for i in range(90, 130) if not os.path.exists("/tmp/.X11-unix/X%d" % i))
@@ -100,15 +98,7 @@ def main():
 
         folder = os.path.join(work, "app")
         shutil.copytree(app, folder)
-        exe = "splash.exe" if args.splash else "vxcmgr.exe"
-        one_run(env, folder, exe)  # warm-up
-        times = []
-        for i in range(args.runs):
-            t = one_run(env, folder, exe)
-            times.append(t)
-            print("run %d: %.3f s" % (i + 1, t))
-        print("start-up to the main window (%s, %d runs): median %.3f s, min %.3f s, max %.3f s"
-              % (exe, len(times), statistics.median(times), min(times), max(times)))
+        yield env, folder
     finally:
         if xvfb:
             xvfb.terminate()
@@ -119,6 +109,25 @@ def main():
         else:
             with open(settings, "wb") as f:
                 f.write(kept)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--build", default=os.path.join(os.environ.get("BUILD_DIR", os.path.join(TOP, "build")), "win"))
+    ap.add_argument("--runs", type=int, default=7)
+    ap.add_argument("--splash", action="store_true", help="start through splash.exe")
+    args = ap.parse_args()
+
+    with program_folder(os.path.abspath(args.build)) as (env, folder):
+        exe = "splash.exe" if args.splash else "vxcmgr.exe"
+        one_run(env, folder, exe)  # warm-up
+        times = []
+        for i in range(args.runs):
+            t = one_run(env, folder, exe)
+            times.append(t)
+            print("run %d: %.3f s" % (i + 1, t))
+        print("start-up to the main window (%s, %d runs): median %.3f s, min %.3f s, max %.3f s"
+              % (exe, len(times), statistics.median(times), min(times), max(times)))
 
 
 if __name__ == "__main__":

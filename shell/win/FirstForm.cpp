@@ -120,13 +120,9 @@ BOOL CFirstForm::PreTranslateMessage(MSG* pMsg)
 
 BOOL CFirstForm::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    UINT id = LOWORD(wParam);
     // The tool bar's commands (Alt+G, Alt+C ...) belong to the tool form.
-    if (id >= IDC_TOOL_START && id <= IDC_TOOL_PRINT && lParam == 0) {
-        if (CToolForm* tool = g_pNavigator ? g_pNavigator->GetToolForm() : nullptr)
-            tool->SendMessage(WM_COMMAND, id, 0);
+    if (CToolForm::ForwardToolCommand(wParam, lParam))
         return TRUE;
-    }
     return CFormView::OnCommand(wParam, lParam);
 }
 

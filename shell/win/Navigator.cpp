@@ -13,6 +13,7 @@
 #include "resource.h"
 
 CNavigator* g_pNavigator = nullptr;
+FormRegistrar CNavigator::s_pfnRegistrar = nullptr;
 
 namespace {
 
@@ -49,13 +50,11 @@ void CNavigator::CreateDocTemplates()
                  RUNTIME_CLASS(CToolForm));
     MakeTemplate(FormTemplate::Start, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CGenericFrame),
                  RUNTIME_CLASS(CFirstForm));
-    // Not made yet: the templates of the contents (CTOCForm, 558), category
-    // (CCategoryForm, 555), list (CRecipeListForm, 565), recipe and meal plan
-    // view (CRecipeViewForm, 566, with CRcpDoc or CMenuDoc), shopping
-    // (CShopForm, 567), Specials (CPersonalMenuForm, 568), recipe edit
-    // (CRecipeEditForm, 569) and meal plan edit (CMenuEditForm, 627) forms.
-    // They come with their forms, through RegisterFormTemplate, in that order;
-    // until then switching to those kinds says so and stays.
+    // The other forms (contents, category, list, recipe and meal plan view,
+    // shopping, Specials, recipe and meal plan edit) register through the
+    // program's registrar; a kind whose form is not there says so and stays.
+    if (s_pfnRegistrar)
+        s_pfnRegistrar(*this);
 }
 
 void CNavigator::MakeTemplate(FormTemplate slot, const CRuntimeClass* pDoc, const CRuntimeClass* pFrame,

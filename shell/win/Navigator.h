@@ -42,6 +42,10 @@ enum class FormTemplate : int {
     Count
 };
 
+class CNavigator;
+// Registers the templates of forms that live above the shell.
+using FormRegistrar = void (*)(CNavigator& navigator);
+
 class CNavigator : public CCategoryArray {
 public:
     explicit CNavigator(CWnd* pMainFrame);
@@ -56,6 +60,10 @@ public:
     // serves it for the slot's form kinds. FALSE, and the caller keeps it,
     // when the slot is taken or there is no application.
     BOOL RegisterFormTemplate(FormTemplate slot, CDocTemplate* pTemplate);
+    // The program's forms are above the shell, which does not link them: the
+    // program names their registrar before start-up, and CreateDocTemplates
+    // runs it after making its own.
+    static void SetFormRegistrar(FormRegistrar registrar) { s_pfnRegistrar = registrar; }
     CDocTemplate* GetFormTemplate(FormTemplate slot) const;
     // The template slot of a form kind; FALSE for the kinds without a form.
     static BOOL TemplateSlotForKind(int16_t nKind, FormTemplate& slot);
@@ -110,6 +118,8 @@ private:
     void Push(int32_t lRecordId);
     void KeepCurrentAsPrevious();
     int16_t RefuseUnavailable();
+
+    static FormRegistrar s_pfnRegistrar;
 
     CRect m_rectForm;
     CString m_strTitle;

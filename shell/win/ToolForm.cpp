@@ -265,3 +265,13 @@ void CToolForm::OnExit()
     if (CMJWindow* main = dynamic_cast<CMJWindow*>(AfxGetMainWnd()))
         main->AskAndClose();
 }
+
+BOOL CToolForm::ForwardToolCommand(WPARAM wParam, LPARAM lParam)
+{
+    UINT id = LOWORD(wParam);
+    if (id < IDC_TOOL_START || id > IDC_TOOL_PRINT || lParam != 0)
+        return FALSE;
+    if (CToolForm* tool = g_pNavigator ? g_pNavigator->GetToolForm() : nullptr)
+        tool->SendMessage(WM_COMMAND, id, 0);
+    return TRUE;
+}

@@ -32,6 +32,10 @@ public:
         bool start, contents, mealPlans, shopping, print;
     };
     static KindButtons ButtonsForKind(int16_t nFormKind);
+    // A form's command that is the tool bar's (161 to 167 with no control,
+    // as its accelerators give them) goes to the tool form: TRUE when it was
+    // one of them.
+    static BOOL ForwardToolCommand(WPARAM wParam, LPARAM lParam);
 
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);

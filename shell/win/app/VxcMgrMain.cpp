@@ -1,11 +1,20 @@
 // The main program: one application object, built before the class
 // library's entry routine runs it. The program's own object adds what lives
-// above the shell: printing's set-up dialogs and the printer for the jobs.
+// above the shell: the registrar of the browsing forms, named before start-up
+// makes the navigator, printing's set-up dialogs and the printer for the jobs.
 
+#include "BrowsingForms.h"
 #include "CookbookApp.h"
+#include "Navigator.h"
 #include "PrintSetup.h"
 #include "System.h"
 #include "resource.h"
+
+namespace {
+
+const bool kFormsRegistered = (CNavigator::SetFormRegistrar(RegisterBrowsingForms), true);
+
+}  // namespace
 
 class CVxcMgrApp : public CCookbookApp {
 public:

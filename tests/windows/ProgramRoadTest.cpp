@@ -1,0 +1,148 @@
+// The road of showing a recipe in the real program, as far as its forms
+// stand: vxcmgr.exe started from a program folder of the test's own, with the
+// default cookbook and its photos; the start form's Recipes opens the recipe
+// category tree, a category opens its level and Back climbs again. The test
+// watches from outside, as a user would.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "CookbookPaths.h"
+#include "OdbcPaths.h"
+#include "OdbcTestEnv.h"
+#include "PngImage.h"
+#include "TestSupport.h"
+#include "WindowHarness.h"
+#include "resource.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kMainTitle[] = "Vexlor Culinex - FAVORITE";
+constexpr DWORD kStartMs = 60000;  // a first start under Wine is slow
+
+std::string ScreenshotPath(const std::string& name)
+{
+    std::string dir = BuildDir() + "/screenshots";
+    ::CreateDirectoryA(dir.c_str(), nullptr);
+    return dir + "/" + name;
+}
+
+class ProgramRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        OdbcTestEnv::Get();
+        fs::path app(VXC_APP_DIR);
+        fs::path to(m_dir.File("program"));
+        fs::create_directories(to / "FAVORITE");
+        for (const char* f : {"vxcmgr.exe", "MUSCROLL.DLL", "DADEZIV.dll"})
+            fs::copy_file(app / f, to / f);
+        fs::copy(app / "resource", to / "resource", fs::copy_options::recursive);
+        // The cookbook and its photos, as the build ships them.
+        for (const auto& entry : fs::directory_iterator(app / "FAVORITE"))
+            if (entry.path().extension() != ".PRV")
+                fs::copy_file(entry.path(), to / "FAVORITE" / entry.path().filename());
+        fs::copy_file(OdbcProgramPath(VXC_COOKBOOK_FAVORITE).c_str(), to / "FAVORITE" / "FAVORITE.PRV");
+        m_folder = WindowsPath(to.string());
+    }
+    void TearDown() override { m_program.Terminate(); }
+
+    HWND Start()
+    {
+        if (!m_program.Start(m_folder + "\\vxcmgr.exe", "", SW_SHOWNORMAL, m_folder))
+            return nullptr;
+        WindowQuery q;
+        q.title = kMainTitle;
+        q.processId = m_program.Id();
+        return WaitForTopLevelWindow(q, kStartMs);
+    }
+    static HWND WaitForControl(HWND main, int id)
+    {
+        HWND found = nullptr;
+        PumpUntil([&] { return (found = FindChild(main, id)) != nullptr && ::IsWindowVisible(found); }, kStartMs);
+        return found;
+    }
+    static std::string Title(HWND main) { return ControlText(FindChild(main, IDC_FORM_TITLE)); }
+    // Rows of another process's list box. Wine hands them across processes
+    // in wide characters, so they are asked for so.
+    static std::vector<std::string> Rows(HWND list)
+    {
+        std::vector<std::string> rows;
+        int count = static_cast<int>(::SendMessageW(list, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            wchar_t text[256] = {};
+            if (::SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) >= 255)
+                continue;
+            ::SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            char narrow[512] = {};
+            ::WideCharToMultiByte(CP_ACP, 0, text, -1, narrow, sizeof narrow, nullptr, nullptr);
+            rows.push_back(narrow);
+        }
+        return rows;
+    }
+    // Selects the row and double-clicks it, as the list tells its form.
+    static void DoubleClickRow(HWND list, int row)
+    {
+        ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+        SendNotification(list, LBN_DBLCLK);
+    }
+
+    TempDir m_dir;
+    std::string m_folder;
+    ChildProcess m_program;
+};
+
+TEST_F(ProgramRoadTest, StartRecipesACategoryAndBack)
+{
+    HWND main = Start();
+    ASSERT_NE(nullptr, main) << "the main window did not come up";
+
+    // The start form's Recipes area: a click where its frame is.
+    // (The framed area hides the frame control and paints in its place.)
+    HWND frame = nullptr;
+    PumpUntil([&] { return (frame = FindChild(main, IDC_FIRST_RECIPES_FRAME)) != nullptr; }, kStartMs);
+    ASSERT_NE(nullptr, frame);
+    HWND start = ::GetParent(frame);
+    RECT r;
+    ::GetWindowRect(frame, &r);
+    POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ::ScreenToClient(start, &centre);
+    // The area answers clicks once it has been painted, which the test
+    // cannot see from outside: it clicks again until the form changes.
+    HWND list = nullptr;
+    for (int attempt = 0; attempt < 20 && !list; ++attempt) {
+        ClickAt(start, centre, Delivery::Post);
+        PumpUntil([&] { return (list = FindChild(main, IDC_CATEGORY_LIST)) != nullptr; }, 1000);
+    }
+    ASSERT_NE(nullptr, list) << "Recipes opens the category form";
+    EXPECT_EQ((std::vector<std::string>{"Recipes", "    Main Ingredient", "    Cuisine", "    Occasion", "    Diet"}),
+              Rows(list));
+    EXPECT_EQ("Recipes", Title(main));
+
+    // Cuisine has a level of its own.
+    DoubleClickRow(list, 2);
+    EXPECT_EQ("Cuisine", Title(main));
+    std::vector<std::string> rows = Rows(list);
+    ASSERT_EQ(10u, rows.size());
+    EXPECT_EQ("    American", rows[1]);
+    EXPECT_EQ("    Mexican & Tex-Mex", rows[9]);
+    EXPECT_EQ(1, ::SendMessageA(list, LB_GETCURSEL, 0, 0));
+    PumpFor(500);
+    EXPECT_TRUE(SaveWindowPng(main, ScreenshotPath("program-category-level.png")));
+
+    // Back: the top level again, Cuisine selected.
+    ClickButton(FindChild(main, IDC_FORM_BACK));
+    PumpUntil([&] { return Title(main) == "Recipes"; }, kDefaultWaitMs);
+    EXPECT_EQ("Recipes", Title(main));
+    EXPECT_EQ(2, ::SendMessageA(list, LB_GETCURSEL, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#include "BrowsingForms.h"
+
+#include "CategoryForm.h"
+#include "FormFrames.h"
+#include "GenericDoc.h"
+#include "Navigator.h"
+#include "resource.h"
+
+namespace {
+
+void Register(CNavigator& navigator, FormTemplate slot, const CRuntimeClass* pDoc, const CRuntimeClass* pForm)
+{
+    auto* pTemplate = new CMultiDocTemplate(IDR_GENERIC_DOC, pDoc, RUNTIME_CLASS(CGenericFrame), pForm);
+    if (!navigator.RegisterFormTemplate(slot, pTemplate))
+        delete pTemplate;
+}
+
+}  // namespace
+
+void RegisterBrowsingForms(CNavigator& navigator)
+{
+    Register(navigator, FormTemplate::Category, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CCategoryForm));
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The category form: one level of the recipe or the meal plan category tree,
+// walked down until a category with recipes or meal plans opens their list.
+// The navigator holds the level, its title and the history of the walk; the
+// form shows that level, a picture and a caption.
+
+#include <memory>
+
+#include "ClassLibUi.h"
+#include "ColourTable.h"
+#include "FramedPicture.h"
+
+class CCategoryForm : public CFormView {
+    DECLARE_DYNCREATE(CCategoryForm)
+public:
+    CCategoryForm();
+    ~CCategoryForm() override;
+
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    // Item data of the heading row.
+    static constexpr DWORD_PTR kHeadingRow = 999999;
+
+    // Shows the navigator's current level again with that row selected.
+    void ShowLevel(int nSelect);
+
+    CListBox& GetList() { return m_List; }
+    int16_t GetTreeKind() const { return m_nFormKind; }
+    const CFramedPicture* GetPicture() const { return m_pPicture.get(); }
+    const CFramedPicture* GetCaption() const { return m_pCaption.get(); }
+
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnDestroy();
+    afx_msg void OnShow();
+    afx_msg void OnBack();
+    afx_msg void OnEnter();
+    afx_msg void OnHelp();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void FillLevel();
+
+    HACCEL m_hAccel = nullptr;
+    std::unique_ptr<ColourTable> m_pColours;
+    CFont m_fontTitle;
+    CFont m_fontList;
+    CBrush m_brBackground;
+    CBrush m_brList;
+    int16_t m_nFormKind = 0;
+    CListBox m_List;
+    CBitmapButton m_btnShow;
+    CBitmapButton m_btnBack;
+    std::unique_ptr<CFramedPicture> m_pCaption;
+    std::unique_ptr<CFramedPicture> m_pPicture;
+    uint32_t m_nPreviousHelpContext = 0;
+};

@@ -11,31 +11,15 @@
 #include <vector>
 
 #include "CategoryListItem.h"
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "LoadStatus.h"
 #include "PortRecordset.h"
 #include "PortRowSource.h"
 #include "SplashLink.h"
+#include "SchemaIds.h"
 #include "resource.h"
 
 namespace {
-
-// Names in the string table.
-enum : UINT {
-    kCategoryTable = 9032,     // HICAT
-    kRecipeCategories = 9101,  // ShowRecipeCats
-    kMealPlanCategories = 9108,  // ShowMenuCats
-    kCategoryId = 9290,
-    kCategoryParent = 9291,
-    kCategoryName = 9292,
-    kCategoryType = 9293,
-    kCategoryHasRecipes = 9294,
-    kCategoryHasMenus = 9295,
-    kCategoryRelIndex = 9296,
-    kCategoryFirstKid = 9297,
-    kCategorySibling = 9298,
-    kItemColumn = 9283,        // ITEM of the attached-category queries
-};
 
 // The status display of the tree read: the picture "!CLOCK", closing itself
 // after 8 seconds, modeless, two lines.
@@ -171,7 +155,7 @@ BOOL CCookbookDatabase::GetItemCategories(const CRecordId& itemId, CCustObList& 
     if (!queryId)
         return FALSE;
     CString query = LoadStringById(queryId);
-    CString sql = BuildSelect(query, nullptr, LoadStringById(kItemColumn) + "=?", nullptr);
+    CString sql = BuildSelect(query, nullptr, LoadStringById(kCatItemItem) + "=?", nullptr);
     // ITEM is the queries' first column, so the parameter takes its type.
     rs.m_nParams = 1;
     rs.m_nParamColumn = 0;

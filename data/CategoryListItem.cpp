@@ -2,25 +2,9 @@
 
 #include "RecordArchive.h"
 #include "RowSource.h"
+#include "SchemaIds.h"
 
 IMPLEMENT_SERIAL(CategoryListItem, CLinkItem, 5)
-
-namespace {
-
-// Column names of HICAT in the string table.
-enum : UINT {
-    kColCatId = 9290,
-    kColParentId = 9291,
-    kColName = 9292,
-    kColType = 9293,
-    kColHasRecipes = 9294,
-    kColHasMenus = 9295,
-    kColRelIndex = 9296,
-    kColFirstKid = 9297,
-    kColSibling = 9298,
-};
-
-}  // namespace
 
 bool CategoryListItem::IsEqual(const CategoryListItem& other) const
 {
@@ -38,13 +22,13 @@ void CategoryListItem::Serialize(CArchive& ar)
 
 void CategoryListItem::Exchange(CRowSource& row)
 {
-    row.GetRecordIdById(kColCatId, m_id);
-    row.GetRecordIdById(kColParentId, m_idLink);
-    row.GetTextById(kColName, m_strName);
-    row.GetShortValueById(kColHasRecipes, m_nHasRecipes);  // flags as stored
-    row.GetShortValueById(kColHasMenus, m_nHasMenus);
-    row.GetShortById(kColRelIndex, m_nRelIndex);
-    row.GetShortById(kColFirstKid, m_nFirstKid);
-    row.GetShortById(kColSibling, m_nSibling);
-    row.GetCharById(kColType, m_cKind);
+    row.GetRecordIdById(kCategoryId, m_id);
+    row.GetRecordIdById(kCategoryParent, m_idLink);
+    row.GetTextById(kCategoryName, m_strName);
+    row.GetShortValueById(kCategoryHasRecipes, m_nHasRecipes);  // flags as stored
+    row.GetShortValueById(kCategoryHasMenus, m_nHasMenus);
+    row.GetShortById(kCategoryRelIndex, m_nRelIndex);
+    row.GetShortById(kCategoryFirstKid, m_nFirstKid);
+    row.GetShortById(kCategorySibling, m_nSibling);
+    row.GetCharById(kCategoryType, m_cKind);
 }

@@ -11,6 +11,8 @@
 #include "OdbcError.h"
 #include "PortRecordset.h"
 #include "SqlText.h"
+#include "TextUtil.h"
+#include "SchemaIds.h"
 #include "resource.h"
 
 IMPLEMENT_DYNAMIC(CCookbookDatabase, CDatabase)
@@ -20,50 +22,12 @@ static const CRuntimeClassRegistrar s_registerCookbookDatabase(RUNTIME_CLASS(CCo
 
 namespace {
 
-// String ids of the schema names these operations use.
-enum : UINT {
-    kInsertInto = 9003,   // "INSERT INTO "
-    kUpdateSet = 9004,    // "UPDATE %s SET %s"
-    kDeleteFrom = 9005,   // "DELETE FROM "
-    kCalendarTable = 9051,
-    kCalendarItemType = 9212,
-    kQuantityTable = 9024,
-    kQuantityType = 9302,
-    kQuantityItem = 9303,
-    kRefItemTable = 9048,
-    kRefItemLinkType = 9401,
-    kMealPlanItemTable = 9064,
-    kMealPlanItemType = 9362,
-    kFirstNutrient = 9415,  // PROTEIN
-    kLastNutrient = 9427,   // SUGARS
-    kUnitType = 9435,
-    kUnitQuantity = 9436,
-};
-
 const char kHighestIdFailed[] = "999999";
 
 // Drops the last character: the trailing separator of a built list.
 CString WithoutLast(const CString& s)
 {
     return s.IsEmpty() ? s : s.Left(s.GetLength() - 1);
-}
-
-// A decimal number, nothing else: safe to stand unquoted in a condition.
-bool IsPlainNumber(const char* text)
-{
-    if (!text || !*text)
-        return false;
-    const char* p = text;
-    if (*p == '-' || *p == '+')
-        ++p;
-    bool digits = false;
-    for (; *p; ++p) {
-        if (std::isdigit(static_cast<unsigned char>(*p)))
-            digits = true;
-        else if (*p != '.')
-            return false;
-    }
-    return digits;
 }
 
 }  // namespace
@@ -115,46 +79,12 @@ CString CCookbookDatabase::BuildSelect(const char* name, CStringList* columns, c
 
 CString CCookbookDatabase::BuildLike(const char* table, const char* column, const char* value, BOOL prefix)
 {
-    CString left = CString(table) + "." + column + " LIKE ";
-    return prefix ? left + "'" + value + "%'" : left + "'%" + value + "%'";
+    return SqlLike(CString(table) + "." + column, value, prefix != FALSE);
 }
 
 CString CCookbookDatabase::FormatSqlValue(const CFieldValue& v)
 {
-    CString s;
-    switch (v.m_nSqlType) {
-    case SQL_BIT:
-        s.Format("%u", static_cast<unsigned>(static_cast<uint16_t>(v.FirstShort())));
-        return s;
-    case SQL_TINYINT:
-        // A number column: the byte as a decimal number, never a bare character.
-        s.Format("%u", static_cast<unsigned>(v.m_value.byte));
-        return s;
-    case SQL_INTEGER:
-        s.Format("%ld", static_cast<long>(v.m_value.long32));
-        return s;
-    case SQL_SMALLINT:
-        s.Format("%d", v.m_value.short16);
-        return s;
-    case SQL_FLOAT:
-    case SQL_REAL:
-        s.Format("%f", static_cast<double>(v.m_value.single));
-        return s;
-    case SQL_DOUBLE:
-        s.Format("%lf", v.m_value.real);
-        return s;
-    case SQL_DATE:
-    case SQL_TIME:
-    case SQL_TIMESTAMP:
-        break;
-    default:
-        if (!IsSqlTextType(v.m_nSqlType))
-            return CString("''");  // no literal of its own: left out of an INSERT
-        break;
-    }
-    if (v.m_strText == "NULL")
-        return CString("NULL");
-    return SqlLiteral(v.m_strText);
+    return SqlValueLiteral(v);
 }
 
 CString CCookbookDatabase::BuildInsert(const char* table, CStringList* columns, CObList* values)
@@ -169,8 +99,8 @@ CString CCookbookDatabase::BuildInsert(const char* table, CStringList* columns, 
         const CString& name = columns->GetNext(c);
         const CFieldValue* value = static_cast<const CFieldValue*>(values->GetNext(v));
         CString literal = FormatSqlValue(*value);
-        if (literal == "''")
-            continue;
+        if (literal.IsEmpty())
+            continue;  // a value never described: the column keeps its default
         valuePart += literal + ",";
         columnPart += CString("\"") + name + "\",";
     }
@@ -188,11 +118,11 @@ CString CCookbookDatabase::BuildInsertColumns(const char* table, CMultiRecordCol
     CString valuePart;
     for (int i = 0; i < count; ++i) {
         CMultiRecordColumn& column = columns[i];
-        CString text = column.FormatValue();
-        if (text.IsEmpty())
+        CString literal = column.FormatValue();
+        if (literal.IsEmpty())
             continue;
         columnPart += CString("\"") + column.GetName() + "\",";
-        valuePart += (IsSqlTextType(column.GetSqlType()) ? SqlLiteral(text) : text) + ",";
+        valuePart += literal + ",";
     }
     if (columnPart.IsEmpty())
         return CString();
@@ -212,7 +142,10 @@ CString CCookbookDatabase::BuildUpdate(const char* table, CStringList* columns, 
     while (c && v) {
         const CString& name = columns->GetNext(c);
         const CFieldValue* value = static_cast<const CFieldValue*>(values->GetNext(v));
-        assignments += name + "=" + FormatSqlValue(*value) + ",";
+        CString literal = FormatSqlValue(*value);
+        if (literal.IsEmpty())
+            return CString();  // no value to set: no statement rather than a wrong one
+        assignments += name + "=" + literal + ",";
     }
     if (assignments.IsEmpty())
         return CString();
@@ -240,10 +173,10 @@ CString CCookbookDatabase::BuildColumnList(CStringList* columns)
 void CCookbookDatabase::GetNutrientColumns(CStringList& columns)
 {
     columns.RemoveAll();
-    for (UINT id = kFirstNutrient; id <= kLastNutrient; ++id)
+    for (UINT id = kNutritionProtein; id <= kNutritionSugars; ++id)
         columns.AddTail(LoadStringById(id));
-    columns.AddTail(LoadStringById(kUnitType));
-    columns.AddTail(LoadStringById(kUnitQuantity));
+    columns.AddTail(LoadStringById(kNutritionUnitType));
+    columns.AddTail(LoadStringById(kNutritionUnitQty));
 }
 
 BOOL CCookbookDatabase::ExecuteStatement(const char* sql)
@@ -288,45 +221,41 @@ BOOL CCookbookDatabase::DeleteRowsInTransaction(UINT tableId, UINT keyColumnId, 
     case kQuantityTable: typeColumn = keyColumnId == kQuantityItem ? UINT(kQuantityType) : 0u; break;
     case kRefItemTable: typeColumn = kRefItemLinkType; break;
     case kCalendarTable: typeColumn = kCalendarItemType; break;
-    case kMealPlanItemTable: typeColumn = typeLetter == 'Z' ? 0u : UINT(kMealPlanItemType); break;
+    case kMealPlanItemTable: typeColumn = typeLetter == 'Z' ? 0u : UINT(kMenuItemType); break;
     default: break;
     }
-    CString condition = LoadStringById(keyColumnId) + "=" + (keyText ? keyText : "");
+    CString condition = IdCondition(keyColumnId, keyText);
     if (typeColumn)
-        condition += CString(" AND ") + LoadStringById(typeColumn) + "=" + SqlLiteral(CString(typeLetter, 1));
+        condition += CString(" AND ") + IdCondition(typeColumn, CString(typeLetter, 1));
     CString sql = BuildDelete(LoadStringById(tableId), condition);
     if (sql.IsEmpty())
         return FALSE;
 
-    // Only a transaction begun here is ended here; on any failure it is rolled back.
-    BOOL began = CanTransact() && BeginTrans();
-    BOOL result = FALSE;
+    // Only a transaction begun here is ended here; on any failure it is
+    // rolled back. A failed commit or rollback is a failure answered, not thrown.
+    BOOL began = FALSE;
     try {
-        result = ExecuteSQL(sql);
-    } catch (const CDBException&) {
+        began = CanTransact() && BeginTrans();
+        BOOL result = ExecuteSQL(sql);
         if (began)
-            Rollback();
-        return FALSE;
-    } catch (...) {
+            CommitTrans();
+        return result;
+    } catch (const CDBException&) {
         if (began) {
             try {
                 Rollback();
-            } catch (...) {
+            } catch (const CDBException&) {
             }
         }
-        throw;
+        return FALSE;
     }
-    if (began)
-        CommitTrans();
-    return result;
 }
 
 BOOL CCookbookDatabase::UpdateColumn(UINT tableId, UINT columnId, const char* valueText, UINT keyColumnId,
                                      const char* keyText)
 {
-    CString sql = CString("UPDATE ") + LoadStringById(tableId) + " SET " + LoadStringById(columnId) + "=" +
-                  (valueText ? valueText : "") + " WHERE " + LoadStringById(keyColumnId) + "=" +
-                  (keyText ? keyText : "");
+    CString sql = CString("UPDATE ") + LoadStringById(tableId) + " SET " + IdCondition(columnId, valueText) +
+                  " WHERE " + IdCondition(keyColumnId, keyText);
     return ExecuteSQL(sql);
 }
 
@@ -334,16 +263,11 @@ BOOL CCookbookDatabase::LookupValue(UINT tableId, UINT keyColumnId, const char* 
                                     CRecordId& id)
 {
     CString table = LoadStringById(tableId);
+    if (table.IsEmpty() || LoadStringById(keyColumnId).IsEmpty())
+        return FALSE;  // no such name: nothing to look up
     CPortRecordset rs(this);
-    CFieldValue key;
-    if (!rs.OpenQuery(table, CString("SELECT * FROM ") + table, nullptr) || !rs.GetFieldById(keyColumnId, key))
-        return FALSE;
-    // A number column takes a plain number as it is; anything else is quoted.
-    CString value = IsSqlTextType(key.m_nSqlType) || !IsPlainNumber(keyText) ? SqlLiteral(keyText ? keyText : "")
-                                                                             : CString(keyText);
-    CString condition = LoadStringById(keyColumnId) + "=" + value;
-    rs.Close();
-    if (!rs.OpenQuery(table, CString("SELECT * FROM ") + table + " WHERE " + condition, nullptr))
+    if (!rs.OpenQuery(table, CString("SELECT * FROM ") + table + " WHERE " + IdCondition(keyColumnId, keyText),
+                      nullptr))
         return FALSE;
     if (rs.IsBOF() && rs.IsEOF())
         return FALSE;
@@ -377,7 +301,6 @@ BOOL CCookbookDatabase::TableExists(UINT nameId)
 
 CString& CCookbookDatabase::MakeSoundCode(CString& code, const char* name)
 {
-    static const char* const kGroups[] = {"BFPV", "CGJKQSXZ", "DT", "L", "MN", "R"};
     code.Empty();
     if (!name || !*name)
         return code;
@@ -391,13 +314,8 @@ CString& CCookbookDatabase::MakeSoundCode(CString& code, const char* name)
     for (; *p && code.GetLength() <= 3; ++p) {
         if (std::isspace(*p))
             continue;
-        char c = upper(*p);
-        for (int g = 0; g < 6; ++g) {
-            if (c && std::strchr(kGroups[g], c)) {
-                code += static_cast<char>('1' + g);
-                break;
-            }
-        }
+        if (int soundClass = SoundClassOf(upper(*p)))
+            code += static_cast<char>('0' + soundClass);
     }
     while (code.GetLength() < 4)
         code += '0';

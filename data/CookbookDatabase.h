@@ -3,11 +3,14 @@
 // read and write the cookbook. Every other module reaches the cookbook only
 // through g_pDatabase and these virtual operations. CCookbookDatabase is the
 // generic part (SQL text, statement runners, the read side, the caches);
-// CRMDatabase is the concrete cookbook (opening, the schema upgrade, writes).
+// CRMDatabase (RMDatabase.h) is the concrete cookbook (opening, the schema
+// upgrade, writes).
 //
-// Only FormatSqlValue, BuildInsertColumns and LookupValue quote values; every
-// condition, key or value text passed to the other operations goes into the
-// statement as given, so callers quote what comes from outside (QuoteForSql).
+// Values reach SQL one way: SqlValueLiteral for typed values, SqlLiteral (and
+// SqlEquals, IdCondition, SqlLike) for texts. Every key, value or search text
+// an operation takes is the plain value, quoted by the operation; only the
+// condition and ordering parameters of BuildSelect, BuildUpdate and
+// BuildDelete are SQL, built with those functions.
 //
 // Reads share the main record set: each closes it first and leaves it open on
 // its own result; a read that calls other reads while it walks its rows uses a
@@ -93,7 +96,7 @@ public:
     // The name of the first entry of the chapter list with that id, or "".
     virtual CString FindChapterText(CRecordId chapterId);
 
-    virtual int16_t GetRecipeCount();
+    virtual int32_t GetRecipeCount();
 
     // ---- Recipe loading ----
     // Loads the parts of the mask (RECIPE_PART_*) that the recipe does not
@@ -151,7 +154,8 @@ public:
     virtual int GetMealPlanReferences(CRefList& list, int32_t planNumber) { return 0; }
 
     // DELETE by key (and the table's type column, for the tables that have one)
-    // in a transaction of its own; a database failure rolls back, FALSE, silent.
+    // in a transaction of its own; a database failure (the commit's and the
+    // rollback's too) rolls back, FALSE, silent. keyText is the plain key.
     virtual BOOL DeleteRowsInTransaction(UINT tableId, UINT keyColumnId, const char* keyText, char typeLetter);
 
     // The basic ingredient of the line's ingredient (000000 and "" for none).
@@ -182,7 +186,8 @@ public:
     virtual BOOL SaveMealPlanItems(CMenuData& plan) { return FALSE; }
     // Writes a nutrition row of kind I (ingredient) or R (recipe): UPDATE when
     // it exists, else INSERT. Another kind writes nothing.
-    virtual void ExchangeNutritionRow(NUTRITION& nutrition, char kind, const CRecordId& id, BOOL exists);
+    // FALSE when the statement failed (its message was shown) or the kind is unknown.
+    virtual BOOL ExchangeNutritionRow(NUTRITION& nutrition, char kind, const CRecordId& id, BOOL exists);
     virtual BOOL AddNewRecipe(CRecipeData& recipe);
     virtual BOOL SaveQuantities(CRecipeData& recipe);
     virtual BOOL DeleteQuantities(const CRecordId& recipeId);
@@ -225,34 +230,36 @@ public:
     // "SELECT list FROM name [WHERE condition] [ORDER BY ordering]"; empty for no name.
     virtual CString BuildSelect(const char* name, CStringList* columns, const char* condition,
                                 const char* ordering);
-    // Finds the row whose key column holds keyText (quoted when the column is
-    // text, or when keyText is not a plain number) and reads another column.
+    // Finds the row whose key column holds keyText and reads another column.
     virtual BOOL LookupValue(UINT tableId, UINT keyColumnId, const char* keyText, UINT resultColumnId,
                              CRecordId& id);
     // TRUE when the data source lists a table or view of exactly that name.
     virtual BOOL TableExists(UINT nameId);
-    // "table.column LIKE 'value%'" (prefix) or "LIKE '%value%'"; value as given.
+    // "table.column LIKE 'value%'" (prefix) or "LIKE '%value%'"; the value is
+    // the plain text, quoted here.
     virtual CString BuildLike(const char* table, const char* column, const char* value, BOOL prefix);
     // The INSERT of the buffers' current row (moving each buffer on); empty
     // when there are no buffers.
     virtual CString BuildInsertColumns(const char* table, CMultiRecordColumn* columns, int count);
-    // INSERT with the values formatted by FormatSqlValue; a column whose value
-    // is an empty text keeps its default. Empty when it could not be well formed.
+    // INSERT with the values formatted by FormatSqlValue; a value never
+    // described is left out (its column keeps its default). Empty when it
+    // could not be well formed.
     virtual CString BuildInsert(const char* table, CStringList* columns, CObList* values);
-    // UPDATE; empty without a condition (an UPDATE of every row is never built).
+    // UPDATE; empty without a condition (an UPDATE of every row is never
+    // built) or with a value that has no literal.
     virtual CString BuildUpdate(const char* table, CStringList* columns, CObList* values,
                                 const char* condition);
     // DELETE; empty without a condition.
     virtual CString BuildDelete(const char* table, const char* condition);
     // The four-character sound code of a name (first letter kept, then digits).
     virtual CString& MakeSoundCode(CString& code, const char* name);
-    // "UPDATE table SET column=valueText WHERE keyColumn=keyText"; database
-    // exceptions pass to the caller.
+    // "UPDATE table SET column='valueText' WHERE keyColumn='keyText'", both
+    // plain values quoted here; database exceptions pass to the caller.
     virtual BOOL UpdateColumn(UINT tableId, UINT columnId, const char* valueText, UINT keyColumnId,
                               const char* keyText);
     // "(a,b)".
     virtual CString BuildColumnList(CStringList* columns);
-    // The value as an SQL literal by its SQL type; the value is not changed.
+    // SqlValueLiteral: the value as an SQL literal by its SQL type.
     virtual CString FormatSqlValue(const CFieldValue& value);
     // The thirteen nutrient columns, then UNIT_TYPE and UNIT_QTY.
     virtual void GetNutrientColumns(CStringList& columns);
@@ -275,6 +282,10 @@ public:
 
     // The prepared ingredient-line query (for tests and the recipe store).
     CPortRecordset* GetIngredientRecordset() const { return m_pIngredientRecordset.get(); }
+
+    // After a rolled-back write: every cache is read again on its next use,
+    // since it may hold what was rolled back.
+    void ForgetCaches();
 
 protected:
     // The statement and name of the ingredient-line query: the view of
@@ -299,77 +310,14 @@ protected:
     CCustObList m_BasicIngredientList;   // CListItem entries
     CMapStringToString m_UnitNameMap{10};
     int16_t m_nHighestRelIndex = -1;
-    int16_t m_nRecipeCount = -1;
+    int32_t m_nRecipeCount = -1;
     CCustObList m_StoreList;
     CCustObList m_StoreSectionList;
     int32_t m_lSectionStoreId = 0;
 };
 
-// The concrete cookbook: opening and the schema upgrade, the writes and
-// deletes, meal plans, the calendar and stores; recipe loading that also reads
-// references.
-class CRMDatabase : public CCookbookDatabase {
-    DECLARE_DYNAMIC(CRMDatabase)
-public:
-    CRMDatabase();
-    ~CRMDatabase() override;
-
-    BOOL OpenDataSource(UINT nDataSourceId) override;
-    BOOL OpenCookbook(const char* path, const char* previousConnect) override;
-    BOOL GetCalendarEntries(const char* firstDate, const char* lastDate, CItemArray& entries) override;
-    int LoadRecipe(CRecipeData& recipe, BYTE parts) override;
-    CategoryListItem& LoadCategory(CategoryListItem& node) override;
-    CCategoryArray& ReadCategoryTable(CCategoryArray& cache) override;
-    int16_t GetHighestRelIndex() override;
-    int GetReferencesOfType(CRefList& list, int32_t itemNumber, char linkType) override;
-    int GetReferencesByType(CRefList& list, char refType) override;
-    int GetMealPlanReferences(CRefList& list, int32_t planNumber) override;
-    BOOL UpdateMealPlan(CMenuData& plan, BOOL newId) override;
-    BOOL InsertCategory(CategoryListItem& node) override;
-    BOOL AddMealPlanItem(const CRecordId& planId, CMenuItem& item) override;
-    BOOL WriteCalendarEntries(CCalendarItem& entry) override;
-    BOOL SaveIngredient(CIngData& ingredient, BOOL mayUpdate) override;
-    BOOL ReplaceMealPlan(CMenuData& plan) override;
-    BOOL SaveChapter(TOCListItem& chapter) override;
-    int SaveRecipe(CRecipeData& loaded, CRecipeData& edited) override;
-    BOOL UpdateMealPlanItemText(const CRecordId& recipeId, const char* title) override;
-    BOOL SaveIngredientCategories(const CRecordId& ingredientId, const CRecordId& basicId) override;
-    BOOL SaveReference(RefListItem& reference) override;
-    BOOL SaveCategory(CategoryListItem& node) override;
-    BOOL SaveMealPlanItems(CMenuData& plan) override;
-    BOOL DeleteReference(RefListItem& reference) override;
-    BOOL DeleteIngredient(CIngData& ingredient) override;
-    BOOL DeleteMealPlan(CListItem& plan, BOOL alsoCalendar) override;
-    BOOL DeleteRecipe(CListItem& recipe, BOOL alsoCalendar) override;
-    BOOL DeleteChapter(TOCListItem& chapter) override;
-    BOOL DeleteCategory(CategoryListItem& node) override;
-    BOOL DeleteOrphanCategoryItems(char kind) override;
-    BOOL DeleteCalendarRange(const char* firstDate, const char* lastDate) override;
-    CCustObList& LoadStores() override;
-    BOOL SaveStore(CListItem& store) override;
-    BOOL DeleteStore(CListItem& store) override;
-    BOOL GetStoreName(int32_t storeId, CString& name) override;
-    CCustObList& GetStoreSections(int32_t storeId) override;
-    BOOL SaveStoreSections(int32_t storeId, CCustObList& sections) override;
-    int32_t LookupCategory(CategoryListItem& node) override;
-    BOOL UpdateCategoryFlags(CCustObList& links, char kind) override;
-    void UpgradeSchema() override;
-    BOOL DropTable(const char* name) override;
-    BOOL BuildIngredientViewColumns(CStringList& columns, BOOL baseTables) override;
-    CString BuildInnerJoin(UINT table1Id, UINT column1Id, UINT table2Id, UINT column2Id) override;
-
-private:
-    // The recipe's references (ShowReferences by LINKID, LINKTYPE R) on a
-    // record set of their own.
-    void ReadRecipeReferences(CRecipeData& recipe);
-    // Checks and upgrades the schema version on the open connection; FALSE
-    // (connection closed where the check says so) when the cookbook is refused.
-    BOOL CheckVersion();
-    // Removes the upgrade views that exist, newest first; FALSE when a drop failed.
-    BOOL DropUpgradeViews();
-    // TRUE when both views of version 1.3 are listed.
-    BOOL HasUpgradeViews();
-};
-
 // The one database object of the program (0 until start-up creates it).
 extern CCookbookDatabase* g_pDatabase;
+
+// The concrete cookbook, for the code that names it through this header.
+#include "RMDatabase.h"

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "Exceptions.h"
 #include "Messages.h"
 #include "OdbcInstaller.h"
@@ -88,26 +88,6 @@ bool IsListedAsView(CDatabase& db, const char* name)
 }
 
 }  // namespace
-
-IMPLEMENT_DYNAMIC(CRMDatabase, CCookbookDatabase)
-
-// Known by name from start-up (never created by name).
-static const CRuntimeClassRegistrar s_registerRMDatabase(RUNTIME_CLASS(CRMDatabase));
-
-CRMDatabase::CRMDatabase()
-{
-    m_nHighestRelIndex = -1;
-    m_lSectionStoreId = 0;
-}
-
-CRMDatabase::~CRMDatabase()
-{
-    // The stores first, then the sections of the store last read.
-    while (!m_StoreList.CCustObList::IsEmpty())
-        delete m_StoreList.RemoveHead();
-    while (!m_StoreSectionList.CCustObList::IsEmpty())
-        delete m_StoreSectionList.RemoveHead();
-}
 
 BOOL CRMDatabase::OpenCookbook(const char* path, const char* previousConnect)
 {
@@ -289,12 +269,25 @@ void CRMDatabase::UpgradeSchema()
 
     // One transaction: a failure leaves the cookbook as it was (still 1.2 and
     // readable through the older query), never half upgraded.
-    BOOL transaction = CanTransact() && BeginTrans();
+    BOOL transaction = FALSE;
     auto fail = [&]() {
-        if (transaction)
-            Rollback();
         m_bUpgradeError = 1;
+        if (!transaction)
+            return;
+        // A rollback that fails too leaves the upgrade error as the answer.
+        try {
+            Rollback();
+        } catch (const CDBException& e) {
+            ShowDatabaseError(e);
+        }
     };
+    try {
+        transaction = CanTransact() && BeginTrans();
+    } catch (const CDBException& e) {
+        ShowDatabaseError(e);
+        fail();
+        return;
+    }
 
     if (!DropUpgradeViews()) {
         fail();
@@ -318,8 +311,7 @@ void CRMDatabase::UpgradeSchema()
         return;
     }
     try {
-        ExecuteSQL("UPDATE " + SchemaName(kDbVersionTable) + " SET " + SchemaName(kDbVersion) + "='" +
-                   kVersion13 + "'");
+        ExecuteSQL("UPDATE " + SchemaName(kDbVersionTable) + " SET " + IdCondition(kDbVersion, kVersion13));
         if (transaction)
             CommitTrans();
     } catch (const CDBException& e) {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "CookbookFileDialog.h"
 #include "Messages.h"
 #include "OdbcPaths.h"

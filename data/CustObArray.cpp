@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_set>
 
 #include "Archive.h"
 #include "RecordArchive.h"
@@ -45,33 +44,33 @@ int CCustObArray::AddSorted(CListItem* pItem, BOOL bRenumber)
                 placed = i;
                 if (!bRenumber)
                     return placed;
-                pItem->m_nIndex = static_cast<int16_t>(i);
+                pItem->m_nIndex = i;
             }
         } else if (element) {
-            element->m_nIndex = static_cast<int16_t>(i);
+            element->m_nIndex = i;
         }
     }
     if (placed < 0) {
         placed = Add(pItem);
         if (bRenumber)
-            pItem->m_nIndex = static_cast<int16_t>(placed);
+            pItem->m_nIndex = placed;
     }
     return placed;
 }
 
-void CCustObArray::SelectByIndex(int16_t nValue)
+void CCustObArray::SelectByIndex(int32_t nValue)
 {
     for (int i = 0; i < GetSize(); ++i) {
         const CListItem* element = GetItem(i);
         if (element && element->m_nIndex == nValue)
-            m_nCurrent = static_cast<int16_t>(i);
+            m_nCurrent = i;
     }
 }
 
 void CCustObArray::SetCurrent(int nPosition)
 {
-    if (nPosition >= 0 && nPosition < GetSize() && nPosition <= INT16_MAX)
-        m_nCurrent = static_cast<int16_t>(nPosition);
+    if (nPosition >= 0 && nPosition < GetSize())
+        m_nCurrent = nPosition;
 }
 
 BOOL CCustObArray::IsEqual(const CCustObArray& other) const
@@ -102,22 +101,15 @@ void CCustObArray::Serialize(CArchive& ar)
         ar.WriteCount(static_cast<DWORD>(GetSize()));
         for (CObject* p : m_data)
             ar.WriteObject(p);
-        ar << m_lOwner << m_nCurrent;
+        ar << m_lOwner << static_cast<int16_t>(m_nCurrent <= INT16_MAX ? m_nCurrent : 0);
         return;
     }
     DeleteAll();
     // One element at a time: a damaged count cannot make us reserve more than
     // the file holds, and what was read before a failure is owned here.
     const DWORD count = ar.ReadCount();
-    std::unordered_set<const CObject*> held;
-    for (DWORD i = 0; i < count; ++i) {
-        CObject* p = ar.ReadObject(m_pElementClass);
-        // A back reference to an element already held (or to this array)
-        // would make it owned twice.
-        if (p && (p == this || !held.insert(p).second))
-            throw CArchiveException(CArchiveException::badIndex);
-        AdoptLoaded(p);
-    }
+    for (DWORD i = 0; i < count; ++i)
+        AdoptLoaded(ar.ReadOwnedObject(m_pElementClass));  // a back reference would be owned twice
     int16_t current = 0;
     ar >> m_lOwner >> current;
     m_nCurrent = (current >= 0 && current < GetSize()) ? current : 0;
@@ -157,7 +149,7 @@ CItemArray::CItemArray() : CCustObArray(RUNTIME_CLASS(CListItem))
 {
 }
 
-CListItem* CItemArray::FindByIndex(int16_t nValue) const
+CListItem* CItemArray::FindByIndex(int32_t nValue) const
 {
     for (int i = 0; i < GetSize(); ++i) {
         CListItem* element = GetItem(i);

@@ -36,10 +36,10 @@ public:
     virtual int AddSorted(CListItem* pItem, BOOL bRenumber);
     // The current index becomes the position of the last element whose index
     // field equals the value; unchanged when none does.
-    virtual void SelectByIndex(int16_t nValue);
+    virtual void SelectByIndex(int32_t nValue);
     // Unchanged unless 0 <= position < count.
     virtual void SetCurrent(int nPosition);
-    virtual int16_t GetCurrent() const { return m_nCurrent; }
+    virtual int32_t GetCurrent() const { return m_nCurrent; }
     virtual BOOL IsEmpty() const { return GetSize() <= 0; }
     // Same count and, at each position, equal ids and kinds (CItem::IsEqual).
     virtual BOOL IsEqual(const CCustObArray& other) const;
@@ -53,7 +53,7 @@ public:
     CListItem* GetItem(int nPosition) const { return dynamic_cast<CListItem*>(GetAt(nPosition)); }
 
     // The object array form (count, objects), owner number (4), current index
-    // (2). Loading empties the array first; elements must be of the array's
+    // (2; a position past the largest it holds is stored as 0). Loading empties the array first; elements must be of the array's
     // element class, and one object cannot be held twice.
     void Serialize(CArchive& ar) override;
 
@@ -63,7 +63,7 @@ public:
     void InsertAt(int, const VxcArray<CObject*, CObject*>*) = delete;
 
     int32_t m_lOwner = kNoOwner;  // the record the content belongs to
-    int16_t m_nCurrent = 0;       // the position the windows step from
+    int32_t m_nCurrent = 0;       // the position the windows step from
 
 protected:
     // pElementClass: what loading accepts (0: any class).
@@ -110,5 +110,5 @@ class CItemArray : public CCustObArray {
 public:
     CItemArray();
     // The first element whose index field equals the value, or 0.
-    CListItem* FindByIndex(int16_t nValue) const;
+    CListItem* FindByIndex(int32_t nValue) const;
 };

@@ -1,6 +1,5 @@
 #include "CustObList.h"
 
-#include <unordered_set>
 
 #include "Archive.h"
 
@@ -25,13 +24,11 @@ void CCustObList::Serialize(CArchive& ar)
     }
     DeleteAll();
     const DWORD count = ar.ReadCount();
-    std::unordered_set<const CObject*> held;
     for (DWORD i = 0; i < count; ++i) {
-        CObject* p = ar.ReadObject(m_pElementClass);
+        // Only an object made by this read: a back reference would be owned twice.
+        CObject* p = ar.ReadOwnedObject(m_pElementClass);
         if (!p)
             continue;  // the records walk their lists without null checks
-        if (p == this || !held.insert(p).second)
-            throw CArchiveException(CArchiveException::badIndex);
         AddTail(p);
     }
 }

@@ -1,6 +1,10 @@
 #include "FieldValue.h"
 
+#include <cmath>
 #include <cstring>
+#include <string>
+
+#include "SqlText.h"
 
 IMPLEMENT_DYNAMIC(CFieldValue, CObject)
 
@@ -15,6 +19,58 @@ BOOL IsSqlTextType(int sqlType)
         return TRUE;
     default:
         return FALSE;
+    }
+}
+
+int64_t Truncated(double v)
+{
+    if (!std::isfinite(v) || v >= 9.2e18 || v <= -9.2e18)
+        return 0;
+    return static_cast<int64_t>(v);
+}
+
+CString SqlValueLiteral(const CFieldValue& v)
+{
+    CString s;
+    if (v.m_bNull && v.m_nSqlType != 0)
+        return "NULL";
+    switch (v.m_nSqlType) {
+    case SQL_BIT:
+    case SQL_SMALLINT:
+        s.Format("%d", v.FirstShort());
+        return s;
+    case SQL_TINYINT:
+        // A number column: the byte as a decimal number, never a bare character.
+        s.Format("%u", static_cast<unsigned>(v.m_value.byte));
+        return s;
+    case SQL_INTEGER:
+        s.Format("%ld", static_cast<long>(v.m_value.long32));
+        return s;
+    case SQL_FLOAT:
+    case SQL_REAL:
+        s.Format("%f", static_cast<double>(v.m_value.single));
+        return s;
+    case SQL_DOUBLE:
+        s.Format("%lf", v.m_value.real);
+        return s;
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY: {
+        static const char kHex[] = "0123456789ABCDEF";
+        std::string hex = "X'";
+        for (int i = 0; i < v.m_bytes.GetSize(); ++i) {
+            BYTE b = v.m_bytes[i];
+            hex += kHex[b >> 4];
+            hex += kHex[b & 15];
+        }
+        return CString(hex + "'");
+    }
+    case SQL_DATE:
+    case SQL_TIME:
+    case SQL_TIMESTAMP:
+        return SqlLiteral(v.m_strText);
+    default:
+        return IsSqlTextType(v.m_nSqlType) ? SqlLiteral(v.m_strText) : CString();
     }
 }
 
@@ -52,10 +108,12 @@ void CFieldValue::CopyFrom(const CFieldValue& other)
     m_nNullable = other.m_nNullable;
     m_bEncrypted = other.m_bEncrypted;
     m_nIndexed = other.m_nIndexed;
+    m_bNull = other.m_bNull;
 }
 
 void CFieldValue::Reset()
 {
+    m_bNull = false;
     if (m_nSqlType < SQL_BIT || m_nSqlType > SQL_VARCHAR)
         return;
     if (IsSqlTextType(m_nSqlType)) {

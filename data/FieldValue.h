@@ -15,6 +15,15 @@
 // held as text and written as quoted literals.
 BOOL IsSqlTextType(int sqlType);
 
+class CFieldValue;
+// The whole-number part of a real; 0 when it has none a 64-bit number can hold.
+int64_t Truncated(double v);
+// The one formatter of a typed value as SQL text: numbers as numbers, texts
+// and dates through SqlLiteral (an empty text is an empty text, the text NULL
+// is that text), binary values as X'hex', NULL only for a value set to null. Empty for a type without a literal
+// (a value never described), which the builders leave out.
+CString SqlValueLiteral(const CFieldValue& value);
+
 class CFieldValue : public CObject {
     DECLARE_DYNAMIC(CFieldValue)
 public:
@@ -35,6 +44,7 @@ public:
     void SetChar(char value);
     void SetWord(uint16_t value);
     void SetDouble(double value);
+    void SetNull() { m_bNull = true; }
 
     // The value member's first 16 or 32 bits, whatever the type.
     int16_t FirstShort() const;
@@ -62,4 +72,6 @@ public:
     int16_t m_nNullable;
     int16_t m_bEncrypted;  // the text is stored scrambled (import sources)
     int16_t m_nIndexed;    // copied with the value, otherwise unused
+    // The SQL null value, asked for explicitly: no text (not even "NULL") is one.
+    bool m_bNull = false;
 };

@@ -25,7 +25,7 @@ bool KeyCondition(const CRecordId& id, const CString& name, UINT idColumn, UINT 
     bool byName = id.GetNumber() == 0 && !name.IsEmpty();
     bool byId = id.GetNumber() != 0 && name.IsEmpty();
     if (byName)
-        condition = SchemaName(nameColumn) + "=" + SqlLiteral(name);
+        condition = IdCondition(nameColumn, name);
     else if (byId)
         condition = IdCondition(idColumn, id.GetText());
     return byName || byId;
@@ -33,7 +33,7 @@ bool KeyCondition(const CRecordId& id, const CString& name, UINT idColumn, UINT 
 
 CString UnitCondition()
 {
-    return SchemaName(kMiscType) + "='U'";
+    return IdCondition(kMiscType, "U");
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ CMapStringToString& CCookbookDatabase::GetGroupings()
     if (m_GroupingMap.GetCount() > 0)
         return m_GroupingMap;
     CloseMain();
-    if (!OpenTable(kMiscTable, SchemaName(kMiscType) + "='G'"))
+    if (!OpenTable(kMiscTable, IdCondition(kMiscType, "G")))
         return m_GroupingMap;
     CPortRecordset& rs = *m_pMainRecordset;
     while (!rs.IsEOF()) {

@@ -38,7 +38,12 @@ bool CListItem::IsEqual(const CListItem& other) const
 void CListItem::Serialize(CArchive& ar)
 {
     CItem::Serialize(ar);
-    ArchiveFields(ar, m_strName, m_id, m_nIndex);  // the id twice: the second copy wins
+    // The stored index is 16 bits wide: a position past the largest it can
+    // hold is stored as that largest (the owner numbers its items again).
+    int16_t index = static_cast<int16_t>(m_nIndex > INT16_MAX ? INT16_MAX : m_nIndex < INT16_MIN ? INT16_MIN : m_nIndex);
+    ArchiveFields(ar, m_strName, m_id, index);  // the id twice: the second copy wins
+    if (ar.IsLoading())
+        m_nIndex = index;
 }
 
 bool CIngItem::IsEqual(const CIngItem& other) const

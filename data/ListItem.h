@@ -52,7 +52,7 @@ public:
 
     int32_t m_lData = 0;   // the owner's number; not archived
     CString m_strName;
-    int16_t m_nIndex = 0;  // position as the owner numbers it (AddSorted, index lookups)
+    int32_t m_nIndex = 0;  // position as the owner numbers it (AddSorted, index lookups)
 };
 
 class CIngItem : public CListItem {

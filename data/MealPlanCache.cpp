@@ -6,31 +6,15 @@
 #include <memory>
 
 #include "CalendarItem.h"
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "ListItem.h"
 #include "MenuData.h"
 #include "PortRecordset.h"
 #include "PortRowSource.h"
 #include "SqlText.h"
+#include "SchemaIds.h"
 
 namespace {
-
-// Names in the string table.
-enum : UINT {
-    kCalendarTable = 9051,
-    kCalendarMeal = 9216,
-    kCalendarDate = 9217,
-    kMealPlanTable = 9063,
-    kMealPlanItemTable = 9064,
-    kMealPlanId = 9350,
-    kMealPlanName = 9351,
-    kMealPlanServings = 9352,
-    kMealPlanDescription = 9353,
-    kItemNumber = 9360,  // MN_ITEM: the row number, the order of insertion
-    kItemMealPlan = 9361,
-    kItemMeal = 9366,
-    kItemDay = 9367,
-};
 
 const int kCacheGrowBy = 50;
 
@@ -64,7 +48,7 @@ CItemArray& CCookbookDatabase::LoadMealPlanCache(CItemArray& items)
     items.SetSize(0, kCacheGrowBy);
     if (!opened)
         return items;
-    for (int16_t row = 0; !rs.IsEOF(); ++row) {
+    for (int32_t row = 0; !rs.IsEOF(); ++row) {
         auto item = std::make_unique<MenuListItem>();
         rs.GetTextById(kMealPlanName, item->m_strName);
         rs.GetRecordIdById(kMealPlanId, item->m_id);
@@ -136,7 +120,7 @@ int CCookbookDatabase::LoadMealPlan(CMenuData& plan)
     const CString id = plan.m_idMenu.GetText();
 
     CloseMain();
-    if (m_pMainRecordset && OpenTable(kMealPlanTable, LoadStringById(kMealPlanId) + "=" + SqlLiteral(id)) &&
+    if (m_pMainRecordset && OpenTable(kMealPlanTable, IdCondition(kMealPlanId, id)) &&
         !(m_pMainRecordset->IsBOF() && m_pMainRecordset->IsEOF())) {
         // Without a MENU row the record keeps what it held.
         CPortRecordset& rs = *m_pMainRecordset;
@@ -150,8 +134,8 @@ int CCookbookDatabase::LoadMealPlan(CMenuData& plan)
     CloseMain();
 
     CString items = LoadStringById(kMealPlanItemTable);
-    CString order = LoadStringById(kItemDay) + "," + LoadStringById(kItemMeal) + "," + LoadStringById(kItemNumber);
-    CString sql = BuildSelect(items, nullptr, LoadStringById(kItemMealPlan) + "=" + SqlLiteral(id), order);
+    CString order = LoadStringById(kMenuItemDay) + "," + LoadStringById(kMenuItemMeal) + "," + LoadStringById(kMenuItemNumber);
+    CString sql = BuildSelect(items, nullptr, IdCondition(kMenuItemMenu, id), order);
     own.m_nParams = 0;
     if (!own.OpenQuery(items, sql, nullptr))
         return 2;

@@ -4,35 +4,17 @@
 #include "IngData.h"
 #include "RecordArchive.h"
 #include "RowSource.h"
+#include "SchemaIds.h"
 
 IMPLEMENT_SERIAL(CMenuItem, CObject, 2)
 IMPLEMENT_SERIAL(CMenuData, CObject, 2)
 
-namespace {
-
-// Column names in the string table: RECIPE, INGREDIENT and MN_ITEM rows.
-enum : UINT {
-    kColRecipeId = 9241,
-    kColRecipeTitle = 9244,
-    kColRecipeServings = 9246,
-    kColIngredientId = 9320,
-    kColIngredientName = 9322,
-    kColItemType = 9362,
-    kColItemItem = 9363,
-    kColItemString = 9364,
-    kColItemServings = 9365,
-    kColItemMeal = 9366,
-    kColItemDay = 9367,
-};
-
-}  // namespace
-
 void CMenuItem::ReadRecipeRow(CRowSource& row)
 {
     m_strType = "R";
-    row.GetTextById(kColRecipeTitle, m_strText);
-    row.GetRecordIdById(kColRecipeId, m_idItem);
-    row.GetShortById(kColRecipeServings, m_nServings);
+    row.GetTextById(kRecipeTitle, m_strText);
+    row.GetRecordIdById(kRecipeId, m_idItem);
+    row.GetShortById(kRecipeServings, m_nServings);
     m_nMeal = 0;
     m_nDay = 0;
 }
@@ -40,8 +22,8 @@ void CMenuItem::ReadRecipeRow(CRowSource& row)
 void CMenuItem::ReadIngredientRow(CRowSource& row)
 {
     m_strType = "I";
-    row.GetTextById(kColIngredientName, m_strText);
-    row.GetRecordIdById(kColIngredientId, m_idItem);
+    row.GetTextById(kIngredientName, m_strText);
+    row.GetRecordIdById(kIngredientId, m_idItem);
     m_nServings = 0;
     m_nMeal = 0;
     m_nDay = 0;
@@ -49,12 +31,12 @@ void CMenuItem::ReadIngredientRow(CRowSource& row)
 
 void CMenuItem::ReadItemRow(CRowSource& row)
 {
-    row.GetTextById(kColItemType, m_strType);
-    row.GetTextById(kColItemString, m_strText);
-    row.GetRecordIdById(kColItemItem, m_idItem);
-    row.GetShortById(kColItemServings, m_nServings);
-    row.GetShortById(kColItemDay, m_nDay);
-    row.GetShortById(kColItemMeal, m_nMeal);
+    row.GetTextById(kMenuItemType, m_strType);
+    row.GetTextById(kMenuItemString, m_strText);
+    row.GetRecordIdById(kMenuItemItem, m_idItem);
+    row.GetShortById(kMenuItemServings, m_nServings);
+    row.GetShortById(kMenuItemDay, m_nDay);
+    row.GetShortById(kMenuItemMeal, m_nMeal);
 }
 
 void CMenuItem::Serialize(CArchive& ar)

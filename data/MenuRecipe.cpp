@@ -1,7 +1,6 @@
 #include "MenuRecipe.h"
 
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "RecordArchive.h"
@@ -45,11 +44,6 @@ void CMenuRecipeList::Serialize(CArchive& ar)
     }
     DeleteAll();
     const DWORD count = ar.ReadCount();
-    std::unordered_set<const CObject*> held;
-    for (DWORD i = 0; i < count; ++i) {
-        CObject* p = ar.ReadObject(RUNTIME_CLASS(CMenuRecipe));
-        if (p && (p == this || !held.insert(p).second))
-            throw CArchiveException(CArchiveException::badIndex);
-        Add(p);
-    }
+    for (DWORD i = 0; i < count; ++i)
+        Add(ar.ReadOwnedObject(RUNTIME_CLASS(CMenuRecipe)));
 }

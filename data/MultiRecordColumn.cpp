@@ -9,13 +9,6 @@
 
 namespace {
 
-int64_t Truncated(double v)
-{
-    if (!std::isfinite(v) || v >= 9.2e18 || v <= -9.2e18)
-        return 0;
-    return static_cast<int64_t>(v);
-}
-
 int32_t ElementSizeOf(int16_t sqlType, int32_t precision)
 {
     switch (sqlType) {
@@ -523,10 +516,11 @@ CString CMultiRecordColumn::FormatValue()
     case SQL_DECIMAL:
     case SQL_VARCHAR:
     case SQL_LONGVARCHAR: {
-        CString text;
-        if (!GetText(text))
+        CFieldValue value;
+        value.m_nSqlType = m_nSqlType;
+        if (!GetText(value.m_strText))
             return CString();
-        return text;
+        return SqlValueLiteral(value);
     }
     default:
         return CString();

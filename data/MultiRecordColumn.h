@@ -75,8 +75,9 @@ public:
     BOOL SetText(const char* text);
     BOOL SetRecordId(const CRecordId& id);
 
-    // The current row as text for an INSERT (moving the cursor on); empty for
-    // a type without a text form, which leaves the column out.
+    // The current row as an SQL literal for an INSERT (moving the cursor on),
+    // texts through SqlValueLiteral; empty for a type without a literal,
+    // which leaves the column out.
     CString FormatValue();
 
     // Init with the described column's type and precision, then the setter.

@@ -102,7 +102,8 @@ BOOL CCookbookDatabase::GetNutritionById(CRecipeData& recipe, BOOL recompute, BO
             return TRUE;
         }
         stored.Close();
-        ExchangeNutritionRow(*total, 'R', recipe.m_idRecipe, FALSE);
+        if (CanUpdate())
+            ExchangeNutritionRow(*total, 'R', recipe.m_idRecipe, FALSE);
         recipe.m_byLoadedParts |= RECIPE_PART_NUTRITION;
         return TRUE;
     }
@@ -149,7 +150,9 @@ BOOL CCookbookDatabase::GetNutritionById(CRecipeData& recipe, BOOL recompute, BO
     if (recipe.m_nServings != 0)
         total->Divide(static_cast<int>(recipe.m_nServings));
     total->Recalculate();
-    if (!doNotStore)
+    // Stored for the next load, where the cookbook can be written; a
+    // read-only cookbook keeps the computed values in memory only.
+    if (!doNotStore && CanUpdate())
         ExchangeNutritionRow(*total, 'R', recipe.m_idRecipe, exists);
     recipe.m_byLoadedParts |= RECIPE_PART_NUTRITION;
     return TRUE;
@@ -235,11 +238,11 @@ BOOL CCookbookDatabase::GetMealPlanNutrition(CMenuData& plan)
     return TRUE;
 }
 
-void CCookbookDatabase::ExchangeNutritionRow(NUTRITION& nutrition, char kind, const CRecordId& id, BOOL exists)
+BOOL CCookbookDatabase::ExchangeNutritionRow(NUTRITION& nutrition, char kind, const CRecordId& id, BOOL exists)
 {
     UINT tableId = kind == 'I' ? UINT(kIngNutritionTable) : kind == 'R' ? UINT(kRcpNutritionTable) : 0u;
     if (!tableId)
-        return;
+        return FALSE;
     CString table = SchemaName(tableId);
     CString condition = IdCondition(kNutritionItemId, id.GetText());
 
@@ -268,11 +271,12 @@ void CCookbookDatabase::ExchangeNutritionRow(NUTRITION& nutrition, char kind, co
 
     CString sql = exists ? BuildUpdate(table, &columns, &values, condition) : BuildInsert(table, &columns, &values);
     if (sql.IsEmpty())
-        return;
+        return FALSE;
     try {
-        ExecuteSQL(sql);
+        return ExecuteSQL(sql);
     } catch (const CDBException& e) {
         if (m_pMainRecordset)
             m_pMainRecordset->ReportError(e);
     }
+    return FALSE;
 }

@@ -21,14 +21,6 @@ const int kParameterSize = 255;
 // the whole table otherwise.
 const char kDescribeOneRow[] = " LIMIT 1";
 
-// The whole-number part of a real, 0 when it has none a 64-bit number can hold.
-int64_t Truncated(double v)
-{
-    if (!std::isfinite(v) || v >= 9.2e18 || v <= -9.2e18)
-        return 0;
-    return static_cast<int64_t>(v);
-}
-
 // The leading number of a text, as atol reads it.
 int64_t LeadingNumber(const CString& text)
 {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "IngData.h"
 #include "ListItem.h"
 #include "PortRecordset.h"
@@ -160,7 +160,7 @@ void CRMDatabase::ReadRecipeReferences(CRecipeData& recipe)
     CPortRecordset rs(this);
     CString name = SchemaName(kShowReferences);
     CString condition = IdCondition(kRefItemLinkId, recipe.m_idRecipe.GetText()) + " AND " +
-                        SchemaName(kRefItemLinkType) + "='R'";
+                        IdCondition(kRefItemLinkType, "R");
     CString sql = BuildSelect(name, nullptr, condition, nullptr);
     rs.m_nParams = 0;
     if (!rs.OpenQuery(name, sql, nullptr))

@@ -2,8 +2,8 @@
 // under a category, one recipe's list entry and the recipe count. Every search
 // runs on the main record set and hands out copies in the caller's list.
 //
-// Text typed by the user reaches SQL only through QuoteForSql (inside a LIKE
-// pattern, so "%" and "_" keep their meaning as wildcards) or as a parameter.
+// Text typed by the user reaches SQL only as a literal (BuildLike; "%" and "_"
+// keep their meaning as wildcards) or as a parameter.
 
 #include <initializer_list>
 #include <memory>
@@ -13,43 +13,11 @@
 #include "PortRecordset.h"
 #include "RecipeListItem.h"
 #include "SqlText.h"
+#include "TextUtil.h"
 #include "VRecordset.h"
+#include "SchemaIds.h"
 
 namespace {
-
-// Names in the string table.
-enum : UINT {
-    kRecipeTable = 9018,
-    kIngredientTable = 9020,
-    kQuantityTable = 9024,
-    kRecipeCategoryItems = 9033,
-    kMealPlanCategoryItems = 9034,
-    kIngredientCategoryItems = 9035,
-    kMealPlanTable = 9063,
-    kRecipeListItemQuery = 9103,  // GetRecipeListItem
-    kRecipeChapter = 9240,
-    kRecipeId = 9241,
-    kRecipeTitle = 9244,
-    kRecipeSubtitle = 9245,
-    kRecipeServings = 9246,
-    kRecipeSource = 9257,
-    kRecipeIntro = 9262,
-    kRecipeDirections = 9263,
-    kCategoryItemCategory = 9281,
-    kCategoryItemItem = 9283,
-    kQuantityRecipe = 9301,
-    kQuantityType = 9302,
-    kQuantityItem = 9303,
-    kIngredientId = 9320,
-    kIngredientName = 9322,
-    kIngredientPlural = 9323,
-    kIngredientSoundCode = 9330,
-    kMealPlanId = 9350,
-    kMealPlanName = 9351,
-    kMealPlanServings = 9352,
-};
-
-const int16_t kMaxRecipeCount = INT16_MAX;
 
 // A select list of names by their string ids.
 void SetColumns(CStringList& list, std::initializer_list<UINT> ids)
@@ -57,14 +25,6 @@ void SetColumns(CStringList& list, std::initializer_list<UINT> ids)
     list.RemoveAll();
     for (UINT id : ids)
         list.AddTail(LoadStringById(id));
-}
-
-// The text with its apostrophes doubled, for a string literal's body.
-CString Quoted(const char* text)
-{
-    CString quoted(text ? text : "");
-    QuoteForSql(quoted);
-    return quoted;
 }
 
 // Lists the rows of a name search on `table` (id, name and servings columns)
@@ -81,7 +41,7 @@ BOOL ReadNameSearch(CCookbookDatabase& db, CPortRecordset& rs, const CString& ta
     rs.m_nParams = 0;
     if (!rs.OpenQuery(table, sql, &columns))
         return FALSE;
-    for (int16_t row = 0; !rs.IsEOF(); ++row) {
+    for (int32_t row = 0; !rs.IsEOF(); ++row) {
         auto item = std::make_unique<Item>();
         rs.GetRecordIdById(idColumn, item->m_id);
         rs.GetTextById(nameColumn, item->m_strName);
@@ -126,14 +86,9 @@ char AnsiUpper(char ch)
 // 0 when none has.
 int SoundClassAfterFirst(const CString& upper)
 {
-    static const char* const kGroups[] = {"BFPV", "CGJKQSXZ", "DT", "L", "MN", "R"};
-    for (int i = 1; i < upper.GetLength(); ++i) {
-        char c = upper[i];
-        for (int g = 0; g < 6; ++g)
-            for (const char* p = kGroups[g]; *p; ++p)
-                if (*p == c)
-                    return g + 1;
-    }
+    for (int i = 1; i < upper.GetLength(); ++i)
+        if (int soundClass = SoundClassOf(upper[i]))
+            return soundClass;
     return 0;
 }
 
@@ -181,7 +136,7 @@ BOOL CCookbookDatabase::SearchRecipes(CCustObList& results, const char* text, in
     default: column = kRecipeTitle; break;
     }
     CString table = LoadStringById(kRecipeTable);
-    CString condition = BuildLike(table, LoadStringById(column), Quoted(text), FALSE);
+    CString condition = BuildLike(table, LoadStringById(column), text, FALSE);
     return ReadNameSearch<CRecipeListItem>(*this, *m_pMainRecordset, table, condition, kRecipeId, kRecipeTitle,
                                            kRecipeServings, 'R', results);
 }
@@ -196,7 +151,7 @@ BOOL CCookbookDatabase::SearchMealPlans(CCustObList& results, const char* text)
     if (!m_pMainRecordset)
         return FALSE;
     CString table = LoadStringById(kMealPlanTable);
-    CString condition = BuildLike(table, LoadStringById(kMealPlanName), Quoted(text), FALSE);
+    CString condition = BuildLike(table, LoadStringById(kMealPlanName), text, FALSE);
     return ReadNameSearch<MenuListItem>(*this, *m_pMainRecordset, table, condition, kMealPlanId, kMealPlanName,
                                         kMealPlanServings, 'M', results);
 }
@@ -204,7 +159,7 @@ BOOL CCookbookDatabase::SearchMealPlans(CCustObList& results, const char* text)
 namespace {
 
 // Appends the ingredient of the current row.
-void AppendIngredient(CCustObList& results, CPortRecordset& rs, int16_t row)
+void AppendIngredient(CCustObList& results, CPortRecordset& rs, int32_t row)
 {
     auto item = std::make_unique<CIngItem>();
     rs.GetRecordIdById(kIngredientId, item->m_id);
@@ -231,7 +186,7 @@ int CCookbookDatabase::SearchIngredients(CCustObList& results, const char* text,
         return 0;
     CString table = LoadStringById(kIngredientTable);
     CString name = LoadStringById(kIngredientName);
-    CString condition = BuildLike(table, name, Quoted(text), beginsWith);
+    CString condition = BuildLike(table, name, text, beginsWith);
     CStringList columns(10);
     SetColumns(columns, {kIngredientId, kIngredientName, kIngredientPlural});
     CString sql = BuildSelect(table, &columns, condition, name);
@@ -241,7 +196,7 @@ int CCookbookDatabase::SearchIngredients(CCustObList& results, const char* text,
     rs.m_nParams = 0;
     if (!rs.OpenQuery(table, sql, &columns))
         return 0;
-    for (int16_t row = 0; !rs.IsEOF(); ++row) {
+    for (int32_t row = 0; !rs.IsEOF(); ++row) {
         AppendIngredient(results, rs, row);
         if (!allRows)
             return results.GetCount();  // the record set stays on this row
@@ -273,7 +228,7 @@ int CCookbookDatabase::GetIngredientsInRange(CCustObList& results, const char* t
     rs.m_nParams = 0;
     if (!rs.OpenQuery(table, sql, &columns))
         return 0;
-    for (int16_t row = 0; !rs.IsEOF(); ++row) {
+    for (int32_t row = 0; !rs.IsEOF(); ++row) {
         AppendIngredient(results, rs, row);
         if (!allRows)
             return 1;
@@ -293,7 +248,7 @@ BOOL CCookbookDatabase::GetRecipeQuantities(CStringList& ingredientIds, CMapStri
     CStringList columns(10);
     SetColumns(columns, {kQuantityItem, kQuantityRecipe});
     // The parameter takes the type of the first column, ITEM.
-    CString condition = LoadStringById(kQuantityType) + "='I' AND " + LoadStringById(kQuantityItem) + "=?";
+    CString condition = IdCondition(kQuantityType, "I") + " AND " + LoadStringById(kQuantityItem) + "=?";
     CString sql = BuildSelect(table, &columns, condition, nullptr);
     CPortRecordset& rs = *m_pMainRecordset;
     rs.m_nParams = 1;
@@ -334,8 +289,8 @@ BOOL CCookbookDatabase::GetCategoryItemsById(CStringList& itemIds, const CRecord
         return FALSE;
     CString table = LoadStringById(tableId);
     CStringList columns(10);
-    SetColumns(columns, {kCategoryItemItem});
-    CString condition = LoadStringById(kCategoryItemCategory) + "=" + SqlLiteral(categoryId.GetText());
+    SetColumns(columns, {kCatItemItem});
+    CString condition = IdCondition(kCatItemCategory, categoryId.GetText());
     CString sql = BuildSelect(table, &columns, condition, nullptr);
     CPortRecordset& rs = *m_pMainRecordset;
     rs.m_nParams = 0;
@@ -343,7 +298,7 @@ BOOL CCookbookDatabase::GetCategoryItemsById(CStringList& itemIds, const CRecord
         return FALSE;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CString item;
-        rs.GetTextById(kCategoryItemItem, item);
+        rs.GetTextById(kCatItemItem, item);
         itemIds.AddTail(item);
     }
     return TRUE;
@@ -356,7 +311,7 @@ BOOL CCookbookDatabase::GetCategoryItems(const CRecordId& categoryId, char kind)
     if (!tableId || !m_pMainRecordset)
         return FALSE;
     CString table = LoadStringById(tableId);
-    CString condition = LoadStringById(kCategoryItemCategory) + "=" + SqlLiteral(categoryId.GetText());
+    CString condition = IdCondition(kCatItemCategory, categoryId.GetText());
     CString sql = BuildSelect(table, nullptr, condition, nullptr);
     if (sql.IsEmpty())
         return FALSE;
@@ -374,8 +329,8 @@ BOOL CCookbookDatabase::GetRecipeListItem(CRecipeListItem* pItem, int mode)
     CloseMain();
     CString condition;
     switch (mode) {
-    case 0: condition = LoadStringById(kRecipeTitle) + "=" + SqlLiteral(pItem->m_strName); break;
-    case 1: condition = LoadStringById(kRecipeId) + "=" + SqlLiteral(pItem->m_id.GetText()); break;
+    case 0: condition = IdCondition(kRecipeTitle, pItem->m_strName); break;
+    case 1: condition = IdCondition(kRecipeId, pItem->m_id.GetText()); break;
     default: return FALSE;
     }
     if (!m_pMainRecordset)
@@ -398,7 +353,7 @@ BOOL CCookbookDatabase::GetRecipeListItem(CRecipeListItem* pItem, int mode)
     return TRUE;
 }
 
-int16_t CCookbookDatabase::GetRecipeCount()
+int32_t CCookbookDatabase::GetRecipeCount()
 {
     if (m_nRecipeCount >= 0)
         return m_nRecipeCount;
@@ -408,8 +363,7 @@ int16_t CCookbookDatabase::GetRecipeCount()
     rs.ReplaceSource(LoadStringById(kRecipeTable));
     if (!rs.CountRows(nullptr))
         return 0;
-    // The count is 16-bit: a larger cookbook counts as the largest it can hold.
     int32_t count = rs.GetRowCount();
-    m_nRecipeCount = static_cast<int16_t>(count > kMaxRecipeCount ? kMaxRecipeCount : (count < 0 ? 0 : count));
+    m_nRecipeCount = count < 0 ? 0 : count;
     return m_nRecipeCount;
 }

@@ -3,25 +3,11 @@
 
 #include <memory>
 
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "ListItem.h"
 #include "PortRecordset.h"
 #include "SqlText.h"
-
-namespace {
-
-// Names in the string table.
-enum : UINT {
-    kShowReferences = 9104,
-    kReferenceId = 9390,
-    kReferenceType = 9391,
-    kReferenceName = 9392,
-    kReferenceContent = 9393,
-    kRefItemLinkType = 9401,
-    kRefItemLinkId = 9402,
-};
-
-}  // namespace
+#include "SchemaIds.h"
 
 int CRMDatabase::GetReferencesOfType(CRefList& list, int32_t itemNumber, char linkType)
 {
@@ -31,8 +17,8 @@ int CRMDatabase::GetReferencesOfType(CRefList& list, int32_t itemNumber, char li
     CloseMain();
     if (!m_pMainRecordset)
         return list.GetSize();
-    CString condition = LoadStringById(kRefItemLinkId) + "=" + SqlLiteral(id.GetText()) + " AND " +
-                        LoadStringById(kRefItemLinkType) + "=" + SqlLiteral(CString(linkType, 1));
+    CString condition = IdCondition(kRefItemLinkId, id.GetText()) + " AND " +
+                        IdCondition(kRefItemLinkType, CString(linkType, 1));
     if (!OpenTable(kShowReferences, condition))
         return list.GetSize();
     CPortRecordset& rs = *m_pMainRecordset;

@@ -1,5 +1,7 @@
 #include "SchemaIds.h"
 
+#include "SqlText.h"
+
 CString SchemaName(UINT id)
 {
     CString name;
@@ -7,7 +9,7 @@ CString SchemaName(UINT id)
     return name;
 }
 
-CString IdCondition(UINT columnId, const char* idText)
+CString IdCondition(UINT columnId, const char* value)
 {
-    return SchemaName(columnId) + "='" + (idText ? idText : "") + "'";
+    return SqlEquals(SchemaName(columnId), value);
 }

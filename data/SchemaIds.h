@@ -7,6 +7,8 @@
 #include "WinSeam.h"
 
 enum SchemaId : UINT {
+    // Statement heads
+
     // Tables
     kDbVersionTable = 9016,
     kCookbookTable = 9017,
@@ -17,6 +19,14 @@ enum SchemaId : UINT {
     kQuantityTable = 9024,
     kIngNutritionTable = 9025,
     kRcpNutritionTable = 9026,
+    kCategoryTable = 9032,
+    kReferenceTable = 9047,
+    kRefItemTable = 9048,
+    kCalendarTable = 9051,
+    kMealPlanTable = 9063,
+    kMealPlanItemTable = 9064,
+    kStoreTable = 9065,
+    kStoreSectionTable = 9066,
 
     // Stored queries and views
     kShowIngredients = 9100,
@@ -36,6 +46,14 @@ enum SchemaId : UINT {
     kBasicName = 9201,
     // DBVERSION
     kDbVersion = 9202,
+    // CALENDAR
+    kCalendarItemId = 9211,
+    kCalendarItemType = 9212,
+    kCalendarItemName = 9213,
+    kCalendarParentId = 9214,
+    kCalendarParentType = 9215,
+    kCalendarMeal = 9216,
+    kCalendarDate = 9217,
     // COOKBOOK
     kChapterId = 9220,
     kChapterTitle = 9221,
@@ -64,6 +82,17 @@ enum SchemaId : UINT {
     // RCP_CAT_ITEM, MENU_CAT_ITEM, ING_CAT_ITEM (and ShowBasicIngredient)
     kCatItemItem = 9283,
 
+    // HICAT
+    kCategoryId = 9290,
+    kCategoryParent = 9291,
+    kCategoryName = 9292,
+    kCategoryType = 9293,
+    kCategoryHasRecipes = 9294,
+    kCategoryHasMenus = 9295,
+    kCategoryRelIndex = 9296,
+    kCategoryFirstKid = 9297,
+    kCategorySibling = 9298,
+
     // QUANTITY
     kQuantityQuantity = 9300,
     kQuantityRecipe = 9301,
@@ -75,12 +104,14 @@ enum SchemaId : UINT {
     kQuantityPreparation = 9307,
     kQuantityOptional = 9308,
     kQuantitySwitch = 9309,
+    kQuantityBrand = 9310,
 
     // INGREDNT
     kIngredientId = 9320,
     kIngredientGrouping = 9321,
     kIngredientName = 9322,
     kIngredientPlural = 9323,
+    kIngredientType = 9324,
     kIngredientSeasoning = 9325,
     kIngredientFractional = 9327,
     kIngredientLiquid = 9328,
@@ -97,8 +128,19 @@ enum SchemaId : UINT {
     kMiscFactor1 = 9346,
     kMiscFactor2 = 9347,
 
+    // MENU
+    kMealPlanId = 9350,
+    kMealPlanName = 9351,
+    kMealPlanServings = 9352,
+    kMealPlanDescription = 9353,
+
     // MN_ITEM
     kMenuItemMenu = 9361,
+    kMenuItemType = 9362,
+    kMenuItemItem = 9363,
+    kMenuItemString = 9364,
+    kMenuItemServings = 9365,
+    kMenuItemMeal = 9366,
     kMenuItemDay = 9367,
 
     // REFERENC and REFITEM
@@ -108,6 +150,7 @@ enum SchemaId : UINT {
     kReferenceContent = 9393,
     kRefItemLinkType = 9401,
     kRefItemLinkId = 9402,
+    kRefItemRefId = 9403,
 
     // ING_NUTRITION and RCP_NUTRITION
     kNutritionItemId = 9411,
@@ -131,6 +174,47 @@ enum SchemaId : UINT {
     kNutritionCalories = 9434,
     kNutritionUnitType = 9435,
     kNutritionUnitQty = 9436,
+
+    // SQL statement words
+    kInsertInto = 9003,
+    kUpdateSet = 9004,
+    kDeleteFrom = 9005,
+
+    // More tables
+    kRecipeCategoryItems = 9033,
+    kMealPlanCategoryItems = 9034,
+    kIngredientCategoryItems = 9035,
+
+    // More stored queries and views
+    kRecipeCategories = 9101,
+    kRecipeListItemQuery = 9103,
+    kMealPlanCategories = 9108,
+    kSortedRecipes = 9111,
+    kSortedRecipesByCategory = 9112,
+    kRecipesWithMedia = 9113,
+    kRecipesByCategory = 9114,
+
+    // CALENDAR
+    kCalendarId = 9210,
+
+    // Category items: CATID
+    kCatItemCategory = 9281,
+
+    // HICAT
+
+    // INGREDNT: SOUND_NAME
+    kIngredientSoundCode = 9330,
+
+    // MENU
+
+    // MN_ITEM, further columns
+    kMenuItemNumber = 9360,
+    // STORE and STORE_SEC
+    kStoreId = 9450,
+    kStoreName = 9451,
+    kStoreSectionKey = 9460,
+    kStoreSectionStore = 9461,
+    kStoreSectionSection = 9462,
 };
 
 // The thirteen nutrient columns in the order of NUTRITION::Nutrient.
@@ -142,5 +226,5 @@ inline constexpr UINT kNutrientColumns[] = {
 // The name of a table, column or stored query.
 CString SchemaName(UINT id);
 
-// column + "='" + id + "'": a record id needs no quoting of its own.
-CString IdCondition(UINT columnId, const char* idText);
+// The column of that id = the value, quoted (SqlEquals).
+CString IdCondition(UINT columnId, const char* value);

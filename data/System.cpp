@@ -1,8 +1,10 @@
 #include "System.h"
 
 #include <cstring>
+#include <string>
 
 #include "ErrorReporter.h"
+#include "SafeFile.h"
 
 CSystem* g_pSystem = nullptr;
 
@@ -96,7 +98,7 @@ bool CSystem::ReadHeader(FILE* f)
     return m_nFileVersion == kVersion;
 }
 
-void CSystem::WriteHeader(FILE* f)
+void CSystem::WriteHeader(std::string& out)
 {
     uint8_t header[kHeaderSize] = {};
     // A banner that shows when the file is typed, then an end-of-file mark.
@@ -108,7 +110,7 @@ void CSystem::WriteHeader(FILE* f)
     header[103] = static_cast<uint8_t>(kVersion >> 8);
     header[104] = static_cast<uint8_t>(kBlockSize & 0xFF);
     header[105] = static_cast<uint8_t>(kBlockSize >> 8);
-    std::fwrite(header, 1, sizeof header, f);
+    out.append(reinterpret_cast<const char*>(header), sizeof header);
 }
 
 void CSystem::MaskBlock(void* block, int size)
@@ -131,14 +133,14 @@ bool CSystem::ReadBlock(FILE* f, void* block, int size)
     return PadIn(f, size);
 }
 
-bool CSystem::WriteBlock(FILE* f, void* block, int size)
+void CSystem::WriteBlock(std::string& out, const void* block, int size)
 {
     if (size >= kBlockSize)
-        return PadOut(f, size);
-    MaskBlock(block, size);
-    bool ok = std::fwrite(block, 1, static_cast<size_t>(size), f) == static_cast<size_t>(size);
-    MaskBlock(block, size);
-    return ok && PadOut(f, size);
+        ReportFatalError(12, "CSystem::WriteBlock");
+    const uint8_t* p = static_cast<const uint8_t*>(block);
+    for (int i = 0; i < size; ++i)
+        out += static_cast<char>(p[i] ^ kMask);
+    out.append(static_cast<size_t>(kBlockSize - size), static_cast<char>(kPadByte));
 }
 
 bool CSystem::PadIn(FILE* f, int size)
@@ -148,24 +150,24 @@ bool CSystem::PadIn(FILE* f, int size)
     return std::fseek(f, kBlockSize - size, SEEK_CUR) == 0;
 }
 
-bool CSystem::PadOut(FILE* f, int size)
+bool CSystem::Write()
 {
-    if (size >= kBlockSize)
-        ReportFatalError(12, "CSystem::PadOut");
-    uint8_t pad[kBlockSize];
-    std::memset(pad, kPadByte, sizeof pad);
-    size_t n = static_cast<size_t>(kBlockSize - size);
-    return std::fwrite(pad, 1, n, f) == n;
-}
-
-void CSystem::Write()
-{
-    FILE* f = std::fopen(kFileName, "wb");
-    if (!f)
-        return;  // no message: the options stay as they were on disk
-    WriteHeader(f);
-    WriteBlock(f, &m_layout, sizeof m_layout);
-    WriteBlock(f, &m_settings, sizeof m_settings);
-    WriteBlock(f, m_third, kThirdSize);
-    std::fclose(f);
+    std::string bytes;
+    bytes.reserve(kFileSize);
+    WriteHeader(bytes);
+    WriteBlock(bytes, &m_layout, sizeof m_layout);
+    WriteBlock(bytes, &m_settings, sizeof m_settings);
+    WriteBlock(bytes, m_third, kThirdSize);
+    // Written beside the old file and renamed over it when whole: a failed
+    // write leaves every option as it was on disk. No message: the program
+    // is on its way out.
+    CSafeFile file;
+    if (!file.Open(kFileName, CFile::modeWrite | CFile::typeBinary))
+        return false;
+    try {
+        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    } catch (const CFileException&) {
+        return false;
+    }
+    return file.Commit() != FALSE;
 }

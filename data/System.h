@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "CString.h"
 #include "ObArray.h"
@@ -101,17 +102,18 @@ public:
     int16_t GetFileVersion() const { return m_nFileVersion; }
 
     void SetDefaults();
-    void Write();
+    // Replaces the file whole; false (the file as it was) when it cannot.
+    bool Write();
 
 private:
     bool Read();
     bool ReadHeader(FILE* f);
-    void WriteHeader(FILE* f);
+    void WriteHeader(std::string& out);
     bool ReadBlock(FILE* f, void* block, int size);
-    bool WriteBlock(FILE* f, void* block, int size);
+    // The block masked, then padded to kBlockSize.
+    void WriteBlock(std::string& out, const void* block, int size);
     static void MaskBlock(void* block, int size);
     bool PadIn(FILE* f, int size);
-    bool PadOut(FILE* f, int size);
 
     SystemSettings m_settings;
     SystemLayout m_layout;

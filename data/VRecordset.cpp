@@ -9,36 +9,13 @@
 #include "RecipeListItem.h"
 #include "RecordId.h"
 #include "SqlText.h"
+#include "SchemaIds.h"
 
 IMPLEMENT_DYNAMIC(CVRecordset, CGenericRecordset)
 IMPLEMENT_DYNAMIC(CVRcpRecordset, CVRecordset)
 IMPLEMENT_DYNAMIC(CVCatRecordset, CVRecordset)
 
 namespace {
-
-// Names in the string table.
-enum : UINT {
-    kRecipeTable = 9018,
-    kSortedRecipes = 9111,            // ShowSortedRecipes
-    kSortedRecipesByCategory = 9112,  // ShowSortedRcpsByCat
-    kRecipesWithMedia = 9113,         // ShowSortedRecipesWithMediaTypes
-    kRecipesByCategory = 9114,        // ShowRecipesByCat
-    kColChapter = 9240,               // COOKBOOK
-    kColRecipe = 9241,
-    kColTitle = 9244,
-    kColServings = 9246,
-    kColCost = 9248,
-    kColPrepMinutes = 9252,
-    kColRating = 9265,
-    kColTotalMinutes = 9266,
-    kColCategory = 9281,              // CATID of the category item tables
-    kColRefType = 9391,
-    kColTotalFat = 9418,
-    kColCholesterol = 9420,
-    kColSodium = 9421,
-    kColPercentFat = 9429,
-    kColCalories = 9434,
-};
 
 // Buffer widths in Windows-1252 characters. The driver hands out UTF-8, up to
 // three bytes for one of these characters, so the buffers hold three times as
@@ -54,11 +31,11 @@ struct BoundColumn {
     int32_t precision;
 };
 const BoundColumn kListColumns[5] = {
-    {kColRecipe, SQL_CHAR, kIdChars * kUtf8PerChar},
-    {kColTitle, SQL_CHAR, kTitleChars * kUtf8PerChar},
-    {kColChapter, SQL_CHAR, kIdChars * kUtf8PerChar},
-    {kColServings, SQL_INTEGER, 0},
-    {kColRating, SQL_INTEGER, 0},
+    {kRecipeId, SQL_CHAR, kIdChars * kUtf8PerChar},
+    {kRecipeTitle, SQL_CHAR, kTitleChars * kUtf8PerChar},
+    {kRecipeChapter, SQL_CHAR, kIdChars * kUtf8PerChar},
+    {kRecipeServings, SQL_INTEGER, 0},
+    {kRecipeRating, SQL_INTEGER, 0},
 };
 
 struct SortColumn {
@@ -72,16 +49,16 @@ struct SortColumn {
 SortColumn SortColumnOf(int16_t mode)
 {
     switch (mode) {
-    case 1: return {kColRating, false, true, false};
-    case 2: return {kColCalories, true, false, false};
-    case 3: return {kColPercentFat, true, false, false};
-    case 4: return {kColTotalFat, true, false, false};
-    case 5: return {kColSodium, true, false, false};
-    case 6: return {kColCholesterol, true, false, false};
-    case 7: return {kColTotalMinutes, false, false, false};
-    case 8: return {kColPrepMinutes, false, false, false};
-    case 9: return {kColCost, true, false, false};
-    default: return {kColPrepMinutes, false, false, true};
+    case 1: return {kRecipeRating, false, true, false};
+    case 2: return {kNutritionCalories, true, false, false};
+    case 3: return {kNutritionPctFat, true, false, false};
+    case 4: return {kNutritionTotalFat, true, false, false};
+    case 5: return {kNutritionSodium, true, false, false};
+    case 6: return {kNutritionCholesterol, true, false, false};
+    case 7: return {kRecipeTotalMin, false, false, false};
+    case 8: return {kRecipePrepMin, false, false, false};
+    case 9: return {kRecipeCost, true, false, false};
+    default: return {kRecipePrepMin, false, false, true};
     }
 }
 
@@ -101,16 +78,10 @@ CString SelectList(const SortColumn& sort)
 
 CString OrderOf(const SortColumn& sort)
 {
-    CString title = LoadStringById(kColTitle);
+    CString title = LoadStringById(kRecipeTitle);
     if (sort.byTitleOnly)
         return title;
     return LoadStringById(sort.nameId) + (sort.descending ? " DESC" : "") + "," + title;
-}
-
-// column='value' (the value quoted as a literal).
-CString Equals(UINT columnId, const char* value)
-{
-    return LoadStringById(columnId) + "=" + SqlLiteral(value);
 }
 
 // A buffer's text, or empty for SQL NULL.
@@ -352,7 +323,7 @@ void CVRecordset::LoadRow(CSortedRecipeListItem& item)
     item.m_nServings = static_cast<int16_t>(BufferLong(c[3]));
     item.m_nRating = static_cast<int16_t>(BufferLong(c[4]));
     item.m_cKind = 'R';
-    item.m_nIndex = static_cast<int16_t>(m_nCurrentRow);
+    item.m_nIndex = static_cast<int32_t>(m_nCurrentRow);
     const SortColumn sort = SortColumnOf(m_nSortMode);
     if (sort.byTitleOnly)
         item.m_fSortValue = 0;
@@ -372,7 +343,7 @@ CString CVRecordset::BufferedRecipeId()
 
 CVRcpRecordset::CVRcpRecordset(CCookbookDatabase* pDatabase) : CVRecordset(pDatabase)
 {
-    m_strColumnList = LoadStringById(kColRecipe) + "," + LoadStringById(kColTitle);
+    m_strColumnList = LoadStringById(kRecipeId) + "," + LoadStringById(kRecipeTitle);
 }
 
 CString CVRcpRecordset::GetDefaultConnect()
@@ -404,8 +375,8 @@ BOOL CVRcpRecordset::OpenSorted(uint32_t key, int16_t mode)
     default: break;
     }
     if (media)
-        return OpenSortedSource(LoadStringById(kRecipesWithMedia), Equals(kColRefType, media), mode);
-    CString filter = key != 0 ? Equals(kColChapter, CRecordId(key).GetText()) : CString();
+        return OpenSortedSource(LoadStringById(kRecipesWithMedia), IdCondition(kReferenceType, media), mode);
+    CString filter = key != 0 ? IdCondition(kRecipeChapter, CRecordId(key).GetText()) : CString();
     return OpenSortedSource(LoadStringById(IsNutritionMode(mode) ? kSortedRecipes : kRecipeTable), filter, mode);
 }
 
@@ -495,7 +466,7 @@ CString CVCatRecordset::GetDefaultConnect()
 
 BOOL CVCatRecordset::OpenSorted(uint32_t key, int16_t mode)
 {
-    CString filter = key != 0 ? Equals(kColCategory, CRecordId(key).GetText()) : CString();
+    CString filter = key != 0 ? IdCondition(kCatItemCategory, CRecordId(key).GetText()) : CString();
     UINT source = IsNutritionMode(mode) ? kSortedRecipesByCategory : kRecipesByCategory;
     if (!OpenSortedSource(LoadStringById(source), filter, mode))
         return FALSE;

@@ -43,6 +43,9 @@
 #define IDS_COOKBOOK_READ_ONLY      597
 #define IDS_COOKBOOK_DATA_SOURCE    24843
 #define IDS_NOT_IN_THIS_BUILD       30200
+#define IDS_NO_RECORD_IDS_LEFT      31600
+#define IDS_DELETING_CHAPTER_RECIPE 31601
+#define IDS_DELETING_CHAPTER_RECIPES 592
 
 // Class library window layer: the data exchange's messages
 #define IDS_DDX_PARSE_INT           61712
@@ -197,3 +200,20 @@
 #define IDS_COLOURS_TOOL_FORM       870
 #define IDS_WINDOW_NOT_BUILT        30500
 #define IDS_COMMAND_NOT_BUILT       30501
+
+// The formatted text engine, output devices and index cards
+#define IDS_PRINTING                27
+#define IDS_PAPER_WINDOWS           113
+#define IDS_PAPER_CARD_3X5          114
+#define IDS_PAPER_CARD_4X6          115
+#define IDS_PAPER_AVERY_5388        116
+#define IDS_PAPER_AVERY_5389        117
+#define IDS_PAPER_INSIGNIA          118
+#define IDS_COLUMNS_NO_MEMORY       31000
+#define IDS_COLUMNS_CAPTION         31001
+#define IDS_CARD_OVER               31002
+#define IDS_FACE_FIXED              31003
+#define IDD_PRINT_CANCEL            200
+#define IDC_PRINT_CANCEL_TEXT       201
+#define IDC_DRAG_CURSOR             555
+#define IDC_NO_DROP_CURSOR          556

@@ -16,7 +16,8 @@ char PathChar(char c)
 
 SplashOrigin CentredSplashOrigin(int screenWidth, int screenHeight, int bitmapWidth, int bitmapHeight)
 {
-    // C++ division truncates toward zero, as the original arithmetic did.
+    // Each size is halved on its own, rounding toward zero; a bitmap larger
+    // than the screen gets a negative origin and shows its middle.
     return {screenWidth / 2 - bitmapWidth / 2, screenHeight / 2 - bitmapHeight / 2};
 }
 

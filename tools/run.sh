@@ -31,9 +31,22 @@ mkdir -p "$odbc"
 export ODBCSYSINI=$odbc
 export ODBCINI=$odbc/odbc.ini
 
+# Printing: a private print server (never the system's) with a cups-pdf queue as
+# the default printer; what the program prints becomes a PDF file.
+"$top/tools/cups.sh" start "$win/cups"
+export CUPS_SERVER=$win/cups/cups.sock
+stop_print_server() {
+  "$top/tools/cups.sh" stop "$win/cups" || true
+}
+echo "Printed documents are written as PDF files into $(getent passwd "$(id -un)" | cut -d: -f6)/PDF." >&2
+
 cd "$app"
 if [ -n "${DISPLAY:-}" ]; then
-  exec "$top/tools/wine-run.sh" "$app/splash.exe"
+  trap stop_print_server EXIT
+  "$top/tools/wine-run.sh" "$app/splash.exe"
+  # The splash hands over to the main program: the server stays until it ends.
+  WINEPREFIX=${WINEPREFIX:-$build/wineprefix} /usr/lib/wine/wineserver -w || true
+  exit 0
 fi
 
 # No display: a virtual one, a picture of the main window, then the program closes.
@@ -43,6 +56,7 @@ xvfb_pid=$!
 export DISPLAY=":$n"
 cleanup() {
   kill "$xvfb_pid" 2>/dev/null || true
+  stop_print_server
 }
 trap cleanup EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done

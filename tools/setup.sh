@@ -8,7 +8,8 @@ build=${BUILD_DIR:-$top/build}
 packages=(cmake make g++ python3 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
   mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64 xvfb xauth x11-utils
   unixodbc unixodbc-dev libsqliteodbc sqlite3 libsqlite3-dev googletest libgtest-dev
-  libbenchmark-dev fonts-liberation fonts-wine imagemagick libjpeg-dev clang libclang-rt-14-dev)
+  libbenchmark-dev fonts-liberation fonts-wine imagemagick libjpeg-dev clang libclang-rt-14-dev
+  cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils ghostscript)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "RecipeListItem.h"
 #include "VRecordset.h"
 

@@ -415,6 +415,16 @@ void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
 
 CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
 {
+    return ReadObjectFor(pClassRefRequested, false);
+}
+
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClassRefRequested)
+{
+    return ReadObjectFor(pClassRefRequested, true);
+}
+
+CObject* CArchive::ReadObjectFor(const CRuntimeClass* pClassRefRequested, bool bOwner)
+{
     CheckOpen(true);
     UINT schema = 0;
     DWORD obTag = 0;
@@ -422,6 +432,8 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     if (!cls) {
         if (obTag == kNullTag)
             return nullptr;
+        if (bOwner)
+            Fail(CArchiveException::badIndex);
         if (obTag >= m_loadArray.size() || !m_loadArray[obTag].pObject)
             Fail(CArchiveException::badIndex);
         LoadEntry& entry = m_loadArray[obTag];

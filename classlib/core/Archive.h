@@ -73,6 +73,10 @@ public:
     // Reads an object reference; the object must be of pClassRefRequested or
     // derived from it (0 accepts any). New objects are created by class name.
     CObject* ReadObject(const CRuntimeClass* pClassRefRequested);
+    // ReadObject for an owning container: the object must be made by this
+    // read (or be null). A back reference to an object loaded before would
+    // give it a second owner, and is refused with badIndex.
+    CObject* ReadOwnedObject(const CRuntimeClass* pClassRefRequested);
     void WriteClass(const CRuntimeClass* pClassRef);
     // Reads a class tag. An object tag gives 0 with the tag in *pObTag, or
     // badIndex without pObTag.
@@ -123,6 +127,8 @@ public:
     CDocument* m_pDocument = nullptr;
 
 private:
+    CObject* ReadObjectFor(const CRuntimeClass* pClassRefRequested, bool bOwner);
+
     struct LoadEntry {
         const CRuntimeClass* pClass;  // a class entry, or the class of the object
         CObject* pObject;             // 0 for a class, or an object that failed to load

@@ -142,8 +142,22 @@ BOOL CDatabase::CommitTrans()
         return FALSE;
     m_bInTransaction = FALSE;
     SQLRETURN ended = SQLEndTran(SQL_HANDLE_DBC, GetConnectionHandle(), SQL_COMMIT);
-    // Back to autocommit whatever the commit answered, so no later statement
-    // is left waiting in an open transaction; then both answers are checked.
+    if (!SQL_SUCCEEDED(ended)) {
+        // A refused commit (a deferred constraint, a busy file) leaves the
+        // transaction open: roll it back, so nothing of it is kept and no
+        // later statement joins it, then report the commit's own failure.
+        CDBException failure(ended);
+        try {
+            Check(ended);
+        } catch (const CDBException& e) {
+            failure = e;
+        }
+        SQLEndTran(SQL_HANDLE_DBC, GetConnectionHandle(), SQL_ROLLBACK);
+        SQLSetConnectOption(GetConnectionHandle(), SQL_AUTOCOMMIT, SQL_AUTOCOMMIT_ON);
+        throw failure;
+    }
+    // Back to autocommit, so no later statement is left waiting in an open
+    // transaction.
     SQLRETURN restored = SQLSetConnectOption(GetConnectionHandle(), SQL_AUTOCOMMIT, SQL_AUTOCOMMIT_ON);
     Check(ended);
     Check(restored);

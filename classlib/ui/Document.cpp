@@ -6,6 +6,7 @@
 #include "DocTemplate.h"
 #include "Exceptions.h"
 #include "File.h"
+#include "SafeFile.h"
 #include "FrameWnd.h"
 #include "View.h"
 #include "WinApp.h"
@@ -117,13 +118,18 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
 
 BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName)
 {
+    // The document goes to a new file that replaces the old one only when
+    // it is whole: a Serialize that throws, or a full disk, leaves the old
+    // document byte for byte.
     try {
-        CFile file(lpszPathName, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyWrite | CFile::typeBinary);
+        CSafeFile file(lpszPathName, CFile::modeWrite | CFile::shareDenyWrite | CFile::typeBinary);
         CArchive ar(&file, CArchive::store);
         ar.m_pDocument = this;
         Serialize(ar);
         ar.Close();
-        file.Close();
+        CFileException error;
+        if (!file.Commit(&error))
+            throw error;
     } catch (const CException& e) {
         AfxMessageBox(e.GetErrorText(), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "FirstForm.h"
 #include "HistoryList.h"
 #include "TestForms.h"

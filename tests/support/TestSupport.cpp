@@ -8,6 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -88,3 +95,23 @@ void PutLittleEndian(std::string& bytes, size_t at, uint32_t value, int width)
     for (int i = 0; i < width; ++i)
         bytes[at + static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i) & 0xFF);
 }
+
+#ifndef _WIN32
+int RunWithFileSizeLimit(long maxBytes, const std::function<int()>& work)
+{
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {static_cast<rlim_t>(maxBytes), static_cast<rlim_t>(maxBytes)};
+        int code = setrlimit(RLIMIT_FSIZE, &limit) == 0 ? work() : 99;
+        _exit(code);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+#endif

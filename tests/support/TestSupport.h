@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,3 +54,10 @@ void WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
 // Writes the low `width` bytes of `value` at `at`, least significant first.
 void PutLittleEndian(std::string& bytes, size_t at, uint32_t value, int width);
+
+#ifndef _WIN32
+// Runs the work in a child process whose files cannot grow past maxBytes (a
+// full disk made real; writes past it fail with EFBIG). Returns the work's
+// answer, or -1 when the child did not end normally.
+int RunWithFileSizeLimit(long maxBytes, const std::function<int()>& work);
+#endif

@@ -1,5 +1,6 @@
 // A cookbook file that cannot be written: message 597, the connection marked
-// read-only, and a 1.2 cookbook read through the older ingredient query. As
+// read-only, a 1.2 cookbook read through the older ingredient query, and
+// reads that never try to write. As
 // root every file can be written, so the check then runs in a child process of
 // the unprivileged user "nobody" (setpriv), on copies in a folder that user can
 // read but not write.
@@ -66,8 +67,17 @@ void CheckReadOnlyCookbooks(const std::string& folder)
         ASSERT_EQ(5u, lines.size());
         // The line without a grouping is there, from either query.
         EXPECT_NE(std::string::npos, lines[3].find("name=water")) << lines[3];
+
+        // Viewing a recipe computes its nutrition; on a read-only cookbook it
+        // stays in memory, and nothing is tried that would fail.
+        CRecipeData viewed;
+        viewed.m_idRecipe = CRecordId("000001");
+        ASSERT_EQ(0, db.LoadRecipe(viewed, RECIPE_PART_MAIN | RECIPE_PART_INGREDIENTS | RECIPE_PART_NUTRITION));
+        EXPECT_TRUE(viewed.m_byLoadedParts & RECIPE_PART_NUTRITION);
+        EXPECT_EQ(std::vector<std::string>{kReadOnlyText}, boxes.Texts()) << "no database error";
         db.Close();
         EXPECT_EQ(row.version, QueryText(path, "SELECT VERSION FROM DBVERSION"));
+        EXPECT_EQ("1", QueryText(path, "SELECT COUNT(*) FROM RCP_NUTRITION"));
     }
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "WinSeam.h"
 
 class CLaterReadsDatabase : public CRMDatabase {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -539,4 +540,76 @@ TEST(CustObList, DamagedListsAreRefused)
     CCustObList categories(RUNTIME_CLASS(CategoryListItem));
     EXPECT_THROW(LoadForm(categories, Bytes().U16(1).NewClass(5, "CItem").Id("000001").U8('R').str()),
                  CArchiveException);
+}
+
+// Two owners in one archive, the second referring back to the first's
+// element: loading must not give both the same object (it would be deleted
+// twice). Each kind of owning container refuses it.
+TEST(OwningContainers, ABackReferenceToAnotherOwnersElementIsRefused)
+{
+    CCustObArray first;
+    first.Add(new CListItem("Apple", 1u, 'R'));
+    struct Case {
+        const char* why;
+        std::function<void(CArchive&, CObject*)> storeSecond;
+        std::function<std::unique_ptr<CObject>()> makeSecond;
+    } const cases[] = {
+        {"an array",
+         [](CArchive& ar, CObject* shared) {
+             CCustObArray second;
+             second.Add(shared);
+             second.Serialize(ar);
+             second.RemoveAll();
+         },
+         [] { return std::make_unique<CCustObArray>(); }},
+        {"a list",
+         [](CArchive& ar, CObject* shared) {
+             CCustObList second;
+             second.AddTail(shared);
+             second.Serialize(ar);
+             second.RemoveAll();
+         },
+         [] { return std::make_unique<CCustObList>(); }},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = StoreWith([&](CArchive& ar) {
+            first.Serialize(ar);
+            c.storeSecond(ar, first.GetAt(0));
+        });
+        CCustObArray loadedFirst;
+        std::unique_ptr<CObject> loadedSecond = c.makeSecond();
+        EXPECT_THROW(LoadWith(bytes,
+                              [&](CArchive& ar) {
+                                  loadedFirst.Serialize(ar);
+                                  loadedSecond->Serialize(ar);
+                              }),
+                     CArchiveException)
+            << c.why;
+        EXPECT_EQ(1, loadedFirst.GetSize()) << c.why;
+        if (auto* list = dynamic_cast<CCustObList*>(loadedSecond.get()))
+            EXPECT_EQ(0, list->GetCount()) << c.why;
+        else
+            EXPECT_EQ(0, static_cast<CCustObArray*>(loadedSecond.get())->GetSize()) << c.why;
+        // Both go out of scope here: one delete of the element, which ASan checks.
+    }
+}
+
+// Positions are 32-bit in memory; the stored form keeps its 16-bit fields.
+TEST(OwningContainers, PositionsPast32767)
+{
+    CCustObArray array;
+    for (int i = 0; i < 40000; ++i)
+        array.Add(new CListItem("x", static_cast<uint32_t>(i + 1), 'R'));
+    array.SetCurrent(39999);
+    EXPECT_EQ(39999, array.GetCurrent());
+    array.AddSorted(new CListItem("y", 40001u, 'R'), TRUE);
+    EXPECT_EQ(40000, array.GetItem(40000)->m_nIndex);
+    array.SelectByIndex(40000);
+    EXPECT_EQ(40000, array.GetCurrent());
+
+    CCustObArray back;
+    ASSERT_TRUE(LoadForm(back, StoreForm(array)));
+    EXPECT_EQ(40001, back.GetSize());
+    EXPECT_EQ(0, back.GetCurrent()) << "a current position the stored field cannot hold reads as the first";
+    EXPECT_EQ(INT16_MAX, back.GetItem(40000)->m_nIndex);
 }

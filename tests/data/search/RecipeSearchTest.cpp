@@ -308,3 +308,25 @@ TEST_F(RecipeSearchTest, RecipeCountIsTakenOnce)
 }
 
 }  // namespace
+
+namespace {
+
+// Counted in 32 bits: past 32,767 matches every item still has its own
+// position, and the recipe count is the count.
+TEST_F(RecipeSearchTest, MoreThan32767Matches)
+{
+    const int kRows = 33000;
+    const std::string rows = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < " +
+                             std::to_string(kRows) + ") ";
+    Exec({rows + "INSERT INTO INGREDNT (INGREDIENT, NAME) SELECT printf('9%05d', x), 'quince' || x FROM n",
+          rows + "INSERT INTO RECIPE (COOKBOOK, RECIPE, TITLE) SELECT '000001', printf('8%05d', x), 'Zest ' || x FROM n"});
+    CCustObList results;
+    EXPECT_EQ(kRows, m_db.SearchIngredients(results, "quince", FALSE, TRUE));
+    ASSERT_EQ(kRows, results.GetCount());
+    auto* last = static_cast<CListItem*>(results.GetTail());
+    EXPECT_EQ(kRows - 1, last->m_nIndex);
+    EXPECT_EQ(kRows + 4, m_db.GetRecipeCount());
+    results.DeleteAll();
+}
+
+}  // namespace

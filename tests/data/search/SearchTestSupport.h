@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "CookbookDatabase.h"
+#include "RMDatabase.h"
 #include "CustObList.h"
 #include "ObArray.h"
 #include "TestSupport.h"

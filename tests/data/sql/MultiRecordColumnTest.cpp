@@ -94,9 +94,9 @@ TEST(MultiRecordColumn, FormatValueGivesTheInsertText)
         {SQL_DOUBLE, [](CMultiRecordColumn& c) { c.SetDouble(1.5); }, "1.500000", "a double"},
         {SQL_REAL, [](CMultiRecordColumn& c) { c.SetFloat(0.25f); }, "0.250000", "a single"},
         {SQL_TINYINT, [](CMultiRecordColumn& c) { c.SetChar('R'); }, "82", "a byte is a number, never a bare letter"},
-        {SQL_VARCHAR, [](CMultiRecordColumn& c) { c.SetText("Bob's"); }, "Bob's", "texts unquoted (the builder quotes)"},
-        {SQL_VARCHAR, [](CMultiRecordColumn& c) { c.SetText(""); }, "", "an empty text, left out of the INSERT"},
-        {SQL_VARCHAR, [](CMultiRecordColumn& c) { c.SetText("I"); }, "I", "a letter"},
+        {SQL_VARCHAR, [](CMultiRecordColumn& c) { c.SetText("Bob's"); }, "'Bob''s'", "texts as literals"},
+        {SQL_VARCHAR, [](CMultiRecordColumn& c) { c.SetText(""); }, "''", "an empty text is a value"},
+        {SQL_VARCHAR, [](CMultiRecordColumn& c) { c.SetText("I"); }, "'I'", "a letter"},
         {SQL_DATE, [](CMultiRecordColumn&) {}, "", "no text for dates"},
     };
     for (const FormatCase& f : cases) {

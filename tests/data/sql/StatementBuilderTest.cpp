@@ -68,28 +68,31 @@ TEST(StatementBuilder, LikeConditions)
     CCookbookDatabase db;
     EXPECT_EQ(db.BuildLike("INGREDNT", "SOUND_NAME", "P1", TRUE), "INGREDNT.SOUND_NAME LIKE 'P1%'");
     EXPECT_EQ(db.BuildLike("RECIPE", "TITLE", "pie", FALSE), "RECIPE.TITLE LIKE '%pie%'");
+    EXPECT_EQ(db.BuildLike("RECIPE", "TITLE", "Mom's", TRUE), "RECIPE.TITLE LIKE 'Mom''s%'") << "the text is quoted here";
 }
 
-TEST(StatementBuilder, InsertLeavesOutEmptyTextsAndWritesNull)
+TEST(StatementBuilder, InsertWritesEveryValueAsItIs)
 {
     CCookbookDatabase db;
     Lists a;
     a.Text("RECIPE", "000012").Text("TYPE", "I").Text("PREPARATN", "").Short("OPTIONAL", -1);
     EXPECT_EQ(db.BuildInsert("QUANTITY", &a.columns, &a.values),
-              "INSERT INTO QUANTITY(\"RECIPE\",\"TYPE\",\"OPTIONAL\") VALUES ('000012','I',-1)");
+              "INSERT INTO QUANTITY(\"RECIPE\",\"TYPE\",\"PREPARATN\",\"OPTIONAL\") VALUES ('000012','I','',-1)")
+        << "an empty text is stored as an empty text";
     Lists b;
     b.Text("NAME", "O'Brien").Text("PLURAL", "NULL");
     EXPECT_EQ(db.BuildInsert("INGREDNT", &b.columns, &b.values),
-              "INSERT INTO INGREDNT(\"NAME\",\"PLURAL\") VALUES ('O''Brien',NULL)");
+              "INSERT INTO INGREDNT(\"NAME\",\"PLURAL\") VALUES ('O''Brien','NULL')")
+        << "the text NULL is a text";
     EXPECT_EQ(db.BuildInsert("INGREDNT", &b.columns, &b.values),
-              "INSERT INTO INGREDNT(\"NAME\",\"PLURAL\") VALUES ('O''Brien',NULL)")
+              "INSERT INTO INGREDNT(\"NAME\",\"PLURAL\") VALUES ('O''Brien','NULL')")
         << "building twice gives the same text: the values are not changed";
 
     Lists uneven;
     uneven.Text("NAME", "x");
     uneven.columns.AddTail(CString("PLURAL"));
     Lists blank;
-    blank.Text("NAME", "");
+    blank.Add("NAME", std::make_unique<CFieldValue>());  // never described: no literal
     EXPECT_EQ(db.BuildInsert("INGREDNT", &uneven.columns, &uneven.values), "") << "lists of unequal length";
     EXPECT_EQ(db.BuildInsert("", &b.columns, &b.values), "") << "no table";
     EXPECT_EQ(db.BuildInsert("INGREDNT", nullptr, &b.values), "") << "no column list";
@@ -137,8 +140,10 @@ TEST(StatementBuilder, FormatSqlValueByType)
         {SQL_DOUBLE, [](CFieldValue& v) { v.SetDouble(2.25); }, "2.250000", "six decimals"},
         {SQL_VARCHAR, [](CFieldValue& v) { v.SetText("O'Brien"); }, "'O''Brien'", "quoted, apostrophes doubled"},
         {SQL_LONGVARCHAR, [](CFieldValue& v) { v.SetText("''"); }, "''''''", "a doubled pair is doubled again"},
-        {SQL_VARCHAR, [](CFieldValue& v) { v.SetText("NULL"); }, "NULL", "the text NULL is the null value"},
-        {SQL_VARCHAR, [](CFieldValue& v) { v.SetText("null"); }, "'null'", "only in upper case"},
+        {SQL_VARCHAR, [](CFieldValue& v) { v.SetText("NULL"); }, "'NULL'", "the text NULL is a text like any other"},
+        {SQL_VARBINARY, [](CFieldValue& v) { v.m_bytes.Add(0); v.m_bytes.Add(0x27); v.m_bytes.Add(0xAB); }, "X'0027AB'", "bytes as a blob literal"},
+        {SQL_LONGVARBINARY, [](CFieldValue&) {}, "X''", "no bytes"},
+        {0, [](CFieldValue&) {}, "", "a value never described has no literal"},
         {SQL_VARCHAR, [](CFieldValue& v) { v.SetText(""); }, "''", "an empty text"},
         {SQL_DATE, [](CFieldValue& v) { v.m_strText = "1996-03-01"; }, "'1996-03-01'", "a date's text, quoted"},
         {SQL_VARCHAR, [](CFieldValue& v) { v.SetText("x'); DROP TABLE RECIPE; --"); }, "'x''); DROP TABLE RECIPE; --'", "hostile text stays a literal"},
@@ -207,8 +212,8 @@ TEST(StatementBuilder, InsertFromColumnBuffersRowByRow)
     EXPECT_EQ(db.BuildInsertColumns("RECIPE", cols, 3),
               "INSERT INTO RECIPE (\"COOKBOOK\",\"RECIPE\",\"TITLE\") VALUES ('000001','000042','Apple Pie')");
     EXPECT_EQ(db.BuildInsertColumns("RECIPE", cols, 3),
-              "INSERT INTO RECIPE (\"COOKBOOK\",\"RECIPE\") VALUES ('000001','000043')")
-        << "the next row; its empty title is left out";
+              "INSERT INTO RECIPE (\"COOKBOOK\",\"RECIPE\",\"TITLE\") VALUES ('000001','000043','')")
+        << "the next row; its empty title is an empty text";
     EXPECT_EQ(db.BuildInsertColumns("RECIPE", nullptr, 3), "");
 
     CMultiRecordColumn mixed[2];

@@ -11,22 +11,13 @@
 #include "OdbcTestEnv.h"
 #include "PortRecordset.h"
 #include "SqlTestCookbook.h"
+#include "SchemaIds.h"
 #include "SqlText.h"
 
 namespace {
 
-// String ids of the cookbook's names (the schema's string table).
-enum : UINT {
-    kRecipe = 9018, kRecipeId = 9241, kRecipeTitle = 9244, kRecipeDirections = 9263,
-    kIngredient = 9020, kIngredientId = 9320, kIngredientName = 9322,
-    kQuantity = 9024, kQuantityRecipe = 9301, kQuantityItem = 9303,
-    kRefItem = 9048, kRefItemLinkId = 9402,
-    kCalendar = 9051, kCalendarItemId = 9211,
-    kMenu = 9063, kMenuId = 9350,
-    kMealPlanItem = 9064, kMealPlanItemNumber = 9360, kMealPlanItemItem = 9363,
-    kStore = 9065, kStoreId = 9450,
-    kShowIngredients = 9100, kNewShowIngredients = 9117,
-};
+// String ids of the store names, which the reads do not use.
+enum : UINT { kStore = 9065, kStoreId = 9450 };
 
 const char kCremeBrulee[] = "Cr\xE8me br\xFBl\xE9" "e";
 const char kCremeBruleeUtf8[] = "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e";
@@ -47,17 +38,17 @@ protected:
 
 TEST_F(StatementRunnerTest, HighestIdOfEmptyAndFilledTables)
 {
-    EXPECT_STREQ(m_db.GetHighestId(kRecipe, kRecipeId).GetText(), "000000") << "an empty table";
+    EXPECT_STREQ(m_db.GetHighestId(kRecipeTable, kRecipeId).GetText(), "000000") << "an empty table";
     Exec("INSERT INTO RECIPE (RECIPE, TITLE) VALUES ('000003','a'),('000010','b'),('000002','c')");
-    EXPECT_STREQ(m_db.GetHighestId(kRecipe, kRecipeId).GetText(), "000010");
-    EXPECT_STREQ(m_db.GetHighestId(kMenu, kMenuId).GetText(), "000000") << "another empty table";
+    EXPECT_STREQ(m_db.GetHighestId(kRecipeTable, kRecipeId).GetText(), "000010");
+    EXPECT_STREQ(m_db.GetHighestId(kMealPlanTable, kMealPlanId).GetText(), "000000") << "another empty table";
 
     CCookbookDatabase full;
     std::string maxIds = CopyBuildCookbook(VXC_COOKBOOK_MAXIDS13, m_dir, "maxids.prv");
     full.Open(nullptr, FALSE, FALSE, CookbookConnect(maxIds).c_str());
-    EXPECT_STREQ(full.GetHighestId(kRecipe, kRecipeId).GetText(), "999999")
+    EXPECT_STREQ(full.GetHighestId(kRecipeTable, kRecipeId).GetText(), "999999")
         << "used up: the same answer as a failure, so nothing is written";
-    EXPECT_STREQ(full.GetHighestId(kMenu, kMenuId).GetText(), "999998");
+    EXPECT_STREQ(full.GetHighestId(kMealPlanTable, kMealPlanId).GetText(), "999998");
 }
 
 TEST_F(StatementRunnerTest, HighestIdOfAnUnreadableTableIsTheFailureValue)
@@ -65,7 +56,7 @@ TEST_F(StatementRunnerTest, HighestIdOfAnUnreadableTableIsTheFailureValue)
     Exec("DROP TABLE MENU");
     MessageBoxScript boxes;
     boxes.Answer(IDOK);
-    EXPECT_STREQ(m_db.GetHighestId(kMenu, kMenuId).GetText(), "999999");
+    EXPECT_STREQ(m_db.GetHighestId(kMealPlanTable, kMealPlanId).GetText(), "999999");
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_NE(boxes.Boxes()[0].text.find("no such table: MENU"), std::string::npos) << boxes.Boxes()[0].text;
     EXPECT_EQ(boxes.Boxes()[0].caption, "Culinex Error Message");
@@ -84,16 +75,16 @@ struct DeleteCase {
 TEST_F(StatementRunnerTest, DeleteRowsInTransactionByKeyAndType)
 {
     const DeleteCase cases[] = {
-        {kMealPlanItem, kMealPlanItemItem, "'000005'", 'R', "SELECT group_concat(TYPE||':'||ITEM) FROM (SELECT * FROM MN_ITEM ORDER BY MN_ITEM)",
+        {kMealPlanItemTable, kMenuItemItem, "000005", 'R', "SELECT group_concat(TYPE||':'||ITEM) FROM (SELECT * FROM MN_ITEM ORDER BY MN_ITEM)",
          "M:000005,I:000006", "meal plan items of kind R only"},
-        {kMealPlanItem, kMealPlanItemItem, "'000005'", 'Z', "SELECT group_concat(TYPE||':'||ITEM) FROM MN_ITEM",
+        {kMealPlanItemTable, kMenuItemItem, "000005", 'Z', "SELECT group_concat(TYPE||':'||ITEM) FROM MN_ITEM",
          "I:000006", "Z: by item alone"},
-        {kQuantity, kQuantityItem, "'000005'", 'R', "SELECT group_concat(RECIPE||TYPE) FROM (SELECT * FROM QUANTITY ORDER BY QUANTITY)",
+        {kQuantityTable, kQuantityItem, "000005", 'R', "SELECT group_concat(RECIPE||TYPE) FROM (SELECT * FROM QUANTITY ORDER BY QUANTITY)",
          "000001I,000002I", "ingredient lines by item and type"},
-        {kQuantity, kQuantityRecipe, "'000001'", 'I', "SELECT group_concat(RECIPE||TYPE) FROM QUANTITY",
+        {kQuantityTable, kQuantityRecipe, "000001", 'I', "SELECT group_concat(RECIPE||TYPE) FROM QUANTITY",
          "000002I", "by recipe the type is not looked at"},
-        {kRefItem, kRefItemLinkId, "'000005'", 'R', "SELECT group_concat(LINKTYPE) FROM REFITEM", "M", "reference links by kind"},
-        {kCalendar, kCalendarItemId, "'000005'", 'M', "SELECT group_concat(ItemType) FROM CALENDAR", "R", "calendar entries by kind"},
+        {kRefItemTable, kRefItemLinkId, "000005", 'R', "SELECT group_concat(LINKTYPE) FROM REFITEM", "M", "reference links by kind"},
+        {kCalendarTable, kCalendarItemId, "000005", 'M', "SELECT group_concat(ItemType) FROM CALENDAR", "R", "calendar entries by kind"},
     };
     for (const DeleteCase& c : cases) {
         for (const char* sql : {
@@ -113,7 +104,7 @@ TEST_F(StatementRunnerTest, AFailedDeleteRollsBackSilentlyAndLeavesAutocommit)
     Exec("INSERT INTO STORE (Store, Name) VALUES ('000001','Corner shop')");
     Exec("CREATE TRIGGER KeepStores BEFORE DELETE ON STORE BEGIN SELECT RAISE(ABORT, 'stores are kept'); END");
     // No message box may appear: the test's default handler fails on one.
-    EXPECT_FALSE(m_db.DeleteRowsInTransaction(kStore, kStoreId, "'000001'", 'Z'));
+    EXPECT_FALSE(m_db.DeleteRowsInTransaction(kStore, kStoreId, "000001", 'Z'));
     EXPECT_EQ(StoredCount(m_db, "SELECT COUNT(*) FROM STORE"), 1);
 
     // The connection is back in autocommit: another connection sees the next write.
@@ -124,6 +115,27 @@ TEST_F(StatementRunnerTest, AFailedDeleteRollsBackSilentlyAndLeavesAutocommit)
     EXPECT_TRUE(other.BeginTrans()) << "and no lock is left behind";
     other.ExecuteSQL("UPDATE STORE SET Name='Market hall' WHERE Store='000002'");
     EXPECT_TRUE(other.CommitTrans());
+}
+
+TEST_F(StatementRunnerTest, ARefusedCommitIsAFailureAnsweredAndKeepsTheRows)
+{
+    // A deferred reference is checked at the commit, which then refuses.
+    Exec("PRAGMA foreign_keys=ON");
+    Exec("CREATE TABLE SHELF (Store VARCHAR(6) REFERENCES STORE(Store) DEFERRABLE INITIALLY DEFERRED)");
+    Exec("INSERT INTO STORE (Store, Name) VALUES ('000001','Corner shop')");
+    Exec("INSERT INTO SHELF VALUES ('000001')");
+    BOOL deleted = TRUE;
+    EXPECT_NO_THROW(deleted = m_db.DeleteRowsInTransaction(kStore, kStoreId, "000001", 'Z'));
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(StoredCount(m_db, "SELECT COUNT(*) FROM STORE"), 1);
+
+    // Nothing of the refused transaction is left open: another connection
+    // can write, and sees the store.
+    CDatabase other;
+    other.Open(nullptr, FALSE, FALSE, CookbookConnect(m_path).c_str());
+    EXPECT_EQ(StoredCount(other, "SELECT COUNT(*) FROM STORE"), 1);
+    EXPECT_TRUE(other.ExecuteSQL("INSERT INTO STORE (Store, Name) VALUES ('000002','Market')"));
+    EXPECT_EQ(StoredCount(m_db, "SELECT COUNT(*) FROM STORE"), 2);
 }
 
 TEST_F(StatementRunnerTest, ExecuteStatementReportsTheDriversMessage)
@@ -150,7 +162,7 @@ TEST_F(StatementRunnerTest, UpdateColumnWritesALongTextWhole)
         directions += "Step " + std::to_string(i) + ": whisk the cr\xE8me; don't let it boil. ";
     directions.resize(100000);
     Exec("INSERT INTO RECIPE (RECIPE, TITLE) VALUES ('000001','Custard')");
-    EXPECT_TRUE(m_db.UpdateColumn(kRecipe, kRecipeDirections, SqlLiteral(directions.c_str()), kRecipeId, "'000001'"));
+    EXPECT_TRUE(m_db.UpdateColumn(kRecipeTable, kRecipeDirections, directions.c_str(), kRecipeId, "000001"));
 
     CPortRecordset rs(&m_db);
     ASSERT_TRUE(rs.OpenQuery("RECIPE", "SELECT * FROM RECIPE WHERE RECIPE='000001'", nullptr));
@@ -159,7 +171,7 @@ TEST_F(StatementRunnerTest, UpdateColumnWritesALongTextWhole)
     ASSERT_EQ(read.GetLength(), 100000);
     EXPECT_TRUE(read.str() == directions);
 
-    EXPECT_THROW(m_db.UpdateColumn(kMenu, 9999, "1", kMenuId, "'1'"), CDBException)
+    EXPECT_THROW(m_db.UpdateColumn(kMealPlanTable, 9999, "1", kMealPlanId, "1"), CDBException)
         << "database failures reach the caller";
 }
 
@@ -169,12 +181,12 @@ TEST_F(StatementRunnerTest, LookupValueQuotesItsKey)
     Exec("INSERT INTO MN_ITEM (MENU, TYPE, ITEM) VALUES ('000001','R','000042')");
     struct Row { UINT table, key; const char* keyText; UINT result; BOOL found; const char* id; const char* why; };
     const Row rows[] = {
-        {kIngredient, kIngredientName, "O'Brien potatoes", kIngredientId, TRUE, "000012", "an apostrophe in the key"},
-        {kIngredient, kIngredientName, "x' OR '1'='1", kIngredientId, FALSE, "", "hostile text is only a value"},
-        {kIngredient, kIngredientName, "SALT", kIngredientId, TRUE, "000013", "names compare without regard to case"},
-        {kMealPlanItem, kMealPlanItemNumber, "1", kMealPlanItemItem, TRUE, "000042", "a number key"},
-        {kMealPlanItem, kMealPlanItemNumber, "1 OR 1=1", kMealPlanItemItem, FALSE, "", "a number key that is not a number"},
-        {kIngredient, 9999, "x", kIngredientId, FALSE, "", "no such key column"},
+        {kIngredientTable, kIngredientName, "O'Brien potatoes", kIngredientId, TRUE, "000012", "an apostrophe in the key"},
+        {kIngredientTable, kIngredientName, "x' OR '1'='1", kIngredientId, FALSE, "", "hostile text is only a value"},
+        {kIngredientTable, kIngredientName, "SALT", kIngredientId, TRUE, "000013", "names compare without regard to case"},
+        {kMealPlanItemTable, kMenuItemNumber, "1", kMenuItemItem, TRUE, "000042", "a number key"},
+        {kMealPlanItemTable, kMenuItemNumber, "1 OR 1=1", kMenuItemItem, FALSE, "", "a number key that is not a number"},
+        {kIngredientTable, 9999, "x", kIngredientId, FALSE, "", "no such key column"},
     };
     for (const Row& r : rows) {
         CRecordId id;
@@ -187,7 +199,7 @@ TEST_F(StatementRunnerTest, LookupValueQuotesItsKey)
 
 TEST_F(StatementRunnerTest, TableExistsFindsTablesAndViewsByExactName)
 {
-    EXPECT_TRUE(m_db.TableExists(kRecipe));
+    EXPECT_TRUE(m_db.TableExists(kRecipeTable));
     EXPECT_TRUE(m_db.TableExists(kShowIngredients)) << "a view";
     EXPECT_TRUE(m_db.TableExists(kNewShowIngredients)) << "an upgrade view of a 1.3 cookbook";
     EXPECT_FALSE(m_db.TableExists(kRecipeTitle)) << "a column name";
@@ -199,48 +211,106 @@ TEST_F(StatementRunnerTest, TableExistsFindsTablesAndViewsByExactName)
     EXPECT_TRUE(old.TableExists(kShowIngredients));
 }
 
-TEST_F(StatementRunnerTest, HostileTextGoesInAsOneValue)
+// Every builder quotes what it is given: each hostile value goes in through
+// each of them as one value and reads back as it was, and a key or search text
+// never matches more than its own rows.
+TEST_F(StatementRunnerTest, HostileValuesGoThroughEveryBuilderUnchanged)
 {
-    auto value = [](const char* text, int16_t type) {
+    const char* const hostile[] = {"O'Brien", "NULL", "1 OR 1=1", "", kHostile, "'", "'' OR ''='", "100%_",
+                                   "x' OR RECIPE LIKE '%"};
+    auto text = [](const char* t) {
         auto v = std::make_unique<CFieldValue>();
-        v->m_nSqlType = type;
-        v->SetText(text);
+        v->m_nSqlType = SQL_VARCHAR;
+        v->SetText(t);
         return v;
     };
+    auto readBack = [&](const char* column, const CString& id) {
+        return StoredText(m_db, CString("SELECT ") + column + "||'|'||typeof(" + column + ") FROM RECIPE WHERE " +
+                                    IdCondition(kRecipeId, id)).str();
+    };
+    Exec("INSERT INTO RECIPE (RECIPE, TITLE, SUBTITLE) VALUES ('999000','kept','kept')");
+    int n = 0;
+    for (const char* v : hostile) {
+        CString id, bufferedId;
+        id.Format("%06d", ++n);
+        bufferedId.Format("%06d", 500 + n);
+        const std::string expected = std::string(v) + "|text";
+
+        auto idValue = text(id);
+        auto value = text(v);
+        CStringList columns;
+        CObList values;
+        columns.AddTail(CString("RECIPE"));
+        columns.AddTail(CString("SUBTITLE"));
+        values.AddTail(idValue.get());
+        values.AddTail(value.get());
+        ASSERT_TRUE(m_db.ExecuteStatement(m_db.BuildInsert("RECIPE", &columns, &values))) << v;
+        EXPECT_EQ(readBack("SUBTITLE", id), expected) << "BuildInsert: " << v;
+
+        CStringList set;
+        CObList setValues;
+        set.AddTail(CString("SOURCE"));
+        setValues.AddTail(value.get());
+        ASSERT_TRUE(m_db.ExecuteStatement(m_db.BuildUpdate("RECIPE", &set, &setValues, IdCondition(kRecipeId, id))));
+        EXPECT_EQ(readBack("SOURCE", id), expected) << "BuildUpdate: " << v;
+
+        EXPECT_TRUE(m_db.UpdateColumn(kRecipeTable, kRecipeDirections, v, kRecipeId, id));
+        EXPECT_EQ(readBack("DIRECTIONS", id), expected) << "UpdateColumn: " << v;
+
+        CMultiRecordColumn buffers[2];
+        buffers[0].Init(SQL_VARCHAR, 6, 1, kRecipeId);
+        buffers[1].Init(SQL_VARCHAR, 80, 1, kRecipeTitle);
+        buffers[0].SetText(bufferedId);
+        buffers[1].SetText(v);
+        ASSERT_TRUE(m_db.ExecuteStatement(m_db.BuildInsertColumns("RECIPE", buffers, 2))) << v;
+        EXPECT_EQ(readBack("TITLE", bufferedId), expected) << "BuildInsertColumns: " << v;
+
+        CRecordId found;
+        EXPECT_TRUE(m_db.LookupValue(kRecipeTable, kRecipeSubtitle, v, kRecipeId, found)) << v;
+        EXPECT_STREQ(found.GetText(), id) << "LookupValue: " << v;
+
+        // The search is for the text as typed: its own row is found, and a row
+        // whose subtitle does not hold it is not.
+        CString like = m_db.BuildLike("RECIPE", "SUBTITLE", v, FALSE);
+        EXPECT_EQ(StoredCount(m_db, "SELECT COUNT(*) FROM RECIPE WHERE " + like + " AND " + IdCondition(kRecipeId, id)), 1)
+            << "BuildLike: " << v;
+        EXPECT_EQ(StoredCount(m_db, "SELECT COUNT(*) FROM RECIPE WHERE " + like + " AND RECIPE='999000'"), *v ? 0 : 1)
+            << "BuildLike: " << v;
+
+        int before = StoredCount(m_db, "SELECT COUNT(*) FROM RECIPE");
+        EXPECT_TRUE(m_db.DeleteRowsInTransaction(kRecipeTable, kRecipeSubtitle, v, 'Z')) << v;
+        EXPECT_EQ(StoredCount(m_db, "SELECT COUNT(*) FROM RECIPE"), before - 1) << "DeleteRowsInTransaction: " << v;
+    }
+    EXPECT_EQ(StoredText(m_db, "SELECT TITLE FROM RECIPE WHERE RECIPE='999000'"), "kept");
+}
+
+TEST_F(StatementRunnerTest, BinaryValuesAreWrittenWhole)
+{
+    Exec("CREATE TABLE PICTURE (ID TEXT, DATA BLOB)");
+    CFieldValue id, data;
+    id.m_nSqlType = SQL_VARCHAR;
+    id.SetText("000001");
+    data.m_nSqlType = SQL_LONGVARBINARY;
+    for (int b : {0x00, 0x27, 0xFF, 0x27, 0x10})
+        data.m_bytes.Add(static_cast<BYTE>(b));
     CStringList columns;
     CObList values;
-    auto id = value("000001", SQL_VARCHAR);
-    auto title = value(kHostile, SQL_VARCHAR);
-    columns.AddTail(CString("RECIPE"));
-    columns.AddTail(CString("TITLE"));
-    values.AddTail(id.get());
-    values.AddTail(title.get());
-    ASSERT_TRUE(m_db.ExecuteStatement(m_db.BuildInsert("RECIPE", &columns, &values)));
-    EXPECT_EQ(Title("000001"), kHostile);
+    columns.AddTail(CString("ID"));
+    columns.AddTail(CString("DATA"));
+    values.AddTail(&id);
+    values.AddTail(&data);
+    ASSERT_TRUE(m_db.ExecuteStatement(m_db.BuildInsert("PICTURE", &columns, &values)));
+    EXPECT_EQ(StoredText(m_db, "SELECT hex(DATA) FROM PICTURE"), "0027FF2710");
 
-    CStringList updateColumns;
-    CObList updateValues;
-    auto newTitle = value("'; DELETE FROM RECIPE; SELECT '", SQL_VARCHAR);
-    updateColumns.AddTail(CString("TITLE"));
-    updateValues.AddTail(newTitle.get());
-    ASSERT_TRUE(m_db.ExecuteStatement(
-        m_db.BuildUpdate("RECIPE", &updateColumns, &updateValues, "RECIPE=" + SqlLiteral("000001"))));
-    EXPECT_EQ(Title("000001"), "'; DELETE FROM RECIPE; SELECT '");
-
-    CMultiRecordColumn buffers[2];
-    buffers[0].Init(SQL_VARCHAR, 6, 1, kRecipeId);
-    buffers[1].Init(SQL_VARCHAR, 80, 1, kRecipeTitle);
-    buffers[0].SetText("000002");
-    buffers[1].SetText("Robert'); DROP TABLE RECIPE;--");
-    ASSERT_TRUE(m_db.ExecuteStatement(m_db.BuildInsertColumns("RECIPE", buffers, 2)));
-    EXPECT_EQ(Title("000002"), "Robert'); DROP TABLE RECIPE;--");
-
-    CString search = "o'; DROP TABLE RECIPE; --";
-    QuoteForSql(search);
-    CPortRecordset rs(&m_db);
-    EXPECT_TRUE(rs.OpenQuery("RECIPE", m_db.BuildSelect("RECIPE", nullptr, m_db.BuildLike("RECIPE", "TITLE", search, FALSE), nullptr), nullptr));
-    EXPECT_TRUE(rs.IsEOF()) << "a search text is only a value";
-    EXPECT_EQ(StoredCount(m_db, "SELECT COUNT(*) FROM RECIPE"), 2);
+    data.m_bytes.RemoveAll();
+    data.m_bytes.Add(0x42);
+    CStringList set;
+    CObList setValues;
+    set.AddTail(CString("DATA"));
+    setValues.AddTail(&data);
+    ASSERT_TRUE(m_db.ExecuteStatement(m_db.BuildUpdate("PICTURE", &set, &setValues, SqlEquals("ID", "000001"))));
+    EXPECT_EQ(StoredText(m_db, "SELECT hex(DATA)||typeof(DATA) FROM PICTURE"), "42blob")
+        << "an update writes the bytes, not an empty text";
 }
 
 TEST_F(StatementRunnerTest, Windows1252TitlesAreStoredAsUtf8)

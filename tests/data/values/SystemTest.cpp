@@ -104,6 +104,42 @@ TEST(SystemData, ForeignOrDamagedFilesGiveTheDefaults)
     }
 }
 
+TEST(SystemData, AFailedWriteKeepsEveryOption)
+{
+    InFolder here;
+    {
+        CSystem sys;
+        sys.GetSettings().dPageWidth = 6.25;
+        ASSERT_TRUE(sys.Write());
+    }
+    const std::string saved = ReadFileBytes(here.Path());
+    ASSERT_EQ(static_cast<size_t>(CSystem::kFileSize), saved.size());
+
+    // The new file cannot be made: a folder stands where it would go.
+    std::filesystem::create_directory(here.Path() + ".new");
+    {
+        CSystem sys;
+        sys.GetSettings().dPageWidth = 4.0;
+        EXPECT_FALSE(sys.Write());
+    }
+    EXPECT_EQ(ReadFileBytes(here.Path()), saved);
+    std::filesystem::remove(here.Path() + ".new");
+
+#ifndef _WIN32
+    // A full disk part-way through the file.
+    int written = RunWithFileSizeLimit(1000, [] {
+        CSystem sys;
+        sys.GetSettings().dPageWidth = 4.0;
+        return sys.Write() ? 1 : 0;
+    });
+    EXPECT_EQ(0, written) << "the short write is reported";
+    EXPECT_EQ(ReadFileBytes(here.Path()), saved);
+    EXPECT_FALSE(FileExists(here.Path() + ".new"));
+#endif
+    CSystem reread;
+    EXPECT_DOUBLE_EQ(6.25, reread.GetSettings().dPageWidth);
+}
+
 TEST(SystemData, SeasoningPercentBelowTwoBecomes150)
 {
     for (int16_t stored : {0, 1, 2}) {

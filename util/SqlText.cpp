@@ -23,6 +23,17 @@ CString SqlLiteral(const char* text)
     return CString("'") + body + "'";
 }
 
+CString SqlEquals(const char* column, const char* value)
+{
+    return CString(column ? column : "") + "=" + SqlLiteral(value ? value : "");
+}
+
+CString SqlLike(const char* column, const char* text, bool prefix)
+{
+    CString pattern = CString(prefix ? "" : "%") + (text ? text : "") + "%";
+    return CString(column ? column : "") + " LIKE " + SqlLiteral(pattern);
+}
+
 int FormatSqlDate(CString& text)
 {
     if (text.GetLength() != 10)

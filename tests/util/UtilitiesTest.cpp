@@ -86,12 +86,45 @@ TEST(MediaCopy, CopiesAndReportsEachFailure)
     for (const Row& r : rows) {
         EXPECT_EQ(r.result, CopyMediaFile(dir.File(r.source).c_str(), dir.File(r.destination).c_str()))
             << r.source;
-        if (r.from)
+        if (r.from) {
             EXPECT_EQ(ReadFileBytes(dir.File(r.from)), ReadFileBytes(dir.File(r.made))) << r.source;
+        }
     }
     // A destination without any folder part is refused.
     EXPECT_EQ(kDestinationFolderMissing, CopyMediaFile(dir.File("a.bmp").c_str(), "x.bmp"));
 }
+
+TEST(MediaCopy, AFailedCopyLeavesTheDestinationAndACopyOntoItselfItsBytes)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir.File("media"));
+    const std::string picture("CMP\0picture bytes", 18);
+    WriteFileBytes(dir.File("media/PIE.CMP"), picture);
+    EXPECT_EQ(kCopied, CopyMediaFile(dir.File("media/PIE.CMP").c_str(), dir.File("media/PIE.CMP").c_str()));
+    EXPECT_EQ(ReadFileBytes(dir.File("media/PIE.CMP")), picture) << "copied onto itself";
+
+    // The new copy cannot be made: a folder stands where it would go.
+    WriteFileBytes(dir.File("TART.BMP"), "BM other picture");
+    std::filesystem::create_directory(dir.File("media/PIE.CMP.new"));
+    EXPECT_EQ(kDestinationUnwritable, CopyMediaFile(dir.File("TART.BMP").c_str(), dir.File("media/PIE.CMP").c_str()));
+    EXPECT_EQ(ReadFileBytes(dir.File("media/PIE.CMP")), picture) << "a failed copy keeps the old destination";
+}
+
+#ifndef _WIN32
+TEST(MediaCopy, AFullDiskLeavesTheDestination)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir.File("media"));
+    WriteFileBytes(dir.File("BIG.CMP"), std::string(40000, 'b'));
+    const std::string old(500, 'o');
+    WriteFileBytes(dir.File("media/BIG.CMP"), old);
+    int result = RunWithFileSizeLimit(
+        4096, [&] { return CopyMediaFile(dir.File("BIG.CMP").c_str(), dir.File("media/BIG.CMP").c_str()); });
+    EXPECT_EQ(kDestinationUnwritable, result);
+    EXPECT_EQ(ReadFileBytes(dir.File("media/BIG.CMP")), old);
+    EXPECT_FALSE(FileExists(dir.File("media/BIG.CMP.new")));
+}
+#endif
 
 TEST(Messages, ByIdWithTheProductCaption)
 {

@@ -11,6 +11,13 @@
 void QuoteForSql(CString& text);
 // The quoted literal: "'" + the text with its apostrophes doubled + "'".
 CString SqlLiteral(const char* text);
+// The one column = value condition: column + "=" + SqlLiteral(value). A quoted
+// number compares equal to a number column's value (the column's type
+// decides), so every key is written this way whatever its column holds.
+CString SqlEquals(const char* column, const char* value);
+// A LIKE condition on a text the user typed: the text stays a literal.
+// prefix: "column LIKE 'text%'"; otherwise "column LIKE '%text%'".
+CString SqlLike(const char* column, const char* text, bool prefix);
 
 // A 10-character date mm/dd/yyyy (any separators) becomes yyyy-mm-dd and 1 is
 // returned; any other text (another length, or a non-digit where the digits

@@ -11,6 +11,9 @@ const char* SkipSpaces(const char*& p);
 void StripLeadingZeros(char* text);
 // Minutes as "h:mm", hours capped at 99.
 void FormatDuration(int16_t minutes, char* out, int size);
+// The sound class of a letter in the four-character sound codes of names:
+// 1 BFPV, 2 CGJKQSXZ, 3 DT, 4 L, 5 MN, 6 R (upper case only); 0 for any other.
+int SoundClassOf(char upperLetter);
 // The character substitutions of marked fields in foreign import sources.
 void DecodeFieldText(char* text);
 void EncodeFieldText(char* text);

@@ -30,6 +30,8 @@ CString MakePath(const char* folder, const char* name, const char* extension);
 void AppendBackslash(CString& path);
 void StripTrailingBackslash(CString& path);
 bool IsPathSeparator(char c);
+// The position of the last separator in the path, -1 when it has none.
+int LastSeparator(const CString& path);
 // Appends the file to the folder; 0 when it exists.
 int TryMediaFile(CString& path, const char* name, const char* extension);
 // The full path of a media or cookbook name; callers test the file themselves.

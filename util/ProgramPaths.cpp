@@ -33,14 +33,6 @@ CString ModulePath()
     return buf;
 }
 
-int LastSeparator(const CString& s)
-{
-    for (int i = s.GetLength() - 1; i >= 0; --i)
-        if (IsPathSeparator(s[i]))
-            return i;
-    return -1;
-}
-
 bool FileExists(const char* path)
 {
     struct stat st;
@@ -58,6 +50,14 @@ void CopyInto(char* field, size_t size, const CString& text)
 bool IsPathSeparator(char c)
 {
     return c == '\\' || c == '/';
+}
+
+int LastSeparator(const CString& s)
+{
+    for (int i = s.GetLength() - 1; i >= 0; --i)
+        if (IsPathSeparator(s[i]))
+            return i;
+    return -1;
 }
 
 void AppendBackslash(CString& path)

@@ -135,3 +135,14 @@ void EncodeFieldText(char* text)
         if (*p >= 32 && *p <= 126)
             *p = static_cast<unsigned char>(t.encode[*p - 32]);
 }
+
+int SoundClassOf(char upperLetter)
+{
+    static const char* const kGroups[] = {"BFPV", "CGJKQSXZ", "DT", "L", "MN", "R"};
+    if (!upperLetter)
+        return 0;
+    for (int g = 0; g < 6; ++g)
+        if (std::strchr(kGroups[g], upperLetter))
+            return g + 1;
+    return 0;
+}

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include "ProgramPaths.h"
+#include "SafeFile.h"
 #include "WinSeam.h"
 #include "resource.h"
 
@@ -14,14 +16,6 @@ bool Exists(const char* path, bool folder)
     if (stat(path, &st) != 0)
         return false;
     return folder ? (st.st_mode & S_IFDIR) != 0 : (st.st_mode & S_IFREG) != 0;
-}
-
-// Backslash is the program's separator; "/" separates folders as well.
-int LastSeparator(const CString& path)
-{
-    int b = path.ReverseFind('\\');
-    int s = path.ReverseFind('/');
-    return s > b ? s : b;
 }
 
 }  // namespace
@@ -49,26 +43,28 @@ int CopyMediaFile(const char* sourcePath, const char* destinationPath)
     FILE* in = std::fopen(source, "rb");
     if (!in)
         return kSourceUnreadable;
-    FILE* out = std::fopen(destination, "wb");
-    if (!out) {
+    // The copy is made beside the destination and renamed over it when whole:
+    // a failed copy leaves an existing destination as it was, and a file
+    // copied onto itself keeps its bytes.
+    CSafeFile out;
+    if (!out.Open(destination, CFile::modeWrite | CFile::typeBinary)) {
         std::fclose(in);
         return kDestinationUnwritable;
     }
     char buf[16384];
     size_t n;
     int result = kCopied;
-    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
-        if (std::fwrite(buf, 1, n, out) != n) {
-            result = kDestinationUnwritable;
-            break;
-        }
-    if (std::ferror(in))
-        result = kSourceUnreadable;
-    std::fclose(in);
-    if (std::fclose(out) != 0 && result == kCopied)
+    try {
+        while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+            out.Write(buf, static_cast<UINT>(n));
+    } catch (const CFileException&) {
         result = kDestinationUnwritable;
-    if (result != kCopied)
-        std::remove(destination);  // no half-written copy is left behind
+    }
+    if (result == kCopied && std::ferror(in))
+        result = kSourceUnreadable;
+    std::fclose(in);  // before the rename: Windows will not replace an open file
+    if (result == kCopied && !out.Commit())
+        result = kDestinationUnwritable;
     return result;
 }
 

@@ -1,0 +1,98 @@
+#pragma once
+// What every write of a cookbook record shares: one transaction around all of
+// the record's statements, the refusal of a read-only cookbook, the next free
+// record id, and the typed column values of an INSERT or UPDATE.
+
+#include <cstdint>
+
+#include "CString.h"
+#include "Collections.h"
+#include "ObList.h"
+#include "RecordId.h"
+
+class CCookbookDatabase;
+class CMultiRecordColumn;
+class CPortRecordset;
+
+// All statements of one record commit together or not at all. Only the
+// outermost transaction of a nested write is real: a write that runs inside
+// another (a chapter delete deleting its recipes) adds its statements to it,
+// and its failure fails the outer one. A transaction that is not finished
+// with success is rolled back, exceptions included; after a rollback the
+// database object rereads its caches on their next use, since they may hold
+// what was rolled back.
+class CRecordTransaction {
+public:
+    explicit CRecordTransaction(CCookbookDatabase& db);
+    ~CRecordTransaction();
+    CRecordTransaction(const CRecordTransaction&) = delete;
+    CRecordTransaction& operator=(const CRecordTransaction&) = delete;
+
+    // Commits when ok (an inner transaction leaves that to the outer one),
+    // else rolls back; TRUE only when ok and the commit succeeded.
+    BOOL Finish(BOOL ok);
+    // The int form of the recipe writes: 0 commits, anything else rolls back.
+    int FinishStatus(int status);
+
+private:
+    void RollbackQuietly();
+
+    CCookbookDatabase& m_db;
+    bool m_bOwner = false;
+    bool m_bFinished = false;
+};
+
+// FALSE, after the read-only message (597), when the cookbook cannot be written.
+BOOL CanWriteCookbook(CCookbookDatabase& db);
+
+// The highest id of the table's key column plus one. FALSE when the ids are
+// used up (the highest is 999999: the message 31600 is shown) or the highest
+// could not be read (its message was shown); id is then unchanged.
+BOOL TakeNextId(CCookbookDatabase& db, UINT tableId, UINT columnId, CRecordId& id);
+
+// Opens the table on the record set with no rows, only to learn the columns'
+// types and sizes; failures are shown. FALSE when it could not be opened.
+BOOL DescribeTable(CPortRecordset& rs, UINT tableId);
+
+// Sets each buffer up for rows rows of its column as the open record set
+// describes it; FALSE when a column is not there.
+BOOL InitColumnBuffers(CPortRecordset& described, const UINT* columnIds, CMultiRecordColumn* buffers, int count,
+                       int16_t rows);
+// One INSERT per buffered row (each buffer's next row), stopping at the first
+// failure, which was shown; TRUE when every row was written.
+BOOL InsertBufferedRows(CCookbookDatabase& db, UINT tableId, CMultiRecordColumn* buffers, int count, int rows);
+
+// The typed values of one INSERT or UPDATE, each described by its column of
+// the record set opened on the table (SELECT *), in the order they are added.
+// Texts are cut to the column's size; quoting is left to the statement builders.
+class CColumnValues {
+public:
+    explicit CColumnValues(CPortRecordset& described) : m_rs(described) {}
+    ~CColumnValues();
+    CColumnValues(const CColumnValues&) = delete;
+    CColumnValues& operator=(const CColumnValues&) = delete;
+
+    CColumnValues& Text(UINT columnId, const char* text);
+    CColumnValues& Id(UINT columnId, const CRecordId& id) { return Text(columnId, id.GetText()); }
+    CColumnValues& Letter(UINT columnId, char letter);
+    CColumnValues& Short(UINT columnId, int16_t value);
+    CColumnValues& Double(UINT columnId, double value);
+    // The SQL null value.
+    CColumnValues& Null(UINT columnId);
+    // A value of the given SQL type that the column's description does not
+    // decide (the calendar's date is written as quoted text).
+    CColumnValues& Typed(UINT columnId, int16_t sqlType, const char* text);
+
+    // FALSE when a column was not found in the description.
+    BOOL IsComplete() const { return m_bComplete; }
+    CStringList& Names() { return m_names; }
+    CObList& Values() { return m_values; }
+
+private:
+    class CFieldValue* Describe(UINT columnId);
+
+    CPortRecordset& m_rs;
+    CStringList m_names;
+    CObList m_values;  // CFieldValue, owned
+    BOOL m_bComplete = TRUE;
+};

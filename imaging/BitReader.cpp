@@ -27,8 +27,8 @@ int BitReader::PeekByte()
 
 int BitReader::Prime()
 {
-    m_bits = 0;
-    m_count = 0;
+    m_window.Bits = 0;
+    m_window.Count = 0;
     m_marker = false;
     m_stopped = false;
     m_lastPiece = false;
@@ -52,8 +52,8 @@ int BitReader::Prime()
         }
         ++m_next;
         if (n == 0) {
-            m_bits = uint64_t{0xFF} << 56;
-            m_count = 8;
+            m_window.Bits = uint64_t{0xFF} << 56;
+            m_window.Count = 8;
             break;
         }
     }
@@ -65,13 +65,13 @@ int BitReader::Prime()
 void BitReader::Fill()
 {
     // Most bytes are neither FF nor the last of a piece.
-    while (m_count <= 56 && !m_stopped && m_next != m_end && *m_next != 0xFF) {
-        m_bits |= static_cast<uint64_t>(*m_next++) << (56 - m_count);
-        m_count += 8;
+    while (m_window.Count <= 56 && !m_stopped && m_next != m_end && *m_next != 0xFF) {
+        m_window.Bits |= static_cast<uint64_t>(*m_next++) << (56 - m_window.Count);
+        m_window.Count += 8;
     }
-    while (m_count <= 56) {
+    while (m_window.Count <= 56) {
         if (m_stopped) {
-            m_count = 64;  // the bits below the valid ones are already zero
+            m_window.Count = 64;  // the bits below the valid ones are already zero
             return;
         }
         if (m_next == m_end && !FetchPiece()) {
@@ -88,7 +88,7 @@ void BitReader::Fill()
             }
             ++m_next;
         }
-        m_bits |= static_cast<uint64_t>(b) << (56 - m_count);
-        m_count += 8;
+        m_window.Bits |= static_cast<uint64_t>(b) << (56 - m_window.Count);
+        m_window.Count += 8;
     }
 }

@@ -20,6 +20,28 @@ public:
     virtual int RefillCompressedInput(InputPiece& piece) = 0;
 };
 
+// The bits read ahead: valid bits at the top, zeros below.
+struct BitWindow {
+    uint64_t Bits = 0;
+    int Count = 0;
+
+    uint32_t Peek16() const { return static_cast<uint32_t>(Bits >> 48); }
+    void Skip(int n)
+    {
+        Bits <<= n;
+        Count -= n;
+    }
+    // The next `n` bits (0 to 16) as an unsigned number.
+    uint32_t Take(int n)
+    {
+        if (n == 0)
+            return 0;
+        uint32_t v = static_cast<uint32_t>(Bits >> (64 - n));
+        Skip(n);
+        return v;
+    }
+};
+
 class BitReader {
 public:
     explicit BitReader(CompressedInput& input) : m_input(input) {}
@@ -31,42 +53,22 @@ public:
     // At least 32 bits are available after this (zero bits past the end).
     void Ensure32()
     {
-        if (m_count < 32)
+        if (m_window.Count < 32)
             Fill();
     }
-    uint32_t Peek16() const { return static_cast<uint32_t>(m_bits >> 48); }
-    void Skip(int n)
-    {
-        m_bits <<= n;
-        m_count -= n;
-    }
-    // The next `n` bits (0 to 16) as an unsigned number.
-    uint32_t Take(int n)
-    {
-        if (n == 0)
-            return 0;
-        uint32_t v = static_cast<uint32_t>(m_bits >> (64 - n));
-        Skip(n);
-        return v;
-    }
+    uint32_t Peek16() const { return m_window.Peek16(); }
+    void Skip(int n) { m_window.Skip(n); }
+    uint32_t Take(int n) { return m_window.Take(n); }
 
-    // A decoder may keep the buffer in its own variables for a stretch of
+    // A decoder may keep the window in its own variable for a stretch of
     // reads: Load gives it, Store takes it back, Refill tops up a loaded copy.
-    void Load(uint64_t& bits, int& count) const
+    void Load(BitWindow& window) const { window = m_window; }
+    void Store(const BitWindow& window) { m_window = window; }
+    void Refill(BitWindow& window)
     {
-        bits = m_bits;
-        count = m_count;
-    }
-    void Store(uint64_t bits, int count)
-    {
-        m_bits = bits;
-        m_count = count;
-    }
-    void Refill(uint64_t& bits, int& count)
-    {
-        Store(bits, count);
+        m_window = window;
         Fill();
-        Load(bits, count);
+        window = m_window;
     }
 
     bool MarkerMet() const { return m_marker; }
@@ -79,8 +81,7 @@ private:
     int PeekByte();
 
     CompressedInput& m_input;
-    uint64_t m_bits = 0;   // valid bits at the top, zeros below
-    int m_count = 0;
+    BitWindow m_window;
     const uint8_t* m_next = nullptr;
     const uint8_t* m_end = nullptr;
     bool m_lastPiece = false;

@@ -243,33 +243,19 @@ inline int16_t DequantiseOne(const DequantTable& t, int n, int c)
 
 }  // namespace
 
-// The bit reader's buffer in local variables for the length of one block, so
-// that it stays in registers: the same reads as BitReader's own.
-class LocalBits {
+// The bit reader's window in a local variable for the length of one block, so
+// that it stays in registers.
+class LocalBits : public BitWindow {
 public:
-    explicit LocalBits(BitReader& reader) : m_reader(reader) { reader.Load(m_bits, m_count); }
-    ~LocalBits() { m_reader.Store(m_bits, m_count); }
+    explicit LocalBits(BitReader& reader) : m_reader(reader) { reader.Load(*this); }
+    ~LocalBits() { m_reader.Store(*this); }
     LocalBits(const LocalBits&) = delete;
     LocalBits& operator=(const LocalBits&) = delete;
 
     void Ensure32()
     {
-        if (m_count < 32)
-            m_reader.Refill(m_bits, m_count);
-    }
-    uint32_t Peek16() const { return static_cast<uint32_t>(m_bits >> 48); }
-    void Skip(int n)
-    {
-        m_bits <<= n;
-        m_count -= n;
-    }
-    uint32_t Take(int n)
-    {
-        if (n == 0)
-            return 0;
-        uint32_t v = static_cast<uint32_t>(m_bits >> (64 - n));
-        Skip(n);
-        return v;
+        if (Count < 32)
+            m_reader.Refill(*this);
     }
     int Symbol(const HuffmanLookup& table)
     {
@@ -285,8 +271,6 @@ public:
 
 private:
     BitReader& m_reader;
-    uint64_t m_bits;
-    int m_count;
 };
 
 template <bool Dequantised>

@@ -21,7 +21,3 @@
 #define IDS_CHART_CARBO             31108
 #define IDS_CHART_ALCOHOL           31109
 #define IDS_CHART_FAT               31110
-
-// Cursors while dragging: drop accepted (or over the source), no drop.
-#define IDC_DRAG_CURSOR             555
-#define IDC_NODROP_CURSOR           556

@@ -7,7 +7,7 @@ BITMAP_FOLDER gets what the resource script compiles into the program: the tool
 bar's button faces (up, down and greyed: STARUP.bmp, STARDN.bmp, STARGR.bmp ...),
 16 colours, the program's icon (vxcmgr.ico, 32 x 32), the owner-drawn lists' type
 glyphs (GLYPH_R.bmp ...), check marks (CHKYES.bmp, CHKNO.bmp), the rating pictures
-(RTXCLNT.bmp ...) and the drag cursors (DRAG.cur, NODROP.cur).
+(RTXCLNT.bmp ...).
 
 RESOURCE_FOLDER is the program's "resource" folder, whose pictures the program
 names with a leading "!": the start-up form's title (TITLE16.bmp in 16 colours,
@@ -198,62 +198,6 @@ def ico_file(canvas):
     directory = struct.pack("<HHH", 0, 1, 1)
     entry = struct.pack("<BBBBHHII", canvas.width, canvas.height, 16, 0, 1, 4, len(image), 6 + 16)
     return directory + entry + image
-
-
-def cur_file(mask_rows, hotspot):
-    """A 32 x 32 two-colour cursor from 32 strings: '#' black, 'o' white, others clear."""
-    size = 32
-    xor, and_mask = [], []
-    for y in range(size - 1, -1, -1):  # bottom-up rows
-        row = mask_rows[y] if y < len(mask_rows) else ""
-        row = row.ljust(size)
-        xbits = abits = 0
-        for x, ch in enumerate(row):
-            bit = 1 << (31 - x)
-            if ch == "o":
-                xbits |= bit
-            elif ch != "#":
-                abits |= bit
-        xor.append(struct.pack(">I", xbits))
-        and_mask.append(struct.pack(">I", abits))
-    xor, and_mask = b"".join(xor), b"".join(and_mask)
-    image = info_header(size, size * 2, 1, len(xor) + len(and_mask), 2) \
-        + palette_bytes([(0, 0, 0), (255, 255, 255)]) + xor + and_mask
-    directory = struct.pack("<HHH", 0, 2, 1)
-    entry = struct.pack("<BBBBHHII", size, size, 2, 0, hotspot[0], hotspot[1], len(image), 6 + 16)
-    return directory + entry + image
-
-
-ARROW = [
-    "#", "##", "#o#", "#oo#", "#ooo#", "#oooo#", "#ooooo#", "#oooooo#", "#ooooooo#",
-    "#oooooooo#", "#ooooo#####", "#oo#oo#", "#o# #oo#", "## #oo#", "#   #oo#", "     #oo#", "     #oo#",
-    "      ##",
-]
-
-
-def drag_cursor():
-    """The arrow carrying a page: a drop is taken here."""
-    rows = [r.ljust(32) for r in ARROW] + [" " * 32] * (32 - len(ARROW))
-    page = ["##########", "#oooooooo#", "#o######o#", "#oooooooo#", "#o######o#", "#oooooooo#",
-            "#o####ooo#", "#oooooooo#", "##########"]
-    for i, line in enumerate(page):
-        y = 14 + i
-        rows[y] = rows[y][:12] + line + rows[y][12 + len(line):]
-    return cur_file(rows, (0, 0))
-
-
-def nodrop_cursor():
-    """A ring with a bar: no drop here."""
-    rows = []
-    for y in range(32):
-        line = ""
-        for x in range(32):
-            dx, dy = x - 15.5, y - 15.5
-            d = math.hypot(dx, dy)
-            on_bar = abs(dx - dy) < 2.2 and d < 11
-            line += "#" if (9.5 <= d <= 12.5 or on_bar) else ("o" if (8.5 <= d < 9.5 or 12.5 < d <= 13.5) else " ")
-        rows.append(line)
-    return cur_file(rows, (15, 15))
 
 
 # ---- the owner-drawn lists' glyphs and the rating pictures -------------------------------
@@ -602,8 +546,6 @@ def main(bitmap_dir, resource_dir):
     write(os.path.join(bitmap_dir, "RTGREAT.bmp"), bmp_file(rating_glyph(2)))
     write(os.path.join(bitmap_dir, "RTGOOD.bmp"), bmp_file(rating_glyph(1)))
     write(os.path.join(bitmap_dir, "RTBAD.bmp"), bmp_file(bad_glyph()))
-    write(os.path.join(bitmap_dir, "DRAG.cur"), drag_cursor())
-    write(os.path.join(bitmap_dir, "NODROP.cur"), nodrop_cursor())
 
     write(os.path.join(resource_dir, "TITLE16.bmp"), bmp_file(title_picture(480, 72, 4), 4))
     write(os.path.join(resource_dir, "TITLE256.bmp"), bmp_file(title_picture(480, 72, 8), 8))

@@ -1,8 +1,8 @@
 #include "DropListBox.h"
 
 #include "Navigator.h"
-#include "PictureIds.h"
 #include "ToolbarButton.h"
+#include "resource.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void DragProtocol::Move(CWnd* source, POINT screenPoint)
     }
     if (!::WindowFromPoint(screenPoint))
         return;
-    SetDragCursor(Ask(screenPoint) > 0 ? IDC_DRAG_CURSOR : IDC_NODROP_CURSOR);
+    SetDragCursor(Ask(screenPoint) > 0 ? IDC_DRAG_CURSOR : IDC_NO_DROP_CURSOR);
 }
 
 UINT DragProtocol::End(POINT screenPoint)

@@ -9,7 +9,6 @@
 #include "DropListBox.h"
 #include "FaceButton.h"
 #include "FaceListBox.h"
-#include "PictureIds.h"
 #include "TestForms.h"
 #include "ToolbarButton.h"
 #include "WindowHarness.h"
@@ -95,7 +94,7 @@ TEST_F(DragDropTest, ADropOnTheShoppingButtonRunsItsCommand)
 {
     ASSERT_NE(0u, g_msgDropQuery) << "the tool bar's drop buttons registered the query";
     ASSERT_NE(nullptr, Cursor(IDC_DRAG_CURSOR));
-    ASSERT_NE(nullptr, Cursor(IDC_NODROP_CURSOR));
+    ASSERT_NE(nullptr, Cursor(IDC_NO_DROP_CURSOR));
     MessageBoxScript none;
     Navigator().Navigate(NAV_GOTO, FORM_RECIPE_LIST, 0);
     PumpAppMessages();
@@ -125,7 +124,7 @@ TEST_F(DragDropTest, TheShoppingFormRefusesTheShoppingButton)
     PumpAppMessages();
     ASSERT_EQ(FORM_SHOPPING, Navigator().GetFormKind());
     Drag(ButtonInList(IDC_TOOL_SHOPPING));
-    EXPECT_EQ(Cursor(IDC_NODROP_CURSOR), m_overTarget) << "the no-drop cursor";
+    EXPECT_EQ(Cursor(IDC_NO_DROP_CURSOR), m_overTarget) << "the no-drop cursor";
     EXPECT_TRUE(m_source.commands.empty());
 }
 

@@ -90,6 +90,12 @@ bool FileExists(const std::string& path)
     return fs::exists(path, ec);
 }
 
+void PutLittleEndian(std::string& bytes, size_t at, uint32_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i) & 0xFF);
+}
+
 #ifndef _WIN32
 int RunWithFileSizeLimit(long maxBytes, const std::function<int()>& work)
 {
@@ -109,9 +115,3 @@ int RunWithFileSizeLimit(long maxBytes, const std::function<int()>& work)
     return WEXITSTATUS(status);
 }
 #endif
-
-void PutLittleEndian(std::string& bytes, size_t at, uint32_t value, int width)
-{
-    for (int i = 0; i < width; ++i)
-        bytes[at + static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i) & 0xFF);
-}

@@ -52,6 +52,8 @@ std::string BuildDir();    // the build folder of this build
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// Writes the low `width` bytes of `value` at `at`, least significant first.
+void PutLittleEndian(std::string& bytes, size_t at, uint32_t value, int width);
 
 #ifndef _WIN32
 // Runs the work in a child process whose files cannot grow past maxBytes (a
@@ -59,6 +61,3 @@ bool FileExists(const std::string& path);
 // answer, or -1 when the child did not end normally.
 int RunWithFileSizeLimit(long maxBytes, const std::function<int()>& work);
 #endif
-
-// Writes the low `width` bytes of `value` at `at`, least significant first.
-void PutLittleEndian(std::string& bytes, size_t at, uint32_t value, int width);

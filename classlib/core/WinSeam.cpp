@@ -260,15 +260,7 @@ struct IniFile {
         std::string text;
         for (const std::string& l : lines)
             text += l + "\r\n";
-        CSafeFile out;
-        if (!out.Open(path, CFile::modeWrite | CFile::typeBinary))
-            return false;
-        try {
-            out.Write(text.data(), static_cast<UINT>(text.size()));
-        } catch (const CFileException&) {
-            return false;
-        }
-        return out.Commit() != FALSE;
+        return CSafeFile::WriteWhole(path, text.data(), text.size()) != FALSE;
     }
 };
 

@@ -139,55 +139,81 @@ namespace {
 // only puts its values in them.
 class CInsertParameters {
 public:
-    // The statement's columns: their SQL types and, for texts, element sizes.
-    void Bind(COdbcStatement& stmt, const std::vector<CFieldValue>& first, const std::vector<int32_t>& sizes)
+    // The statement's columns: those present, with their values' SQL types
+    // and, for texts, the buffers' element sizes.
+    void Bind(COdbcStatement& stmt, const std::vector<CFieldValue>& values, const std::vector<char>& present,
+              CMultiRecordColumn* columns)
     {
-        m_slots.assign(first.size(), Slot());
-        for (size_t i = 0; i < first.size(); ++i) {
-            Slot& slot = m_slots[i];
-            const int16_t type = first[i].m_nSqlType;
-            SQLSMALLINT cType = SQL_C_CHAR, sqlType = SQL_VARCHAR;
-            size_t size = 8;
-            switch (type) {
-            case SQL_SMALLINT: cType = SQL_C_SSHORT; sqlType = SQL_SMALLINT; break;
-            case SQL_TINYINT: cType = SQL_C_UTINYINT; sqlType = SQL_TINYINT; break;
-            case SQL_INTEGER: cType = SQL_C_SLONG; sqlType = SQL_INTEGER; break;
-            case SQL_REAL: cType = SQL_C_FLOAT; sqlType = SQL_REAL; break;
-            case SQL_DOUBLE: cType = SQL_C_DOUBLE; sqlType = SQL_DOUBLE; break;
-            default:
-                // A Windows-1252 character takes up to three bytes in the driver's UTF-8.
-                sqlType = type == SQL_LONGVARCHAR ? SQL_LONGVARCHAR : SQL_VARCHAR;
-                size = static_cast<size_t>(sizes[i] > 0 ? sizes[i] : 1) * 3 + 1;
-                slot.text = true;
-                break;
-            }
-            slot.buffer.assign(size, 0);
-            stmt.Check(SQLBindParameter(stmt.Handle(), static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, cType,
-                                        sqlType, slot.text ? size - 1 : 0, 0, slot.buffer.data(),
-                                        static_cast<SQLLEN>(size), &slot.indicator));
+        m_slots.clear();
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (!present[i])
+                continue;
+            m_slots.emplace_back();
+            Slot& slot = m_slots.back();
+            slot.column = i;
+            SQLSMALLINT cType, sqlType;
+            slot.text = !TypesOf(values[i].m_nSqlType, cType, sqlType);
+            // A Windows-1252 character takes up to three bytes in the driver's UTF-8.
+            int32_t element = columns[i].GetElementSize();
+            slot.buffer.assign(slot.text ? static_cast<size_t>(element > 0 ? element : 1) * 3 + 1 : 8, 0);
+        }
+        // The slots no longer move: bind their addresses.
+        SQLUSMALLINT number = 1;
+        for (Slot& slot : m_slots) {
+            SQLSMALLINT cType, sqlType;
+            TypesOf(values[slot.column].m_nSqlType, cType, sqlType);
+            stmt.Check(SQLBindParameter(stmt.Handle(), number++, SQL_PARAM_INPUT, cType, sqlType,
+                                        slot.text ? slot.buffer.size() - 1 : 0, 0, slot.buffer.data(),
+                                        static_cast<SQLLEN>(slot.buffer.size()), &slot.indicator));
         }
     }
 
     void Put(const std::vector<CFieldValue>& values)
     {
-        for (size_t i = 0; i < m_slots.size(); ++i) {
-            Slot& slot = m_slots[i];
-            const CFieldValue& v = values[i];
-            if (slot.text) {
-                std::string bytes = OdbcTextToDriver(v.m_strText);
-                if (bytes.size() >= slot.buffer.size())
-                    bytes.resize(slot.buffer.size() - 1);  // the buffer's text was cut to fit already
-                std::memcpy(slot.buffer.data(), bytes.data(), bytes.size());
-                slot.indicator = static_cast<SQLLEN>(bytes.size());
-            } else {
+        for (Slot& slot : m_slots) {
+            const CFieldValue& v = values[slot.column];
+            if (!slot.text) {
                 std::memcpy(slot.buffer.data(), &v.m_value, sizeof v.m_value);
                 slot.indicator = 0;
+                continue;
             }
+            const char* text = v.m_strText.c_str();
+            size_t length = static_cast<size_t>(v.m_strText.GetLength());
+            size_t ascii = 0;
+            while (ascii < length && static_cast<unsigned char>(text[ascii]) < 0x80)
+                ++ascii;
+            std::string converted;
+            if (ascii < length) {
+                converted = OdbcTextToDriver(text, length);
+                text = converted.data();
+                length = converted.size();
+            }
+            if (length >= slot.buffer.size())
+                length = slot.buffer.size() - 1;  // the buffer's text was cut to fit already
+            std::memcpy(slot.buffer.data(), text, length);
+            slot.indicator = static_cast<SQLLEN>(length);
         }
     }
 
 private:
+    // The C and SQL types of a value's parameter; FALSE for a text.
+    static bool TypesOf(int16_t type, SQLSMALLINT& cType, SQLSMALLINT& sqlType)
+    {
+        switch (type) {
+        case SQL_SMALLINT: cType = SQL_C_SSHORT; sqlType = SQL_SMALLINT; return true;
+        case SQL_TINYINT: cType = SQL_C_UTINYINT; sqlType = SQL_TINYINT; return true;
+        case SQL_INTEGER: cType = SQL_C_SLONG; sqlType = SQL_INTEGER; return true;
+        case SQL_REAL: cType = SQL_C_FLOAT; sqlType = SQL_REAL; return true;
+        case SQL_DOUBLE: cType = SQL_C_DOUBLE; sqlType = SQL_DOUBLE; return true;
+        default:
+            cType = SQL_C_CHAR;
+            sqlType = type == SQL_LONGVARCHAR ? SQL_LONGVARCHAR : SQL_VARCHAR;
+            return false;
+        }
+    }
+
     struct Slot {
+        size_t column = 0;
         std::vector<char> buffer;
         SQLLEN indicator = 0;
         bool text = false;
@@ -205,41 +231,38 @@ BOOL CCookbookDatabase::InsertColumnRows(const char* table, CMultiRecordColumn* 
     CString preparedSql;
     COdbcStatement stmt;
     CInsertParameters parameters;
-    std::vector<CFieldValue> values;
-    std::vector<int32_t> sizes;
+    std::vector<CFieldValue> values(static_cast<size_t>(count));
+    std::vector<char> present(static_cast<size_t>(count)), preparedFor;
     auto keep = [&] {
         if (stmt.IsAllocated() && !preparedSql.IsEmpty())
             KeepPreparedStatement(preparedSql, std::move(stmt));
+        preparedSql.Empty();
     };
     try {
         for (int row = 0; row < rows; ++row) {
             // The row's columns with a value, as BuildInsertColumns takes them.
-            CString names;
-            values.clear();
-            sizes.clear();
-            for (int i = 0; i < count; ++i) {
-                CFieldValue v;
-                if (!columns[i].GetFieldValue(v))
-                    continue;
-                names += CString(names.IsEmpty() ? "\"" : ",\"") + columns[i].GetName() + "\"";
-                values.push_back(std::move(v));
-                sizes.push_back(columns[i].GetElementSize());
-            }
-            if (values.empty())
+            bool any = false;
+            for (int i = 0; i < count; ++i)
+                any |= (present[i] = columns[i].GetFieldValue(values[i]) ? 1 : 0) != 0;
+            if (!any)
                 continue;
-            CString marks;
-            for (size_t i = 0; i < values.size(); ++i)
-                marks += i ? ",?" : "?";
-            CString sql = LoadStringById(kInsertInto) + table + " (" + names + ") VALUES (" + marks + ")";
-            if (sql != preparedSql) {
+            if (preparedSql.IsEmpty() || present != preparedFor) {
+                CString names, marks;
+                for (int i = 0; i < count; ++i) {
+                    if (!present[i])
+                        continue;
+                    names += CString(names.IsEmpty() ? "\"" : ",\"") + columns[i].GetName() + "\"";
+                    marks += marks.IsEmpty() ? "?" : ",?";
+                }
+                CString sql = LoadStringById(kInsertInto) + table + " (" + names + ") VALUES (" + marks + ")";
                 keep();
                 BOOL prepared = FALSE;
-                preparedSql.Empty();
                 stmt = TakePreparedStatement(sql, prepared);
                 if (!prepared)
                     CallWaiting([&] { return stmt.Prepare(sql); });
                 preparedSql = sql;
-                parameters.Bind(stmt, values, sizes);
+                preparedFor = present;
+                parameters.Bind(stmt, values, present, columns);
             }
             parameters.Put(values);
             CallWaiting([&] { return stmt.Execute(); });

@@ -161,13 +161,5 @@ bool CSystem::Write()
     // Written beside the old file and renamed over it when whole: a failed
     // write leaves every option as it was on disk. No message: the program
     // is on its way out.
-    CSafeFile file;
-    if (!file.Open(kFileName, CFile::modeWrite | CFile::typeBinary))
-        return false;
-    try {
-        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    } catch (const CFileException&) {
-        return false;
-    }
-    return file.Commit() != FALSE;
+    return CSafeFile::WriteWhole(kFileName, bytes.data(), bytes.size()) != FALSE;
 }

@@ -396,8 +396,9 @@ void BM_ReadDirectSqlite(benchmark::State& state)
 }
 BENCHMARK(BM_ReadDirectSqlite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Remembers each benchmark's real time per item, and prints the ratios of our
-// layers to plain ODBC when the run is over.
+// Remembers each benchmark's processor time per iteration (on a shared machine
+// the steadier measure; real time is shown above), and prints the ratios of
+// our layers to plain ODBC when the run is over.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -405,7 +406,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
-                m_time[r.run_name.function_name] = r.GetAdjustedRealTime();
+                m_time[r.run_name.function_name] = r.GetAdjustedCPUTime();
     }
     void Finalize() override
     {

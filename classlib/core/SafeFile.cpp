@@ -100,6 +100,19 @@ void CSafeFile::Discard()
     std::remove(m_strFileName.c_str());
 }
 
+BOOL CSafeFile::WriteWhole(const char* lpszTarget, const void* lpBuf, size_t nCount)
+{
+    CSafeFile file;
+    if (!file.Open(lpszTarget, modeWrite | typeBinary))
+        return FALSE;
+    try {
+        file.Write(lpBuf, static_cast<UINT>(nCount));
+    } catch (const CFileException&) {
+        return FALSE;
+    }
+    return file.Commit();
+}
+
 void CSafeFile::ReplaceFile(const char* lpszFrom, const char* lpszTo)
 {
 #ifdef _WIN32

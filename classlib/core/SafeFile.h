@@ -29,6 +29,10 @@ public:
 
     CString GetTargetPath() const { return m_strTarget; }
 
+    // Writes the bytes as the whole new content of the target, through a new
+    // file and a commit; FALSE (the target as it was) on any failure.
+    static BOOL WriteWhole(const char* lpszTarget, const void* lpBuf, size_t nCount);
+
     // Renames lpszFrom over lpszTo, replacing it when it exists (Windows
     // refuses a plain rename onto an existing file). Throws CFileException.
     static void ReplaceFile(const char* lpszFrom, const char* lpszTo);

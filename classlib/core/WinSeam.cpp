@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "SafeFile.h"
+
 #ifndef _WIN32
 #include "StringTableData.h"
 #endif
@@ -252,14 +254,13 @@ struct IniFile {
         return -1;
     }
 
+    // The file is replaced whole: a failed write leaves every setting as it was.
     bool Save(const char* path) const
     {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
+        std::string text;
         for (const std::string& l : lines)
-            out << l << "\r\n";
-        return static_cast<bool>(out);
+            text += l + "\r\n";
+        return CSafeFile::WriteWhole(path, text.data(), text.size()) != FALSE;
     }
 };
 

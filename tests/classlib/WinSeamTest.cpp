@@ -70,6 +70,24 @@ TEST(ProfileStrings, ReadWriteAndRemove)
     EXPECT_STREQ("C:\\A\\B.PRV", buf);
 }
 
+#ifndef _WIN32
+// The settings file is replaced whole: a full disk leaves it byte for byte.
+TEST(ProfileStrings, AFailedWriteKeepsTheFile)
+{
+    TempDir dir;
+    std::string ini = dir.File("settings.ini");
+    ASSERT_TRUE(WritePrivateProfileString("General", "LastUsed", "C:\\A\\B.PRV", ini.c_str()));
+    const std::string before = ReadFileBytes(ini);
+    const std::string longValue(5000, 'v');
+    int written = RunWithFileSizeLimit(1024, [&] {
+        return WritePrivateProfileString("General", "Notes", longValue.c_str(), ini.c_str()) ? 1 : 0;
+    });
+    EXPECT_EQ(0, written) << "the failure is answered";
+    EXPECT_EQ(ReadFileBytes(ini), before);
+    EXPECT_FALSE(FileExists(ini + ".new"));
+}
+#endif
+
 TEST(MessageBoxes, GoThroughTheInstalledScript)
 {
     MessageBoxScript script;

@@ -7,6 +7,8 @@
 #include "CookbookDatabase.h"
 #include "FieldValue.h"
 #include "MultiRecordColumn.h"
+#include "SchemaIds.h"
+#include "SqlText.h"
 
 namespace {
 
@@ -61,6 +63,21 @@ TEST(StatementBuilder, SelectTexts)
     };
     for (const Row& r : rows)
         EXPECT_EQ(db.BuildSelect(r.name, r.cols, r.cond, r.order), r.sql) << r.why;
+}
+
+TEST(StatementBuilder, AColumnEqualsAValueOneWay)
+{
+    struct Row { const char* value; const char* condition; } const rows[] = {
+        {"000012", "RECIPE='000012'"},
+        {"12'4", "RECIPE='12''4'"},
+        {"1 OR 1=1", "RECIPE='1 OR 1=1'"},
+        {"", "RECIPE=''"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(IdCondition(kRecipeId, r.value), r.condition) << r.value;
+        EXPECT_EQ(SqlEquals("RECIPE", r.value), r.condition) << r.value;
+    }
+    EXPECT_EQ(ParameterCondition(kRecipeId), "RECIPE=?");
 }
 
 TEST(StatementBuilder, LikeConditions)

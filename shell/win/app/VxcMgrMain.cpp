@@ -1,6 +1,7 @@
 // The main program: one application object, built before the class
 // library's entry routine runs it. The program's own object adds what lives
-// above the shell: printing's set-up dialogs and the printer for the jobs.
+// above the shell: printing's set-up dialogs, the printer for the jobs and the
+// viewer panels' nutrition display.
 
 #include "CookbookApp.h"
 #include "PrintSetup.h"
@@ -12,6 +13,7 @@ public:
     BOOL InitInstance() override
     {
         InstallWindowsPrintHost();
+        InstallViewerDisplayJobs();
         return CCookbookApp::InitInstance();
     }
 

@@ -18,8 +18,6 @@ int16_t g_nVListUseCount = 0;
 namespace {
 
 const char kLibraryName[] = "TNVLIST.DLL";
-const UINT kDragCursor = 555;
-const UINT kNoDropCursor = 556;
 const int kRatingRowHeight = 20;
 
 int16_t g_bVListLoaded = 0;
@@ -32,19 +30,6 @@ void FreeVListLibrary()
         g_hVListLibrary = nullptr;
         g_bVListLoaded = 0;
     }
-}
-
-HCURSOR DragCursor(UINT id, LPCSTR fallback)
-{
-    HCURSOR cursor = ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id));
-    return cursor ? cursor : ::LoadCursorA(nullptr, fallback);
-}
-
-UINT DropQueryMessage()
-{
-    if (!g_msgDropQuery)
-        g_msgDropQuery = ::RegisterWindowMessageA("WM_DROPQUERY");
-    return g_msgDropQuery;
 }
 
 }  // namespace
@@ -153,15 +138,9 @@ int32_t CVListBox::GetVisibleRows()
 // ---------------------------------------------------------------------------
 // CDragVListBox
 
-void CDragVListBox::SetDragSource(VListDragCheck check, void* owner)
-{
-    m_pfnDragCheck = check;
-    m_pDragOwner = owner;
-}
-
 bool CDragVListBox::DragAllowed() const
 {
-    return m_bDragEnabled && m_pfnDragCheck && m_pfnDragCheck(m_pDragOwner);
+    return m_bDragEnabled && m_pPermission && m_pPermission->CanDrag();
 }
 
 int32_t CDragVListBox::HitTest(POINT point)
@@ -202,8 +181,7 @@ int CDragVListBox::OnLButtonDown(uintptr_t, POINT point)
     SendVListCommand(this, kVListSelectRow, row);
     if (row != -1) {
         m_bDragging = 1;
-        SetCapture();
-        ::SetCursor(DragCursor(kDragCursor, IDC_ARROW));
+        DragProtocol::Begin(this);
     }
     return 1;
 }
@@ -216,15 +194,9 @@ int CDragVListBox::OnMouseMove(uintptr_t, POINT point)
     ::ClientToScreen(m_hWnd, &screen);
     RECT own;
     ::GetWindowRect(m_hWnd, &own);
-    if (::PtInRect(&own, screen)) {
-        ::SetCursor(DragCursor(kDragCursor, IDC_ARROW));
-        return 0;
-    }
-    HWND under = ::WindowFromPoint(screen);
-    if (!under)
+    if (!::PtInRect(&own, screen) && !::WindowFromPoint(screen))
         return 1;
-    LRESULT answer = ::SendMessageA(under, DropQueryMessage(), 0, 0);
-    ::SetCursor(answer > 0 ? DragCursor(kDragCursor, IDC_ARROW) : DragCursor(kNoDropCursor, IDC_NO));
+    DragProtocol::Move(this, screen);
     return 0;
 }
 
@@ -233,15 +205,10 @@ int CDragVListBox::OnLButtonUp(uintptr_t, POINT point)
     if (!DragAllowed())
         return 1;
     m_bDragging = 0;
-    ::ClipCursor(nullptr);
-    ::ReleaseCapture();
-    ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW));
     POINT screen = point;
     ::ClientToScreen(m_hWnd, &screen);
-    HWND under = ::WindowFromPoint(screen);
-    LRESULT answer = under ? ::SendMessageA(under, DropQueryMessage(), 0, 0) : 0;
-    if (answer > 0)
-        ::SendMessageA(::GetParent(m_hWnd), WM_COMMAND, LOWORD(answer), 0);
+    if (UINT command = DragProtocol::End(screen))
+        ::SendMessageA(::GetParent(m_hWnd), WM_COMMAND, command, 0);
     return 1;
 }
 

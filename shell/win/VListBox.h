@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "ClassLibUi.h"
+#include "DropListBox.h"
 #include "RecipeDataSource.h"
 #include "VListAnswers.h"
 #include "VListProtocol.h"
@@ -82,16 +83,13 @@ public:
     int32_t GetVisibleRows();
 };
 
-// Whether a drag may start from a list: the owner's permission.
-using VListDragCheck = BOOL (*)(void* owner);
-
 class CDragVListBox : public CVListBox {
     DECLARE_DYNAMIC(CDragVListBox)
 public:
     CDragVListBox() = default;
 
-    // Drags are allowed while drag enabled is set and the check answers nonzero.
-    void SetDragSource(VListDragCheck check, void* owner);
+    // Drags are allowed while drag enabled is set and the permission allows it.
+    void SetDragSource(CDragPermission* permission) { m_pPermission = permission; }
     // The row under the point (client coordinates of the control), or -1.
     int32_t HitTest(POINT point);
 
@@ -108,8 +106,7 @@ protected:
     int OnRButtonDown(uintptr_t keys, POINT point);
 
 private:
-    VListDragCheck m_pfnDragCheck = nullptr;
-    void* m_pDragOwner = nullptr;
+    CDragPermission* m_pPermission = nullptr;
 };
 
 class CFaceVListBox : public CDragVListBox {

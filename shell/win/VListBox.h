@@ -15,6 +15,7 @@
 
 #include "ClassLibUi.h"
 #include "DropListBox.h"
+#include "Face.h"
 #include "RecipeDataSource.h"
 #include "VListAnswers.h"
 #include "VListProtocol.h"
@@ -112,22 +113,21 @@ private:
 class CFaceVListBox : public CDragVListBox {
     DECLARE_DYNAMIC(CFaceVListBox)
 public:
-    CFaceVListBox() = default;
-    ~CFaceVListBox() override;
+    CFaceVListBox();
 
     void SetColors(COLORREF normal, COLORREF selected);
     // The rows' font and text colour; with ratings the rows are at least 20
     // pixels high, so that the pictures fit.
     void SetFont(const LOGFONTA& font, COLORREF text);
+    // A row: its rating picture at the left, the title, the sort column at the right.
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    CFace& Face() { return m_face; }
 
     int16_t m_bShowRatings = 0;
 
 private:
-    COLORREF m_crNormal = RGB(255, 255, 255);
-    COLORREF m_crSelected = RGB(0, 0, 128);
-    COLORREF m_crText = RGB(0, 0, 0);
-    HFONT m_hFont = nullptr;
+    CFace m_face;
+    COLORREF m_crText = RGB(0, 0, 0);  // white on the selection
 };
 
 class CRecipeVListBox : public CFaceVListBox {

@@ -161,27 +161,45 @@ void CViewerPanel::NewChartWindow(CWnd* pForm, const NUTRITION& nutrition)
     m_pChart = std::move(chart);
 }
 
+void CViewerPanel::EnterNutrition(int16_t chart)
+{
+    HideCurrent();
+    g_nViewerMode = kViewerNutrition;
+    g_bViewerChart = chart;
+}
+
+void CViewerPanel::ShowFacts(CWnd* pForm, int16_t itemType, CRecordId id)
+{
+    CTextWindow* window = NewTextWindow(pForm);
+    if (!window)
+        return;
+    if (id.GetNumber() != 0 && itemType == CViewerContent::kRecipe && g_services.displayRecipeNutrition) {
+        g_services.displayRecipeNutrition(id, window);
+        return;
+    }
+    if (id.GetNumber() != 0 && itemType == CViewerContent::kMealPlan && g_pDatabase &&
+        g_services.displayMealPlanNutrition) {
+        CMenuData plan;
+        plan.m_idMenu = id;
+        if (g_pDatabase->LoadMealPlan(plan) == 0) {
+            g_services.displayMealPlanNutrition(plan, window);
+            return;
+        }
+    }
+    ShowWindowText(window, LoadStringById(IDS_VIEWER_NO_NUTRITION));
+}
+
 void CViewerPanel::ShowNutritionFacts(CWnd* pForm, CRecordId recipeId)
 {
     if (recipeId.GetNumber() == 0)
         return;
-    HideCurrent();
-    g_nViewerMode = kViewerNutrition;
-    g_bViewerChart = 0;
-    CTextWindow* window = NewTextWindow(pForm);
-    if (!window)
-        return;
-    if (g_services.displayRecipeNutrition)
-        g_services.displayRecipeNutrition(recipeId, window);
-    else
-        ShowWindowText(window, LoadStringById(IDS_VIEWER_NO_NUTRITION));
+    EnterNutrition(0);
+    ShowFacts(pForm, CViewerContent::kRecipe, recipeId);
 }
 
 void CViewerPanel::ShowNutritionChart(CWnd* pForm, CRecordId recipeId)
 {
-    HideCurrent();
-    g_nViewerMode = kViewerNutrition;
-    g_bViewerChart = 1;
+    EnterNutrition(1);
     if (!g_pDatabase || recipeId.GetNumber() == 0)
         return;
     CRecipeData recipe;
@@ -194,28 +212,15 @@ void CViewerPanel::ShowMealPlanNutrition(CWnd* pForm, const MenuListItem* pPlan)
 {
     if (!pPlan)
         return;
-    HideCurrent();
-    g_nViewerMode = kViewerNutrition;
-    g_bViewerChart = 0;
-    CTextWindow* window = NewTextWindow(pForm);
-    if (!window)
-        return;
-    CMenuData plan;
-    plan.m_idMenu = pPlan->m_id;
-    if (g_pDatabase && plan.m_idMenu.GetNumber() != 0 && g_pDatabase->LoadMealPlan(plan) == 0 &&
-        g_services.displayMealPlanNutrition)
-        g_services.displayMealPlanNutrition(plan, window);
-    else
-        ShowWindowText(window, LoadStringById(IDS_VIEWER_NO_NUTRITION));
+    EnterNutrition(0);
+    ShowFacts(pForm, CViewerContent::kMealPlan, pPlan->m_id);
 }
 
 void CViewerPanel::ShowMealPlanChart(CWnd* pForm, const MenuListItem* pPlan)
 {
     if (!pPlan || pPlan->m_id.GetNumber() == 0)
         return;
-    HideCurrent();
-    g_nViewerMode = kViewerNutrition;
-    g_bViewerChart = 1;
+    EnterNutrition(1);
     CMenuData plan;
     plan.m_idMenu = pPlan->m_id;
     if (g_pDatabase && g_pDatabase->GetMealPlanNutrition(plan))
@@ -224,9 +229,7 @@ void CViewerPanel::ShowMealPlanChart(CWnd* pForm, const MenuListItem* pPlan)
 
 int CViewerPanel::ShowListNutrition(CWnd* pForm, int32_t)
 {
-    HideCurrent();
-    g_nViewerMode = kViewerNutrition;
-    g_bViewerChart = 0;
+    EnterNutrition(0);
     CTextWindow* window = NewTextWindow(pForm);
     if (!window || !g_services.displayEmptyNutrition)
         return 0;
@@ -354,17 +357,7 @@ void CViewerPanel::DisplayCurrent(CWnd* pForm, CRecordId id)
             }
             return;
         }
-        if (CTextWindow* window = NewTextWindow(pForm)) {
-            CMenuData plan;
-            plan.m_idMenu = id;
-            if (m_nItemType == CViewerContent::kRecipe && id.GetNumber() != 0 && g_services.displayRecipeNutrition)
-                g_services.displayRecipeNutrition(id, window);
-            else if (m_nItemType == CViewerContent::kMealPlan && id.GetNumber() != 0 && g_pDatabase &&
-                     g_services.displayMealPlanNutrition && g_pDatabase->LoadMealPlan(plan) == 0)
-                g_services.displayMealPlanNutrition(plan, window);
-            else
-                ShowWindowText(window, LoadStringById(IDS_VIEWER_NO_NUTRITION));
-        }
+        ShowFacts(pForm, m_nItemType, id);
         return;
     case kViewerPhoto:
         m_strPhotoName = m_content.FirstPhotoName();
@@ -384,19 +377,31 @@ void CViewerPanel::DisplayCurrent(CWnd* pForm, CRecordId id)
     }
 }
 
-CIngredientSidePanel* CViewerPanel::ShowIngredientPanel(CIngData* pLine, CWnd* pPane)
+bool CViewerPanel::EnterSidePanel(int16_t mode, CEditSidePanel* pPanel, CWnd* pPane)
 {
-    if (g_nViewerMode != kViewerIngredientPanel)
+    if (g_nViewerMode != mode)
         g_nPreviousViewerMode = g_nViewerMode;
     HideCurrent();
-    g_nViewerMode = kViewerIngredientPanel;
-    if (!m_pIngredientPanel)
-        return nullptr;
+    g_nViewerMode = mode;
+    if (!pPanel)
+        return false;
     if (pPane)
-        m_pIngredientPanel->SetPane(pPane);
+        pPanel->SetPane(pPane);
+    return true;
+}
+
+void CViewerPanel::RaiseSidePanel(CEditSidePanel* pPanel)
+{
+    pPanel->ShowWindow(SW_SHOW);
+    pPanel->BringWindowToTop();
+}
+
+CIngredientSidePanel* CViewerPanel::ShowIngredientPanel(CIngData* pLine, CWnd* pPane)
+{
+    if (!EnterSidePanel(kViewerIngredientPanel, m_pIngredientPanel.get(), pPane))
+        return nullptr;
     m_pIngredientPanel->SetIngredient(pLine);
-    m_pIngredientPanel->ShowWindow(SW_SHOW);
-    m_pIngredientPanel->BringWindowToTop();
+    RaiseSidePanel(m_pIngredientPanel.get());
     return m_pIngredientPanel.get();
 }
 
@@ -421,17 +426,10 @@ void CViewerPanel::LoadIngredientPanel(CIngData* pLine)
 
 CMenuItemSidePanel* CViewerPanel::ShowMenuItemPanel(CMenuItem* pItem, CWnd* pPane)
 {
-    if (g_nViewerMode != kViewerMenuItemPanel)
-        g_nPreviousViewerMode = g_nViewerMode;
-    HideCurrent();
-    g_nViewerMode = kViewerMenuItemPanel;
-    if (!m_pMenuItemPanel)
+    if (!EnterSidePanel(kViewerMenuItemPanel, m_pMenuItemPanel.get(), pPane))
         return nullptr;
-    if (pPane)
-        m_pMenuItemPanel->SetPane(pPane);
     m_pMenuItemPanel->SetItem(pItem);
-    m_pMenuItemPanel->ShowWindow(SW_SHOW);
-    m_pMenuItemPanel->BringWindowToTop();
+    RaiseSidePanel(m_pMenuItemPanel.get());
     return m_pMenuItemPanel.get();
 }
 

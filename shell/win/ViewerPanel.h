@@ -102,9 +102,16 @@ public:
 
 private:
     CTextWindow* NewTextWindow(CWnd* pForm);
+    void EnterNutrition(int16_t chart);
+    // The nutrition facts of a recipe or meal plan in a new text window, or
+    // the message that there are none.
+    void ShowFacts(CWnd* pForm, int16_t itemType, CRecordId id);
     void NewChartWindow(CWnd* pForm, const NUTRITION& nutrition);
     void ResetMenus();
     void TrackAtButton(CMenu& menu, CWnd* pForm, CWnd* pButton);
+    // The mode change and the pane of Show...Panel; false without the panel.
+    bool EnterSidePanel(int16_t mode, CEditSidePanel* pPanel, CWnd* pPane);
+    void RaiseSidePanel(CEditSidePanel* pPanel);
     void HideSidePanel(CWnd* pPanel, CWnd* pForm, CRecordId id);
 
     int16_t m_nItemType = CViewerContent::kRecipe;

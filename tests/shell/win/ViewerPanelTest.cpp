@@ -74,40 +74,38 @@ std::string PhotoBitmap()
     return file + h + rows;
 }
 
-// A side panel of an edit form, as the forms' own will be: it keeps what the
-// viewer hands it.
-class TestIngredientPanel : public CIngredientSidePanel {
+// Side panels of the edit forms, as the forms' own will be: hidden bordered
+// children of the form that keep what the viewer hands them.
+template <class Base, class Value>
+class TestSidePanel : public Base {
 public:
-    TestIngredientPanel(CWnd* form, const RECT& rect)
+    TestSidePanel(CWnd* form, const RECT& rect)
     {
-        CreateEx(WS_EX_CLIENTEDGE, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
-                 "", WS_CHILD | WS_BORDER, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                 form->GetSafeHwnd(), nullptr);
+        this->CreateEx(0, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)), "",
+                       WS_CHILD | WS_BORDER, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                       form->GetSafeHwnd(), nullptr);
     }
-    ~TestIngredientPanel() override
+    ~TestSidePanel() override
     {
-        if (m_hWnd)
-            DestroyWindow();
+        if (this->m_hWnd)
+            this->DestroyWindow();
     }
-    void SetIngredient(CIngData* line) override { lines.push_back(line); }
-    std::vector<CIngData*> lines;
+    std::vector<Value*> values;
+
+protected:
+    void Keep(Value* value) { values.push_back(value); }
 };
 
-class TestMenuItemPanel : public CMenuItemSidePanel {
+class TestIngredientPanel : public TestSidePanel<CIngredientSidePanel, CIngData> {
 public:
-    TestMenuItemPanel(CWnd* form, const RECT& rect)
-    {
-        CreateEx(0, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)), "",
-                 WS_CHILD | WS_BORDER, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                 form->GetSafeHwnd(), nullptr);
-    }
-    ~TestMenuItemPanel() override
-    {
-        if (m_hWnd)
-            DestroyWindow();
-    }
-    void SetItem(CMenuItem* item) override { items.push_back(item); }
-    std::vector<CMenuItem*> items;
+    using TestSidePanel::TestSidePanel;
+    void SetIngredient(CIngData* line) override { Keep(line); }
+};
+
+class TestMenuItemPanel : public TestSidePanel<CMenuItemSidePanel, CMenuItem> {
+public:
+    using TestSidePanel::TestSidePanel;
+    void SetItem(CMenuItem* item) override { Keep(item); }
 };
 
 // A form as the list, view and edit forms lay one out: the frame 137 on the
@@ -417,7 +415,7 @@ TEST_F(ViewerPanelTest, TheEditFormsSidePanels)
     EXPECT_FALSE(form.panel.GetPictureWindow()->IsWindowVisible());
     EXPECT_EQ(panel->GetPane(), &pane);
     form.panel.LoadIngredientPanel(&other);
-    EXPECT_EQ(panel->lines, (std::vector<CIngData*>{&line, &other}));
+    EXPECT_EQ(panel->values, (std::vector<CIngData*>{&line, &other}));
     form.Screenshot("viewer-ingredient-panel.png");
 
     form.panel.HideIngredientPanel(&form, m_chicken);
@@ -436,7 +434,7 @@ TEST_F(ViewerPanelTest, TheEditFormsSidePanels)
     EXPECT_EQ(plan.panel.ShowMenuItemPanel(&item), items);
     EXPECT_EQ(g_nViewerMode, kViewerMenuItemPanel);
     plan.panel.LoadMenuItemPanel(nullptr);
-    EXPECT_EQ(items->items, (std::vector<CMenuItem*>{&item, nullptr}));
+    EXPECT_EQ(items->values, (std::vector<CMenuItem*>{&item, nullptr}));
     plan.panel.HideMenuItemPanel(&plan, CRecordId());
     EXPECT_EQ(g_nViewerMode, kViewerPhoto);
     EXPECT_FALSE(items->IsWindowVisible());

@@ -19,7 +19,7 @@
 #include "SplashLink.h"
 #include "System.h"
 #include "TextWindow.h"
-#include "ViewerPanel.h"
+#include "ViewerServices.h"
 #include "WindowLayout.h"
 #include "resource.h"
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-ViewerServices g_services;
-
 constexpr int kTextFontHeight = 16;
 
 // The wait cursor for the length of a scope.
@@ -36,16 +34,6 @@ void AppendString(CMenu& menu, UINT command, UINT stringId)
 }
 
 }  // namespace
-
-void SetViewerServices(const ViewerServices& services)
-{
-    g_services = services;
-}
-
-const ViewerServices& GetViewerServices()
-{
-    return g_services;
-}
 
 CViewerPanel::CViewerPanel()
 {
@@ -82,12 +70,12 @@ void CViewerPanel::Create(CWnd* pForm, int16_t formKind)
         SetArea(pForm, area);
     }
     if (formKind == FORM_RECIPE_EDIT) {
-        if (m_bHasArea && g_services.makeIngredientPanel)
-            m_pIngredientPanel.reset(g_services.makeIngredientPanel(pForm, m_area));
+        if (m_bHasArea && GetViewerServices().makeIngredientPanel)
+            m_pIngredientPanel.reset(GetViewerServices().makeIngredientPanel(pForm, m_area));
         AppendString(m_nutritionMenu, ID_VIEWER_EDIT_NUTRITION, IDS_VIEWER_EDIT_NUTRITION);
     }
-    if (formKind == FORM_MEALPLAN_EDIT && m_bHasArea && g_services.makeMenuItemPanel)
-        m_pMenuItemPanel.reset(g_services.makeMenuItemPanel(pForm, m_area));
+    if (formKind == FORM_MEALPLAN_EDIT && m_bHasArea && GetViewerServices().makeMenuItemPanel)
+        m_pMenuItemPanel.reset(GetViewerServices().makeMenuItemPanel(pForm, m_area));
     // A side panel belongs to the form that showed it.
     if (g_nViewerMode == kViewerIngredientPanel || g_nViewerMode == kViewerMenuItemPanel)
         g_nViewerMode = g_nPreviousViewerMode;
@@ -173,16 +161,16 @@ void CViewerPanel::ShowFacts(CWnd* pForm, int16_t itemType, CRecordId id)
     CTextWindow* window = NewTextWindow(pForm);
     if (!window)
         return;
-    if (id.GetNumber() != 0 && itemType == CViewerContent::kRecipe && g_services.displayRecipeNutrition) {
-        g_services.displayRecipeNutrition(id, window);
+    const ViewerServices& jobs = GetViewerServices();
+    if (id.GetNumber() != 0 && itemType == CViewerContent::kRecipe && jobs.displayRecipeNutrition) {
+        jobs.displayRecipeNutrition(id, window);
         return;
     }
-    if (id.GetNumber() != 0 && itemType == CViewerContent::kMealPlan && g_pDatabase &&
-        g_services.displayMealPlanNutrition) {
+    if (id.GetNumber() != 0 && itemType == CViewerContent::kMealPlan && g_pDatabase && jobs.displayMealPlanNutrition) {
         CMenuData plan;
         plan.m_idMenu = id;
         if (g_pDatabase->LoadMealPlan(plan) == 0) {
-            g_services.displayMealPlanNutrition(plan, window);
+            jobs.displayMealPlanNutrition(plan, window);
             return;
         }
     }
@@ -231,9 +219,9 @@ int CViewerPanel::ShowListNutrition(CWnd* pForm, int32_t)
 {
     EnterNutrition(0);
     CTextWindow* window = NewTextWindow(pForm);
-    if (!window || !g_services.displayEmptyNutrition)
+    if (!window || !GetViewerServices().displayEmptyNutrition)
         return 0;
-    return g_services.displayEmptyNutrition(window);
+    return GetViewerServices().displayEmptyNutrition(window);
 }
 
 void CViewerPanel::ShowPhoto(CWnd* pForm, int index)

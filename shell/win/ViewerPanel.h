@@ -7,7 +7,7 @@
 // so the next form opened shows the same kind of content.
 //
 // The nutrition display jobs and the side panels live above the shell; the
-// program installs them (SetViewerServices). Without them nutrition shows
+// program installs them (ViewerServices.h). Without them nutrition shows
 // "Nutrition information unavailable." and the edit forms have no side panel.
 
 #include <memory>
@@ -16,25 +16,14 @@
 #include "EditSidePanels.h"
 #include "RecordId.h"
 #include "ViewerContent.h"
+#include "ViewerServices.h"
 
-class CMenuData;
 class CNutritionChartWnd;
 class CPictureWnd;
 class CRatingMenu;
 class CTextWindow;
 class MenuListItem;
 class NUTRITION;
-
-struct ViewerServices {
-    int (*displayRecipeNutrition)(CRecordId id, CTextWindow* pWindow) = nullptr;
-    int (*displayMealPlanNutrition)(CMenuData& plan, CTextWindow* pWindow) = nullptr;
-    int (*displayEmptyNutrition)(CTextWindow* pWindow) = nullptr;
-    // Hidden panels in the rectangle (the form's client coordinates).
-    CIngredientSidePanel* (*makeIngredientPanel)(CWnd* pForm, const RECT& rect) = nullptr;
-    CMenuItemSidePanel* (*makeMenuItemPanel)(CWnd* pForm, const RECT& rect) = nullptr;
-};
-void SetViewerServices(const ViewerServices& services);
-const ViewerServices& GetViewerServices();
 
 class CViewerPanel {
 public:

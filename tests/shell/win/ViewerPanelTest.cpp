@@ -473,3 +473,30 @@ TEST_F(ViewerPanelTest, TheItemMenuOfEachForm)
         menu.DestroyMenu();
     }
 }
+
+TEST_F(ViewerPanelTest, APanelWithoutTheFrameShowsNothingUntilItHasAnArea)
+{
+    // The Specials list form has no frame 137: before it gives the panel an
+    // area every command passes without a window.
+    RecordingParent form;
+    CViewerPanel panel;
+    int flags = -1, related = -1;
+    panel.ShowItem(&form, m_chicken, nullptr, &flags, &related);
+    EXPECT_EQ(flags, kViewerHasItem | kViewerHasPhotos);
+    panel.ShowPhoto(&form, 0);
+    EXPECT_EQ(std::string(panel.GetPhotoName()), "roastchk");
+    EXPECT_EQ(panel.GetPictureWindow(), nullptr);
+    EXPECT_EQ(panel.ShowListNutrition(&form, 0), 0);
+    EXPECT_EQ(panel.GetTextWindow(), nullptr);
+    panel.ShowNutritionChart(&form, m_chicken);
+    EXPECT_EQ(panel.GetChartWindow(), nullptr);
+
+    panel.SetArea(&form, CRect(10, 10, 260, 310));
+    EXPECT_EQ(panel.ShowListNutrition(&form, 0), 1);
+    ASSERT_NE(panel.GetTextWindow(), nullptr);
+    EXPECT_NE(Texts(panel.GetTextWindow()).find("Calories"), std::string::npos);
+    panel.ShowPhoto(&form, 0);
+    ASSERT_NE(panel.GetPictureWindow(), nullptr);
+    EXPECT_TRUE(panel.GetPictureWindow()->IsWindowVisible());
+    EXPECT_EQ(panel.GetTextWindow(), nullptr);
+}

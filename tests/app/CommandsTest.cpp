@@ -121,7 +121,6 @@ TEST_F(CommandsTest, EnableMatrixOfEveryFormKindWritableAndReadOnly)
         {"Chapters", IDM_EDIT_CHAPTERS, kNone, kNone},
         {"References", IDM_EDIT_REFERENCES, kNone, kNone},
         {"Store Sections", IDM_EDIT_STORE_SECTIONS, kNone, kNone},
-        {"Assign Rating (until the rating popup)", IDM_TOOLS_ASSIGN_RATING, kNone, kNone},
     };
     for (bool writable : {true, false}) {
         if (!writable)

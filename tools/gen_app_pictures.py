@@ -496,6 +496,15 @@ def category_picture(bits):
     return c
 
 
+def nofoto_picture():
+    """What the viewer shows for an item without a photo: an empty frame."""
+    c = Canvas(96, 72, WHITE)
+    c.frame(0, 0, 96, 72, GREY)
+    c.frame(8, 8, 88, 52, SILVER)
+    c.text((96 - Canvas.text_width("NO PHOTO", 1)) // 2, 58, "NO PHOTO", 1, NAVY)
+    return c
+
+
 def clock_picture():
     c = Canvas(32, 32, SILVER)
     c.ellipse(16, 16, 14, 14, NAVY)
@@ -552,6 +561,7 @@ def main(bitmap_dir, resource_dir):
     write(os.path.join(resource_dir, "MJSTRIPE.bmp"), bmp_file(stripe_picture(27, 336)))
     write(os.path.join(resource_dir, "LOGO.bmp"), bmp_file(logo_picture(132, 64)))
     write(os.path.join(resource_dir, "NOTFOUND.bmp"), bmp_file(notfound_picture()))
+    write(os.path.join(resource_dir, "NOFOTO.bmp"), bmp_file(nofoto_picture()))
     write(os.path.join(resource_dir, "CLOCK.bmp"), bmp_file(clock_picture()))
     write(os.path.join(resource_dir, "CAT16.bmp"), bmp_file(category_picture(4), 4))
     write(os.path.join(resource_dir, "CAT256.bmp"), bmp_file(category_picture(8), 8))

@@ -19,6 +19,7 @@
 #include "SplashLink.h"
 #include "System.h"
 #include "TextWindow.h"
+#include "ViewerServices.h"
 #include "WindowLayout.h"
 #include "resource.h"
 
@@ -77,24 +78,16 @@ void InstallWindowsPrintHost()
     SetPrintJobHost(&g_host);
 }
 
+void InstallViewerDisplayJobs()
+{
+    ViewerServices services = GetViewerServices();
+    services.displayRecipeNutrition = DisplayRecipeNutrition;
+    services.displayMealPlanNutrition = DisplayMealPlanNutrition;
+    services.displayEmptyNutrition = DisplayEmptyNutrition;
+    SetViewerServices(services);
+}
+
 // ---- Display jobs ----
-
-COutputDevice* OpenWindowOutput(CTextWindow* pWindow)
-{
-    if (!pWindow || !pWindow->GetSafeHwnd())
-        return nullptr;
-    return new CPageOutput(pWindow);  // the window owns it
-}
-
-int CloseWindowOutput(COutputDevice* pDevice, int result)
-{
-    if (CPageOutput* page = dynamic_cast<CPageOutput*>(pDevice)) {
-        page->Context().EndOutput(true);
-        if (HWND window = static_cast<HWND>(page->Window()))
-            ::InvalidateRect(window, nullptr, TRUE);
-    }
-    return result;
-}
 
 int DisplayRecipe(CRecipeData& recipe, CTextWindow* pWindow, const PrintLayout* pLayout)
 {

@@ -12,6 +12,7 @@
 #include "PrintJobs.h"
 #include "RecordId.h"
 #include "System.h"
+#include "WindowOutput.h"
 
 class CComboBox;
 class CListBox;
@@ -23,9 +24,9 @@ extern CString g_szPrintFileTitle;
 
 // Makes the printer, status and wait cursor of this platform the print jobs'.
 void InstallWindowsPrintHost();
+// Gives the viewer panels the nutrition display jobs below.
+void InstallViewerDisplayJobs();
 
-COutputDevice* OpenWindowOutput(CTextWindow* pWindow);
-int CloseWindowOutput(COutputDevice* pDevice, int result);
 
 int DisplayRecipe(CRecipeData& recipe, CTextWindow* pWindow, const PrintLayout* pLayout);
 int DisplayMealPlan(CMenuData& plan, CTextWindow* pWindow, const PrintLayout* pLayout);

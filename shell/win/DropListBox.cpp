@@ -21,12 +21,19 @@ void DragProtocol::Begin(CWnd* source)
     SetDragCursor(IDC_DRAG_CURSOR);
 }
 
+UINT DragProtocol::QueryMessage()
+{
+    if (!g_msgDropQuery)
+        g_msgDropQuery = ::RegisterWindowMessageA("WM_DROPQUERY");
+    return g_msgDropQuery;
+}
+
 LRESULT DragProtocol::Ask(POINT screenPoint)
 {
     HWND target = ::WindowFromPoint(screenPoint);
     if (!target)
         return 0;
-    return ::SendMessageA(target, g_msgDropQuery, 0, 0);
+    return ::SendMessageA(target, QueryMessage(), 0, 0);
 }
 
 void DragProtocol::Move(CWnd* source, POINT screenPoint)

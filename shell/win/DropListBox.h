@@ -24,6 +24,8 @@ public:
     static UINT End(POINT screenPoint);
     // The answer of the window under the screen point, or 0.
     static LRESULT Ask(POINT screenPoint);
+    // The registered drop query, registered on first use.
+    static UINT QueryMessage();
 };
 
 class CDropListBox : public CListBox {

@@ -1,7 +1,5 @@
 #include "VListBox.h"
 
-#include <cstring>
-
 #include "RecipeListItem.h"
 #include "RecordId.h"
 #include "ToolbarButton.h"
@@ -18,8 +16,6 @@ int16_t g_nVListUseCount = 0;
 namespace {
 
 const char kLibraryName[] = "TNVLIST.DLL";
-const UINT kDragCursor = 555;
-const UINT kNoDropCursor = 556;
 const int kRatingRowHeight = 20;
 
 int16_t g_bVListLoaded = 0;
@@ -32,19 +28,6 @@ void FreeVListLibrary()
         g_hVListLibrary = nullptr;
         g_bVListLoaded = 0;
     }
-}
-
-HCURSOR DragCursor(UINT id, LPCSTR fallback)
-{
-    HCURSOR cursor = ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id));
-    return cursor ? cursor : ::LoadCursorA(nullptr, fallback);
-}
-
-UINT DropQueryMessage()
-{
-    if (!g_msgDropQuery)
-        g_msgDropQuery = ::RegisterWindowMessageA("WM_DROPQUERY");
-    return g_msgDropQuery;
 }
 
 }  // namespace
@@ -153,15 +136,9 @@ int32_t CVListBox::GetVisibleRows()
 // ---------------------------------------------------------------------------
 // CDragVListBox
 
-void CDragVListBox::SetDragSource(VListDragCheck check, void* owner)
-{
-    m_pfnDragCheck = check;
-    m_pDragOwner = owner;
-}
-
 bool CDragVListBox::DragAllowed() const
 {
-    return m_bDragEnabled && m_pfnDragCheck && m_pfnDragCheck(m_pDragOwner);
+    return m_bDragEnabled && m_pPermission && m_pPermission->CanDrag();
 }
 
 int32_t CDragVListBox::HitTest(POINT point)
@@ -202,8 +179,7 @@ int CDragVListBox::OnLButtonDown(uintptr_t, POINT point)
     SendVListCommand(this, kVListSelectRow, row);
     if (row != -1) {
         m_bDragging = 1;
-        SetCapture();
-        ::SetCursor(DragCursor(kDragCursor, IDC_ARROW));
+        DragProtocol::Begin(this);
     }
     return 1;
 }
@@ -216,15 +192,9 @@ int CDragVListBox::OnMouseMove(uintptr_t, POINT point)
     ::ClientToScreen(m_hWnd, &screen);
     RECT own;
     ::GetWindowRect(m_hWnd, &own);
-    if (::PtInRect(&own, screen)) {
-        ::SetCursor(DragCursor(kDragCursor, IDC_ARROW));
-        return 0;
-    }
-    HWND under = ::WindowFromPoint(screen);
-    if (!under)
+    if (!::PtInRect(&own, screen) && !::WindowFromPoint(screen))
         return 1;
-    LRESULT answer = ::SendMessageA(under, DropQueryMessage(), 0, 0);
-    ::SetCursor(answer > 0 ? DragCursor(kDragCursor, IDC_ARROW) : DragCursor(kNoDropCursor, IDC_NO));
+    DragProtocol::Move(this, screen);
     return 0;
 }
 
@@ -233,15 +203,10 @@ int CDragVListBox::OnLButtonUp(uintptr_t, POINT point)
     if (!DragAllowed())
         return 1;
     m_bDragging = 0;
-    ::ClipCursor(nullptr);
-    ::ReleaseCapture();
-    ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW));
     POINT screen = point;
     ::ClientToScreen(m_hWnd, &screen);
-    HWND under = ::WindowFromPoint(screen);
-    LRESULT answer = under ? ::SendMessageA(under, DropQueryMessage(), 0, 0) : 0;
-    if (answer > 0)
-        ::SendMessageA(::GetParent(m_hWnd), WM_COMMAND, LOWORD(answer), 0);
+    if (UINT command = DragProtocol::End(screen))
+        ::SendMessageA(::GetParent(m_hWnd), WM_COMMAND, command, 0);
     return 1;
 }
 
@@ -258,23 +223,24 @@ int CDragVListBox::OnRButtonDown(uintptr_t keys, POINT point)
 // ---------------------------------------------------------------------------
 // CFaceVListBox
 
-CFaceVListBox::~CFaceVListBox()
+CFaceVListBox::CFaceVListBox()
 {
-    if (m_hFont)
-        ::DeleteObject(m_hFont);
+    FaceDescription& d = m_face.Description();
+    d.bitmapPosition = kBitmapLeft;
+    d.bitmapSource = 0;  // the rating pictures are resources
+    d.fill = 1;
+    d.frame = 0;
+    m_face.SetColors(RGB(255, 255, 255), RGB(0, 0, 128));
 }
 
 void CFaceVListBox::SetColors(COLORREF normal, COLORREF selected)
 {
-    m_crNormal = normal;
-    m_crSelected = selected;
+    m_face.SetColors(normal, selected);
 }
 
 void CFaceVListBox::SetFont(const LOGFONTA& font, COLORREF text)
 {
-    if (m_hFont)
-        ::DeleteObject(m_hFont);
-    m_hFont = ::CreateFontIndirectA(&font);
+    m_face.Description().font = font;
     m_crText = text;
     if (m_bShowRatings && SendMessage(VLM_GETROWHEIGHT) < kRatingRowHeight)
         SendMessage(VLM_SETROWHEIGHT, 0, MAKELPARAM(kRatingRowHeight, 0));
@@ -297,50 +263,18 @@ void CFaceVListBox::DrawItem(LPDRAWITEMSTRUCT di)
         if (const CSortedRecipeListItem* item = GetItem(row))
             picture = RatingBitmapName(item->m_nRating);
 
-    RECT rc = di->rcItem;
+    // The row ends at the scroll bar.
+    DRAWITEMSTRUCT item = *di;
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
-    rc.right = rc.left + (window.right - window.left) - ::GetSystemMetrics(SM_CXVSCROLL);
-    HDC dc = di->hDC;
-    const bool selected = (di->itemState & ODS_SELECTED) != 0;
-    ::SetBkColor(dc, selected ? m_crSelected : m_crNormal);
-    ::ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
-
-    RECT text = rc;
-    text.left += 2;
-    text.right -= 2;
-    if (*picture) {
-        if (HBITMAP bitmap = ::LoadBitmapA(AfxGetResourceHandle(), picture)) {
-            BITMAP bm{};
-            ::GetObjectA(bitmap, sizeof bm, &bm);
-            HDC memory = ::CreateCompatibleDC(dc);
-            HGDIOBJ old = ::SelectObject(memory, bitmap);
-            const int y = rc.top + ((rc.bottom - rc.top) - bm.bmHeight) / 2;
-            ::BitBlt(dc, text.left, y, bm.bmWidth, bm.bmHeight, memory, 0, 0, SRCCOPY);
-            ::SelectObject(memory, old);
-            ::DeleteDC(memory);
-            ::DeleteObject(bitmap);
-            text.left += bm.bmWidth + 4;
-        }
-    }
-    HGDIOBJ oldFont = m_hFont ? ::SelectObject(dc, m_hFont) : nullptr;
-    ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, selected ? RGB(255, 255, 255) : m_crText);
-    // The part after '|' is the sort column, at the right.
-    const char* bar = std::strchr(caption, '|');
-    const int titleLength = bar ? static_cast<int>(bar - caption) : static_cast<int>(std::strlen(caption));
-    if (bar) {
-        RECT right = text;
-        ::DrawTextA(dc, bar + 1, -1, &right, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        SIZE size{};
-        ::GetTextExtentPoint32A(dc, bar + 1, static_cast<int>(std::strlen(bar + 1)), &size);
-        text.right -= size.cx + 4;
-    }
-    ::DrawTextA(dc, caption, titleLength, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-    if (oldFont)
-        ::SelectObject(dc, oldFont);
+    item.rcItem.right = item.rcItem.left + (window.right - window.left) - ::GetSystemMetrics(SM_CXVSCROLL);
+    // Every row is drawn whole; the focus is drawn over it.
+    item.itemAction = ODA_DRAWENTIRE;
+    m_face.Description().textColour = (di->itemState & ODS_SELECTED) ? RGB(255, 255, 255) : m_crText;
+    m_face.SetTexts(caption, picture);
+    m_face.Draw(&item, kFaceDrawContent, kFaceOwnFont);
     if (di->itemState & ODS_FOCUS)
-        ::DrawFocusRect(dc, &rc);
+        ::DrawFocusRect(di->hDC, &item.rcItem);
 }
 
 // ---------------------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include <cstdint>
 
 #include "ClassLibUi.h"
+#include "DropListBox.h"
+#include "Face.h"
 #include "RecipeDataSource.h"
 #include "VListAnswers.h"
 #include "VListProtocol.h"
@@ -82,16 +84,13 @@ public:
     int32_t GetVisibleRows();
 };
 
-// Whether a drag may start from a list: the owner's permission.
-using VListDragCheck = BOOL (*)(void* owner);
-
 class CDragVListBox : public CVListBox {
     DECLARE_DYNAMIC(CDragVListBox)
 public:
     CDragVListBox() = default;
 
-    // Drags are allowed while drag enabled is set and the check answers nonzero.
-    void SetDragSource(VListDragCheck check, void* owner);
+    // Drags are allowed while drag enabled is set and the permission allows it.
+    void SetDragSource(CDragPermission* permission) { m_pPermission = permission; }
     // The row under the point (client coordinates of the control), or -1.
     int32_t HitTest(POINT point);
 
@@ -108,29 +107,27 @@ protected:
     int OnRButtonDown(uintptr_t keys, POINT point);
 
 private:
-    VListDragCheck m_pfnDragCheck = nullptr;
-    void* m_pDragOwner = nullptr;
+    CDragPermission* m_pPermission = nullptr;
 };
 
 class CFaceVListBox : public CDragVListBox {
     DECLARE_DYNAMIC(CFaceVListBox)
 public:
-    CFaceVListBox() = default;
-    ~CFaceVListBox() override;
+    CFaceVListBox();
 
     void SetColors(COLORREF normal, COLORREF selected);
     // The rows' font and text colour; with ratings the rows are at least 20
     // pixels high, so that the pictures fit.
     void SetFont(const LOGFONTA& font, COLORREF text);
+    // A row: its rating picture at the left, the title, the sort column at the right.
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    CFace& Face() { return m_face; }
 
     int16_t m_bShowRatings = 0;
 
 private:
-    COLORREF m_crNormal = RGB(255, 255, 255);
-    COLORREF m_crSelected = RGB(0, 0, 128);
-    COLORREF m_crText = RGB(0, 0, 0);
-    HFONT m_hFont = nullptr;
+    CFace m_face;
+    COLORREF m_crText = RGB(0, 0, 0);  // white on the selection
 };
 
 class CRecipeVListBox : public CFaceVListBox {

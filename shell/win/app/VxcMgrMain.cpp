@@ -1,7 +1,8 @@
 // The main program: one application object, built before the class
 // library's entry routine runs it. The program's own object adds what lives
 // above the shell: the registrar of the browsing forms, named before start-up
-// makes the navigator, printing's set-up dialogs and the printer for the jobs.
+// makes the navigator, printing's set-up dialogs, the printer for the jobs and
+// the viewer panels' nutrition display.
 
 #include "BrowsingForms.h"
 #include "CookbookApp.h"
@@ -21,6 +22,7 @@ public:
     BOOL InitInstance() override
     {
         InstallWindowsPrintHost();
+        InstallViewerDisplayJobs();
         return CCookbookApp::InitInstance();
     }
 

@@ -48,10 +48,10 @@ CWinApp& App()
     return app;
 }
 
-BOOL AllowDrag(void*)
-{
-    return TRUE;
-}
+class AllowDrag : public CDragPermission {
+public:
+    BOOL CanDrag() override { return TRUE; }
+};
 
 // A dialog hosting an owner-drawn recipe list (all recipes, with ratings) and
 // a plain list of titles; the host hands every message to both lists first.
@@ -71,7 +71,7 @@ public:
         font.lfWeight = 700;
         std::strcpy(font.lfFaceName, "Times New Roman");
         m_list.SetFont(font, RGB(0, 0, 0));
-        m_list.SetDragSource(m_bDragAllowed ? AllowDrag : nullptr, this);
+        m_list.SetDragSource(m_bDragAllowed ? &m_allow : nullptr);
         m_list.OpenSorted(CRecordId(0u), m_nSort);
         m_plain.SubclassDlgItem(kPlainList, this);
         m_plain.Open(CRecordId(0u));
@@ -84,6 +84,8 @@ public:
             return 1;
         if (m_plain.GetSafeHwnd() && m_plain.Dispatch(message, wParam, lParam))
             return 1;
+        if (message == WM_COMMAND && lParam == 0)
+            m_commands.push_back(LOWORD(wParam));
         if (message == WM_COMMAND && HIWORD(wParam) == LBN_SELCHANGE)
             m_selChanges.push_back(LOWORD(wParam));
         if (message == WM_COMMAND && HIWORD(wParam) == LBN_DBLCLK)
@@ -94,9 +96,11 @@ public:
     CRecipeVListBox m_list;
     CVListBox m_plain;
     std::vector<int> m_selChanges;
+    std::vector<UINT> m_commands;  // commands without a control: drops
     int m_nDoubleClicks = 0;
     int16_t m_nSort;
     bool m_bDragAllowed = true;
+    AllowDrag m_allow;
 };
 
 class VListWindow : public ::testing::Test {
@@ -279,6 +283,48 @@ TEST_F(VListWindow, PressingBlankAreaSelectsNothingAndStartsNoDrag)
     EXPECT_EQ(host.m_list.m_bDragging, 0);
     EXPECT_EQ(::GetCapture(), nullptr);
     EXPECT_EQ(host.m_list.HitTest(RowCentre(0)), 0);
+}
+
+// A window elsewhere on the screen that takes drops and answers with a command.
+class DropWindow : public CWnd {
+public:
+    explicit DropWindow(LRESULT answer) : m_answer(answer)
+    {
+        CreateEx(WS_EX_TOPMOST, AfxRegisterWndClass(0), "Drop here", WS_POPUP | WS_VISIBLE, 700, 500, 120, 120,
+                 nullptr, nullptr);
+    }
+    ~DropWindow() override { DestroyWindow(); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == DragProtocol::QueryMessage())
+            return m_answer;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    LRESULT m_answer;
+};
+
+TEST_F(VListWindow, ARowDroppedOnATargetRunsItsCommand)
+{
+    const struct {
+        LRESULT answer;
+        std::vector<UINT> commands;
+    } rows[] = {{91, {91}}, {0, {}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answer);
+        CVListHost& host = Open(0);
+        DropWindow target(row.answer);
+        PumpQueuedMessages();
+        const POINT second = RowCentre(1);
+        host.m_list.OnMouse(VLN_LBUTTONDOWN, MK_LBUTTON, second.x, second.y);
+        ASSERT_EQ(host.m_list.m_bDragging, 1);
+        POINT drop{760, 560};
+        ::ScreenToClient(List(), &drop);
+        EXPECT_EQ(host.m_list.OnMouse(VLN_MOUSEMOVE, MK_LBUTTON, drop.x, drop.y), 0);
+        host.m_list.OnMouse(VLN_LBUTTONUP, 0, drop.x, drop.y);
+        EXPECT_EQ(host.m_commands, row.commands);
+        EXPECT_EQ(::GetCapture(), nullptr);
+        m_host->DestroyWindow();
+    }
 }
 
 TEST(VListLibrary, LoadedWhileAListExists)

@@ -324,3 +324,14 @@
 #define IDS_COLOURS_CATEGORY_3      812
 #define IDS_COLOURS_CATEGORY_4      813
 #define IDS_COLOURS_CATEGORY_5      814
+#define IDD_RECIPE_LIST_FORM        565
+#define IDC_MEALPLAN_LIST           151
+#define IDC_SORT_LABEL              416
+#define IDC_SORT_COMBO              417
+#define IDS_COLOURS_LIST            820
+#define IDS_COLOURS_LIST_2          821
+#define IDS_COLOURS_LIST_3          822
+#define IDS_COLOURS_LIST_4          823
+#define IDS_COLOURS_LIST_5          824
+#define IDS_COLOURS_LIST_6          825
+#define IDS_COLOURS_LIST_7          826

@@ -4,6 +4,7 @@
 #include "FormFrames.h"
 #include "GenericDoc.h"
 #include "Navigator.h"
+#include "RecipeListForm.h"
 #include "resource.h"
 
 namespace {
@@ -20,4 +21,5 @@ void Register(CNavigator& navigator, FormTemplate slot, const CRuntimeClass* pDo
 void RegisterBrowsingForms(CNavigator& navigator)
 {
     Register(navigator, FormTemplate::Category, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CCategoryForm));
+    Register(navigator, FormTemplate::List, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CRecipeListForm));
 }

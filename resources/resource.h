@@ -335,3 +335,15 @@
 #define IDS_COLOURS_LIST_5          824
 #define IDS_COLOURS_LIST_6          825
 #define IDS_COLOURS_LIST_7          826
+#define IDD_RECIPE_VIEW_FORM        566
+#define IDC_VIEW_TEXT               131
+#define IDC_FORM_LINE_CLICKED       340
+#define ID_PRINT_WITH_RECIPES       96
+#define IDS_MEALPLAN_NOT_FOUND      265
+#define IDS_COLOURS_VIEW            830
+#define IDS_COLOURS_VIEW_2          831
+#define IDS_COLOURS_VIEW_3          832
+#define IDS_COLOURS_VIEW_4          833
+#define IDS_COLOURS_VIEW_5          834
+#define IDS_COLOURS_VIEW_6          835
+#define IDS_COLOURS_VIEW_7          836

@@ -19,6 +19,10 @@
 #include "RecipeData.h"
 #include "TestSupport.h"
 #include "RecipeListForm.h"
+#include "RecipeViewForm.h"
+#include "TextWindow.h"
+#include "PageOutput.h"
+#include "ViewerIds.h"
 #include "TestForms.h"
 #include "WindowHarness.h"
 #include "resource.h"
@@ -39,6 +43,17 @@ constexpr uint32_t kCurry = 20;
 constexpr uint32_t kStock = 45;
 constexpr uint32_t kRoastChicken = 15;
 
+// The text window's paragraphs, one a line.
+std::string Paragraphs(CRecipeViewForm* view)
+{
+    std::string all;
+    CTextWindow* window = view->GetTextWindow();
+    if (window && window->GetOutput())
+        for (const StoredParagraph& p : window->GetOutput()->Context().Stored())
+            all += p.text + "\n";
+    return all;
+}
+
 class RecipeListFormTest : public AppFixture {
 protected:
     void SetUp() override
@@ -48,8 +63,7 @@ protected:
         g_LastPreviewedRecipe = CPreviewDelay::kNone;
         CNavigator::SetFormRegistrar(RegisterBrowsingForms);
         StartNormally();
-        for (FormTemplate slot : {FormTemplate::Contents, FormTemplate::RecipeView})
-            RegisterTestTemplate(slot, RUNTIME_CLASS(CTestForm));
+        RegisterTestTemplate(FormTemplate::Contents, RUNTIME_CLASS(CTestForm));
     }
     void TearDown() override
     {
@@ -197,31 +211,65 @@ TEST_F(RecipeListFormTest, SortsAndRatings)
     ExecuteOnCookbook(CookbookPath(), "DROP TRIGGER refuse");
 }
 
-TEST_F(RecipeListFormTest, ViewHandsTheRowsOnAndTheListComesBackAtTheSameRow)
+// The road: a double click opens the recipe view on the row, with its text,
+// photo and nutrition; Prev walks the rows the list held; Back returns to the
+// list at the same row, and the list's Back climbs to the tree.
+TEST_F(RecipeListFormTest, TheRoadThroughTheRecipeViewAndBack)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPoultry());
     // The rows the list painted are the rows it holds.
     List().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     PumpAppMessages();
-    SendVListCommand(&List(), kVListSelectRow, 2);
+    SendVListCommand(&List(), kVListSelectRow, 3);
     Form()->SendMessage(WM_COMMAND, MAKEWPARAM(kVListControlId, LBN_DBLCLK), reinterpret_cast<LPARAM>(List().m_hWnd));
     PumpAppMessages();
-    EXPECT_EQ(FORM_RECIPE_VIEW, Navigator().GetFormKind());
-    auto* view = dynamic_cast<CTestForm*>(Navigator().GetCurrentForm());
+    ASSERT_EQ(FORM_RECIPE_VIEW, Navigator().GetFormKind());
+    auto* view = dynamic_cast<CRecipeViewForm*>(Navigator().GetCurrentForm());
     ASSERT_NE(nullptr, view);
-    const CRecipeListItem* current = g_pBrowseList->GetCurrentRecipe();
-    ASSERT_NE(nullptr, current);
-    EXPECT_EQ(uint32_t(view->m_lOpenedWith), current->m_id.GetNumber());
+    EXPECT_EQ(int32_t(kRoastChicken), Navigator().GetCurrentRecordId());
     ASSERT_NE(nullptr, g_pBrowseList->GetRecipeList());
     EXPECT_EQ(4, g_pBrowseList->GetRecipeList()->GetSize()) << "the rows the list holds";
+    EXPECT_EQ(2005u, g_nHelpContext);
 
-    Navigator().Navigate(NAV_BACK);
+    std::string text = Paragraphs(view);
+    EXPECT_NE(std::string::npos, text.find("Lemon Herb Roast Chicken")) << text;
+    EXPECT_NE(std::string::npos, text.find("Crisp skin, juicy meat")) << text;
+    HWND prev = ::GetDlgItem(view->m_hWnd, IDC_FORM_PREV);
+    HWND next = ::GetDlgItem(view->m_hWnd, IDC_FORM_NEXT);
+    EXPECT_TRUE(::IsWindowEnabled(prev));
+    EXPECT_FALSE(::IsWindowEnabled(next)) << "the last row";
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(view->m_hWnd, IDC_FORM_PHOTO)));
+
+    // The photo, then the nutrition chart, in the viewer panel.
+    view->SendMessage(WM_COMMAND, ID_VIEWER_PHOTO_FIRST, 0);
     PumpAppMessages();
-    ASSERT_NE(nullptr, Form());
-    EXPECT_EQ(current->m_id.GetNumber(), Form()->GetEntry().m_id.GetNumber());
-    EXPECT_EQ(2, List().GetCurrentRow()) << "the row View was given";
+    EXPECT_NE(nullptr, view->GetViewerPanel().GetPictureWindow());
+    EXPECT_FALSE(view->GetViewerPanel().GetPhotoName().IsEmpty());
+    view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpFor(300);
+    RgbImage picture;
+    ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotPath("recipe-view.png"), picture));
+    view->SendMessage(WM_COMMAND, ID_VIEWER_NUTRITION_CHART, 0);
+    PumpAppMessages();
+    EXPECT_NE(nullptr, view->GetViewerPanel().GetChartWindow());
+    view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpFor(300);
+    ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotPath("recipe-view-nutrition.png"), picture));
 
-    // Back climbs to the tree and the next list starts at its first row.
+    // Prev: Chicken Stock, the row before; Next is open again.
+    Command(view, IDC_FORM_PREV);
+    ASSERT_NE(nullptr, view->GetRecipeItem());
+    EXPECT_EQ(kStock, view->GetRecipeItem()->m_id.GetNumber());
+    EXPECT_NE(std::string::npos, Paragraphs(view).find("Chicken Stock"));
+    EXPECT_TRUE(::IsWindowEnabled(next));
+
+    Command(view, IDC_FORM_BACK);
+    ASSERT_NE(nullptr, Form());
+    EXPECT_EQ(3, List().GetCurrentRow()) << "the row View was given";
+    EXPECT_EQ(kRoastChicken, Form()->GetEntry().m_id.GetNumber());
+
     Command(Form(), IDC_FORM_BACK);
     EXPECT_EQ(FORM_RECIPE_CATEGORIES, Navigator().GetFormKind());
     EXPECT_EQ(0, g_nLastListSel);

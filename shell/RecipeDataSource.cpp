@@ -97,7 +97,10 @@ CSortedRecipeListItem* CRecipeDataSource::GetLast(int32_t row)
         return m_Cache.ItemAt(row);
     if (!m_pRecordset || row < 0)
         return nullptr;
-    return Fetched(m_pRecordset->MoveLast(m_WorkItem), row, false, true);
+    // A last row right after the cached run extends it: a list that shows all
+    // its rows keeps them all.
+    const bool adjoins = !m_Cache.IsEmpty() && row == m_Cache.GetLastRow() + 1;
+    return Fetched(m_pRecordset->MoveLast(m_WorkItem), row, adjoins, !adjoins);
 }
 
 CSortedRecipeListItem* CRecipeDataSource::GetAt(int32_t row)

@@ -114,6 +114,22 @@ TEST(VListSource, ReadingOnKeepsTheNearestFiftyRows)
         EXPECT_EQ(cache.ItemAt(r)->m_nIndex, r) << r;
 }
 
+TEST(VListSource, AShortListHoldsAllItsRowsWithTheLastAskedForAsLast)
+{
+    // A list of four on screen: first, next, next, then the last by its own request.
+    FakeSource source(4);
+    source.Open(Key(0));
+    source.GetFirst();
+    source.GetNext(0);
+    source.GetNext(1);
+    EXPECT_EQ(Name(source.GetLast(3)), "row 3");
+    CVListCache& cache = source.GetCache();
+    EXPECT_EQ(cache.GetCount(), 4);
+    EXPECT_EQ(cache.GetFirstRow(), 0);
+    EXPECT_EQ(Name(cache.ItemAt(3)), "row 3");
+    EXPECT_EQ(cache.ItemAt(3)->m_nIndex, 3);
+}
+
 TEST(VListSource, AJumpOrARequestAwayFromTheCacheStartsItAgain)
 {
     FakeSource source(100000);

@@ -14,6 +14,7 @@
 #include "CategoryForm.h"
 #include "FirstForm.h"
 #include "PngImage.h"
+#include "RecipeListForm.h"
 #include "TestForms.h"
 #include "WindowHarness.h"
 #include "resource.h"
@@ -36,9 +37,8 @@ protected:
         AppFixture::SetUp();
         CNavigator::SetFormRegistrar(RegisterBrowsingForms);
         StartNormally();
-        // Stand-ins for the forms these cases only need to reach.
-        for (FormTemplate slot : {FormTemplate::Contents, FormTemplate::List})
-            RegisterTestTemplate(slot, RUNTIME_CLASS(CTestForm));
+        // A stand-in for the form these cases only need to reach.
+        RegisterTestTemplate(FormTemplate::Contents, RUNTIME_CLASS(CTestForm));
     }
     void TearDown() override
     {
@@ -142,9 +142,8 @@ TEST_F(CategoryFormTest, DownTheTreeToAListAndBackUp)
     Form()->SendMessage(WM_COMMAND, IDC_FORM_ENTER, 0);
     PumpAppMessages();
     EXPECT_EQ(FORM_RECIPE_LIST, Navigator().GetFormKind());
-    auto* list = dynamic_cast<CTestForm*>(Navigator().GetCurrentForm());
-    ASSERT_NE(nullptr, list);
-    EXPECT_EQ(9, list->m_lOpenedWith);
+    ASSERT_NE(nullptr, dynamic_cast<CRecipeListForm*>(Navigator().GetCurrentForm()));
+    EXPECT_EQ(9, Navigator().GetCurrentRecordId());
     EXPECT_STREQ("Beef && Lamb", Navigator().GetTitle());
 }
 

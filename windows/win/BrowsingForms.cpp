@@ -4,6 +4,9 @@
 #include "FormFrames.h"
 #include "GenericDoc.h"
 #include "Navigator.h"
+#include "RecipeDocuments.h"
+#include "RecipeListForm.h"
+#include "RecipeViewForm.h"
 #include "resource.h"
 
 namespace {
@@ -20,4 +23,7 @@ void Register(CNavigator& navigator, FormTemplate slot, const CRuntimeClass* pDo
 void RegisterBrowsingForms(CNavigator& navigator)
 {
     Register(navigator, FormTemplate::Category, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CCategoryForm));
+    Register(navigator, FormTemplate::List, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CRecipeListForm));
+    Register(navigator, FormTemplate::RecipeView, RUNTIME_CLASS(CRcpDoc), RUNTIME_CLASS(CRecipeViewForm));
+    Register(navigator, FormTemplate::MealPlanView, RUNTIME_CLASS(CMenuDoc), RUNTIME_CLASS(CRecipeViewForm));
 }

@@ -183,7 +183,9 @@ void CCategoryForm::OnDestroy()
     m_brList.DeleteObject();
     m_fontTitle.DeleteObject();
     m_fontList.DeleteObject();
-    g_nHelpContext = m_nPreviousHelpContext;
+    // The next form is made before this one goes: its topic stays.
+    if (g_nHelpContext == kHelpRecipeTree || g_nHelpContext == kHelpMealPlanTree)
+        g_nHelpContext = m_nPreviousHelpContext;
 }
 
 BOOL CCategoryForm::PreTranslateMessage(MSG* pMsg)

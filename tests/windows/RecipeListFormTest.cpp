@@ -1,0 +1,278 @@
+// The list form in the application on FAVORITE: Poultry's recipes reached
+// through the category form, the preview that waits for the selection to
+// rest, the sort combo, ratings written to the cookbook (and a refused one
+// taken back), and View handing the list's rows to the browse context.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "AppGlobals.h"
+#include "BrowseList.h"
+#include "BrowsingForms.h"
+#include "CategoryForm.h"
+#include "CookbookDatabase.h"
+#include "FirstForm.h"
+#include "PngImage.h"
+#include "RecipeData.h"
+#include "TestSupport.h"
+#include "RecipeListForm.h"
+#include "RecipeViewForm.h"
+#include "TextWindow.h"
+#include "PageOutput.h"
+#include "ViewerIds.h"
+#include "TestForms.h"
+#include "WindowHarness.h"
+#include "resource.h"
+
+namespace {
+
+std::string ScreenshotPath(const std::string& name)
+{
+    std::string dir = BuildDir() + "/screenshots";
+    ::CreateDirectoryA(dir.c_str(), nullptr);
+    return dir + "/" + name;
+}
+
+// FAVORITE's Poultry recipes by title, and their ids.
+const std::vector<std::string> kPoultryByName = {"Chicken Curry with Coconut", "Chicken Noodle Soup", "Chicken Stock",
+                                                 "Lemon Herb Roast Chicken"};
+constexpr uint32_t kCurry = 20;
+constexpr uint32_t kStock = 45;
+constexpr uint32_t kRoastChicken = 15;
+
+// The text window's paragraphs, one a line.
+std::string Paragraphs(CRecipeViewForm* view)
+{
+    std::string all;
+    CTextWindow* window = view->GetTextWindow();
+    if (window && window->GetOutput())
+        for (const StoredParagraph& p : window->GetOutput()->Context().Stored())
+            all += p.text + "\n";
+    return all;
+}
+
+class RecipeListFormTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        g_nLastListSel = 0;
+        g_LastPreviewedRecipe = CPreviewDelay::kNone;
+        CNavigator::SetFormRegistrar(RegisterBrowsingForms);
+        StartNormally();
+        RegisterTestTemplate(FormTemplate::Contents, RUNTIME_CLASS(CTestForm));
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        CNavigator::SetFormRegistrar(nullptr);
+    }
+    CRecipeListForm* Form() const { return dynamic_cast<CRecipeListForm*>(Navigator().GetCurrentForm()); }
+    void Command(CWnd* form, UINT id)
+    {
+        form->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(form->m_hWnd, id)));
+        PumpAppMessages();
+    }
+    // Start, Recipes, Main Ingredient, Poultry.
+    void OpenPoultry()
+    {
+        auto* start = dynamic_cast<CFirstForm*>(Navigator().GetCurrentForm());
+        ASSERT_NE(nullptr, start);
+        start->SendMessage(WM_COMMAND, ID_FIRST_RECIPES, 0);
+        PumpAppMessages();
+        auto* tree = dynamic_cast<CCategoryForm*>(Navigator().GetCurrentForm());
+        ASSERT_NE(nullptr, tree);
+        tree->GetList().SetCurSel(1);
+        Command(tree, IDC_FORM_VIEW);
+        tree->GetList().SetCurSel(1);
+        Command(tree, IDC_FORM_VIEW);
+        ASSERT_NE(nullptr, Form()) << "a category with recipes opens the list form";
+    }
+    CRecipeVListBox& List() const { return Form()->GetRecipeList(); }
+    std::vector<std::string> Rows() const
+    {
+        std::vector<std::string> rows;
+        for (int32_t row = 0; row < List().GetRowCount(); ++row) {
+            char text[kVListRowTextSize] = {};
+            VListNotify record{};
+            record.value = row;
+            record.text = text;
+            List().SendMessage(VLM_GETROWTEXT, 0, reinterpret_cast<LPARAM>(&record));
+            rows.push_back(text);
+        }
+        return rows;
+    }
+    std::string Text(UINT id) const
+    {
+        char text[200] = {};
+        ::GetDlgItemTextA(Form()->m_hWnd, id, text, sizeof text);
+        return text;
+    }
+    void Key(UINT key)
+    {
+        List().SendMessage(WM_KEYDOWN, key, 0);
+        PumpAppMessages();
+    }
+    void ChooseSort(int sort)
+    {
+        Form()->GetSortCombo().SetCurSel(sort);
+        Form()->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SORT_COMBO, CBN_SELCHANGE),
+                            reinterpret_cast<LPARAM>(Form()->GetSortCombo().m_hWnd));
+        PumpAppMessages();
+    }
+    int16_t StoredRating(uint32_t id) const
+    {
+        CRecipeData recipe;
+        recipe.m_idRecipe.SetNumber(id);
+        EXPECT_EQ(0, g_pDatabase->LoadRecipe(recipe, RECIPE_PART_MAIN));
+        return recipe.m_nRating;
+    }
+};
+
+TEST_F(RecipeListFormTest, PoultryListsItsRecipesAndPreviewsTheFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPoultry());
+    EXPECT_EQ(FORM_RECIPE_LIST, Form()->GetFormKind());
+    EXPECT_EQ("Poultry", Text(IDC_FORM_TITLE));
+    EXPECT_EQ(kPoultryByName, Rows());
+    EXPECT_EQ("Recipe Name", Text(IDC_SORT_COMBO));
+    EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(Form()->m_hWnd, IDC_SORT_COMBO)));
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(Form()->m_hWnd, IDC_MEALPLAN_LIST)));
+    EXPECT_EQ(0, List().GetCurrentRow());
+    EXPECT_TRUE(Form()->HasRecipeSelection());
+    EXPECT_EQ(kCurry, Form()->GetEntry().m_id.GetNumber());
+    EXPECT_EQ(CString("Chicken Curry with Coconut"), Form()->GetEntry().m_strName);
+    EXPECT_EQ(int64_t(kCurry), g_LastPreviewedRecipe) << "the first row is shown at once";
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(Form()->m_hWnd, IDC_FORM_NUTRITION)));
+    EXPECT_EQ(2003u, g_nHelpContext);
+
+    Form()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpFor(300);
+    RgbImage picture;
+    ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotPath("recipe-list.png"), picture));
+}
+
+TEST_F(RecipeListFormTest, ThePreviewWaitsForTheSelectionToRest)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPoultry());
+    // Down three times at once: the rows pass, nothing is previewed yet.
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    EXPECT_EQ(3, List().GetCurrentRow());
+    EXPECT_EQ(3, g_nLastListSel);
+    EXPECT_EQ(kRoastChicken, Form()->GetEntry().m_id.GetNumber());
+    EXPECT_EQ(int64_t(kCurry), g_LastPreviewedRecipe);
+    EXPECT_TRUE(Form()->GetPreview().IsWaiting());
+    // Once the delay is over, the last row alone is shown, with its photo.
+    PumpFor(CPreviewDelay::kDelayMs + 400);
+    EXPECT_FALSE(Form()->GetPreview().IsWaiting());
+    EXPECT_EQ(int64_t(kRoastChicken), g_LastPreviewedRecipe);
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(Form()->m_hWnd, IDC_FORM_PHOTO))) << "the roast chicken has a photo";
+}
+
+TEST_F(RecipeListFormTest, SortsAndRatings)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPoultry());
+    ChooseSort(1);
+    EXPECT_EQ(1, Form()->GetSortType());
+    EXPECT_EQ(1, g_pBrowseList->GetSortOrder()) << "the next list opens in the same order";
+    std::vector<std::string> byRating = Rows();
+    ASSERT_EQ(4u, byRating.size());
+    EXPECT_EQ("Chicken Stock", byRating.back()) << "the one recipe rated 2 comes last";
+
+    // Chicken Stock rated excellent: stored, and the rating sort puts it among the others.
+    SendVListCommand(&List(), kVListSelectRow, 3);
+    Form()->SendMessage(WM_COMMAND, IDM_RATING_FIRST, 0);
+    PumpAppMessages();
+    EXPECT_EQ(3, StoredRating(kStock));
+    EXPECT_NE("Chicken Stock", Rows().back());
+
+    // Back to name order; a refused rating change leaves the row as stored.
+    ChooseSort(0);
+    EXPECT_EQ(kPoultryByName, Rows());
+    ExecuteOnCookbook(CookbookPath(),
+                      "CREATE TRIGGER refuse BEFORE UPDATE ON RECIPE BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    SendVListCommand(&List(), kVListSelectRow, 2);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        Form()->SendMessage(WM_COMMAND, ID_ASSIGN_RATING, 1);
+        PumpAppMessages();
+        ASSERT_EQ(1u, boxes.Boxes().size()) << "the refusal is told";
+    }
+    EXPECT_EQ(3, StoredRating(kStock));
+    ASSERT_NE(nullptr, List().GetItem(2));
+    EXPECT_EQ(3, List().GetItem(2)->m_nRating) << "the cached row is not left showing the refused rating";
+    ExecuteOnCookbook(CookbookPath(), "DROP TRIGGER refuse");
+}
+
+// The road: a double click opens the recipe view on the row, with its text,
+// photo and nutrition; Prev walks the rows the list held; Back returns to the
+// list at the same row, and the list's Back climbs to the tree.
+TEST_F(RecipeListFormTest, TheRoadThroughTheRecipeViewAndBack)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPoultry());
+    // The rows the list painted are the rows it holds.
+    List().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpAppMessages();
+    SendVListCommand(&List(), kVListSelectRow, 3);
+    Form()->SendMessage(WM_COMMAND, MAKEWPARAM(kVListControlId, LBN_DBLCLK), reinterpret_cast<LPARAM>(List().m_hWnd));
+    PumpAppMessages();
+    ASSERT_EQ(FORM_RECIPE_VIEW, Navigator().GetFormKind());
+    auto* view = dynamic_cast<CRecipeViewForm*>(Navigator().GetCurrentForm());
+    ASSERT_NE(nullptr, view);
+    EXPECT_EQ(int32_t(kRoastChicken), Navigator().GetCurrentRecordId());
+    ASSERT_NE(nullptr, g_pBrowseList->GetRecipeList());
+    EXPECT_EQ(4, g_pBrowseList->GetRecipeList()->GetSize()) << "the rows the list holds";
+    EXPECT_EQ(2005u, g_nHelpContext);
+
+    std::string text = Paragraphs(view);
+    EXPECT_NE(std::string::npos, text.find("Lemon Herb Roast Chicken")) << text;
+    EXPECT_NE(std::string::npos, text.find("Crisp skin, juicy meat")) << text;
+    HWND prev = ::GetDlgItem(view->m_hWnd, IDC_FORM_PREV);
+    HWND next = ::GetDlgItem(view->m_hWnd, IDC_FORM_NEXT);
+    EXPECT_TRUE(::IsWindowEnabled(prev));
+    EXPECT_FALSE(::IsWindowEnabled(next)) << "the last row";
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(view->m_hWnd, IDC_FORM_PHOTO)));
+
+    // The photo, then the nutrition chart, in the viewer panel.
+    view->SendMessage(WM_COMMAND, ID_VIEWER_PHOTO_FIRST, 0);
+    PumpAppMessages();
+    EXPECT_NE(nullptr, view->GetViewerPanel().GetPictureWindow());
+    EXPECT_FALSE(view->GetViewerPanel().GetPhotoName().IsEmpty());
+    view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpFor(300);
+    RgbImage picture;
+    ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotPath("recipe-view.png"), picture));
+    view->SendMessage(WM_COMMAND, ID_VIEWER_NUTRITION_CHART, 0);
+    PumpAppMessages();
+    EXPECT_NE(nullptr, view->GetViewerPanel().GetChartWindow());
+    view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpFor(300);
+    ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotPath("recipe-view-nutrition.png"), picture));
+
+    // Prev: Chicken Stock, the row before; Next is open again.
+    Command(view, IDC_FORM_PREV);
+    ASSERT_NE(nullptr, view->GetRecipeItem());
+    EXPECT_EQ(kStock, view->GetRecipeItem()->m_id.GetNumber());
+    EXPECT_NE(std::string::npos, Paragraphs(view).find("Chicken Stock"));
+    EXPECT_TRUE(::IsWindowEnabled(next));
+
+    Command(view, IDC_FORM_BACK);
+    ASSERT_NE(nullptr, Form());
+    EXPECT_EQ(3, List().GetCurrentRow()) << "the row View was given";
+    EXPECT_EQ(kRoastChicken, Form()->GetEntry().m_id.GetNumber());
+
+    Command(Form(), IDC_FORM_BACK);
+    EXPECT_EQ(FORM_RECIPE_CATEGORIES, Navigator().GetFormKind());
+    EXPECT_EQ(0, g_nLastListSel);
+}
+
+}  // namespace

@@ -1,0 +1,470 @@
+#include "RecipeViewForm.h"
+
+#include "AppGlobals.h"
+#include "BrowseList.h"
+#include "CookbookDatabase.h"
+#include "DialogUtil.h"
+#include "FormKind.h"
+#include "ListItem.h"
+#include "MenuData.h"
+#include "Navigator.h"
+#include "PrintSetup.h"
+#include "RecipeData.h"
+#include "RecipeDocuments.h"
+#include "ServingsDlg.h"
+#include "System.h"
+#include "TextWindow.h"
+#include "ToolForm.h"
+#include "ViewerIds.h"
+#include "resource.h"
+
+IMPLEMENT_DYNCREATE(CRecipeViewForm, CFormView)
+
+BEGIN_MESSAGE_MAP(CRecipeViewForm, CFormView)
+    ON_WM_CTLCOLOR()
+    ON_WM_DESTROY()
+    ON_WM_RBUTTONDOWN()
+    ON_COMMAND(IDC_FORM_BACK, OnBack)
+    ON_COMMAND(IDC_FORM_VIEW, OnShow)
+    ON_COMMAND(IDC_FORM_EDIT, OnEdit)
+    ON_COMMAND(IDC_FORM_PREV, OnPrev)
+    ON_COMMAND(IDC_FORM_NEXT, OnNext)
+    ON_COMMAND(IDC_FORM_NUTRITION, OnNutrition)
+    ON_COMMAND(IDC_FORM_PHOTO, OnPhoto)
+    ON_COMMAND(IDC_FORM_INFO, OnInfo)
+    ON_COMMAND(ID_PRINT_CURRENT, OnPrintCurrent)
+    ON_COMMAND(ID_PRINT_WITH_RECIPES, OnPrintWithRecipes)
+    ON_COMMAND(ID_NUMBER_OF_SERVINGS, OnNumberOfServings)
+    ON_COMMAND(ID_FORM_HELP, OnHelp)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr uint32_t kHelpRecipeView = 2005;
+constexpr uint32_t kHelpMealPlanView = 2006;
+constexpr BYTE kViewParts = 0x19;
+
+// Entries of the colour table.
+enum { kFormColour, kPanelColour = 5, kPanelTextColour, kTextBackground, kTextColour, kHiBackground, kHiText };
+
+}  // namespace
+
+CRecipeViewForm::CRecipeViewForm()
+    : CFormView(IDD_RECIPE_VIEW_FORM),
+      m_nFormKind(g_pNavigator ? g_pNavigator->GetFormKind() : int16_t(FORM_RECIPE_VIEW)),
+      m_pColours(std::make_unique<ColourTable>())
+{
+    const int32_t id = g_pNavigator ? g_pNavigator->GetCurrentRecordId() : 0;
+    m_nPreviousHelpContext = g_nHelpContext;
+    g_nHelpContext = IsRecipeKind() ? kHelpRecipeView : kHelpMealPlanView;
+    switch (m_nFormKind) {
+    case FORM_RECIPE_VIEW:
+    case FORM_LINKED_RECIPE: {
+        CRecipeListItem entry;
+        entry.m_id.SetNumber(static_cast<uint32_t>(id));
+        if (g_pDatabase && g_pDatabase->GetRecipeListItem(&entry, 1))
+            m_pRecipeItem = std::make_unique<CRecipeListItem>(entry);
+        break;
+    }
+    case FORM_MEALPLAN_RECIPE:
+        if (const CRecipeListItem* current = g_pBrowseList ? g_pBrowseList->GetCurrentRecipe() : nullptr)
+            m_pRecipeItem = std::make_unique<CRecipeListItem>(*current);
+        break;
+    case FORM_SPECIALS_RECIPE:
+        if (const CRecipeListItem* current = g_pBrowseList ? g_pBrowseList->GetCurrentPersonalItem() : nullptr)
+            m_pRecipeItem = std::make_unique<CRecipeListItem>(*current);
+        break;
+    default:
+        if (g_pDatabase)
+            m_pMealPlanItem = dynamic_cast<const MenuListItem*>(g_pDatabase->GetMealPlanAt(id));
+        break;
+    }
+    const UINT ids[kColourTableSize] = {IDS_COLOURS_VIEW,   0, 0, 0, 0, IDS_COLOURS_VIEW_2, IDS_COLOURS_VIEW_3,
+                                        IDS_COLOURS_VIEW_4, IDS_COLOURS_VIEW_5, IDS_COLOURS_VIEW_6, IDS_COLOURS_VIEW_7};
+    LoadColourTable(ids, m_pColours->colours);
+    m_brBackground.CreateSolidBrush(m_pColours->colours[kFormColour]);
+}
+
+CRecipeViewForm::~CRecipeViewForm() = default;
+
+bool CRecipeViewForm::IsRecipeKind() const
+{
+    return m_nFormKind != FORM_MEALPLAN_VIEW && m_nFormKind != FORM_LINKED_MEALPLAN;
+}
+
+void CRecipeViewForm::OnInitialUpdate()
+{
+    m_hAccel = ::LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_BROWSE_ACCEL));
+    CNavigator::ScaleFormFont(this);
+    SetScrollSizes(MM_TEXT, CSize(0, 0));
+    m_ViewerPanel.Create(this, m_nFormKind);
+    m_ViewerPanel.SetColors(m_pColours->colours[kPanelColour], m_pColours->colours[kPanelTextColour]);
+
+    if (CWnd* placeholder = GetDlgItem(IDC_VIEW_TEXT)) {
+        placeholder->GetWindowRect(&m_rectText);
+        ScreenToClient(&m_rectText);
+        placeholder->ShowWindow(SW_HIDE);
+    }
+    NewTextWindow();
+
+    SetupBitmapButton(this, m_btnBack, IDC_FORM_BACK, "BACKUP", "BACKDN", "BACKUP", "BACKGR");
+    SetupBitmapButton(this, m_btnView, IDC_FORM_VIEW, "VIEWUP", "VIEWDN", "VIEWUP", "VIEWGR");
+    BOOL hasPrev = FALSE;
+    BOOL hasNext = FALSE;
+    if (g_pBrowseList) {
+        if ((m_nFormKind == FORM_RECIPE_VIEW || m_nFormKind == FORM_MEALPLAN_RECIPE) && m_pRecipeItem)
+            g_pBrowseList->GetRecipeNavState(*m_pRecipeItem, hasPrev, hasNext);
+        else if (m_nFormKind == FORM_MEALPLAN_VIEW && m_pMealPlanItem)
+            g_pBrowseList->GetMealPlanNavState(*m_pMealPlanItem, hasPrev, hasNext);
+    }
+    m_step.prev = hasPrev != FALSE;
+    m_step.next = hasNext != FALSE;
+    if (CWnd* prev = GetDlgItem(IDC_FORM_PREV))
+        prev->EnableWindow(m_step.prev);
+    if (CWnd* next = GetDlgItem(IDC_FORM_NEXT))
+        next->EnableWindow(m_step.next);
+    if (CWnd* view = GetDlgItem(IDC_FORM_VIEW))
+        view->EnableWindow(FALSE);
+    if (CWnd* edit = GetDlgItem(IDC_FORM_EDIT))
+        edit->EnableWindow(g_pDatabase && g_pDatabase->CanUpdate());
+    SetPanelButtons(0);
+
+    if (g_pNavigator)
+        g_pNavigator->SetCurrentForm(this);
+    UpdateWindow();
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+void CRecipeViewForm::NewTextWindow()
+{
+    if (m_pTextWindow && m_pTextWindow->GetSafeHwnd())
+        m_pTextWindow->DestroyWindow();
+    m_pTextWindow = std::make_unique<CTextWindow>(this, m_rectText, TRUE);
+    m_pTextWindow->SetColors(m_pColours->colours[kTextBackground], m_pColours->colours[kTextColour],
+                             m_pColours->colours[kHiBackground], m_pColours->colours[kHiText]);
+    m_pTextWindow->SetClickCommand(IDC_FORM_LINE_CLICKED);
+}
+
+void CRecipeViewForm::OnUpdate(CView*, LPARAM, CObject*)
+{
+    if (!m_pTextWindow)
+        return;  // before the initial update
+    ShowItem();
+}
+
+bool CRecipeViewForm::ShowItem()
+{
+    UINT failure = 0;
+    {
+        CWaitCursor wait;
+        failure = LoadAndShow();
+    }
+    if (failure)
+        AfxMessageBox(failure, MB_OK);
+    return failure == 0;
+}
+
+UINT CRecipeViewForm::LoadAndShow()
+{
+    int flags = 0;
+    int related = 0;
+    if (IsRecipeKind()) {
+        m_pRecipe = m_pRecipeItem ? CRcpDoc::LoadRecipe(m_pRecipeItem->m_id, kViewParts) : nullptr;
+        if (!m_pRecipe)
+            return IDS_RECIPE_NOT_FOUND;
+        m_pRecipeItem->m_nServings = m_pRecipe->m_nServings;
+        const PrintLayout* layout = g_pBrowseList ? g_pBrowseList->GetScaledLayout(*m_pRecipeItem) : nullptr;
+        DisplayRecipe(*m_pRecipe, m_pTextWindow.get(), layout);
+        m_pTextWindow->UpdateWindow();
+        m_ViewerPanel.ShowItem(this, m_pRecipeItem->m_id, &m_pRecipe->GetReferences(), &flags, &related);
+    } else {
+        auto* doc = dynamic_cast<CMenuDoc*>(GetDocument());
+        m_pMealPlan = doc && m_pMealPlanItem ? doc->LoadMealPlan(m_pMealPlanItem->m_id) : nullptr;
+        if (!m_pMealPlan)
+            return IDS_MEALPLAN_NOT_FOUND;
+        DisplayMealPlan(*m_pMealPlan, m_pTextWindow.get(), nullptr);
+        m_pTextWindow->UpdateWindow();
+        m_ViewerPanel.ShowItem(this, m_pMealPlanItem->m_id, &m_pMealPlan->GetReferences(), &flags, &related);
+    }
+    SetPanelButtons(flags);
+    EnableRelated(related);
+    return 0;
+}
+
+void CRecipeViewForm::SetPanelButtons(int flags)
+{
+    const struct {
+        UINT id;
+        int bit;
+    } buttons[] = {{IDC_FORM_NUTRITION, kViewerHasItem}, {IDC_FORM_PHOTO, kViewerHasPhotos}, {IDC_FORM_INFO, kViewerHasInfo}};
+    for (const auto& b : buttons)
+        if (CWnd* button = GetDlgItem(b.id))
+            button->EnableWindow((flags & b.bit) != 0);
+}
+
+void CRecipeViewForm::EnableRelated(int related)
+{
+    if (g_pNavigator)
+        if (CToolForm* tools = g_pNavigator->GetToolForm())
+            tools->EnableRelated(related);
+}
+
+void CRecipeViewForm::Step(bool forward)
+{
+    if (!g_pBrowseList || !g_pNavigator || !(forward ? m_step.next : m_step.prev))
+        return;
+    int result = forward ? kStepNoNext : kStepNoPrev;
+    if (m_nFormKind == FORM_RECIPE_VIEW || m_nFormKind == FORM_MEALPLAN_RECIPE) {
+        CRecipeListItem* entry = nullptr;
+        result = forward ? g_pBrowseList->NextRecipe(entry) : g_pBrowseList->PrevRecipe(entry);
+        if (entry)
+            m_pRecipeItem = std::make_unique<CRecipeListItem>(*entry);
+    } else if (m_nFormKind == FORM_MEALPLAN_VIEW) {
+        MenuListItem* entry = nullptr;
+        result = forward ? g_pBrowseList->NextMealPlan(entry) : g_pBrowseList->PrevMealPlan(entry);
+        if (entry)
+            m_pMealPlanItem = entry;
+    } else {
+        return;
+    }
+    NewTextWindow();
+    if (!ShowItem())
+        return;
+    g_pNavigator->SetCurrentEntryId(IsRecipeKind() ? static_cast<int32_t>(m_pRecipeItem->m_id.GetNumber())
+                                                   : m_pMealPlanItem->m_nIndex);
+    m_step = ButtonsAfterStep(m_step, forward, static_cast<int16_t>(result));
+    if (CWnd* prev = GetDlgItem(IDC_FORM_PREV))
+        prev->EnableWindow(m_step.prev);
+    if (CWnd* next = GetDlgItem(IDC_FORM_NEXT))
+        next->EnableWindow(m_step.next);
+}
+
+void CRecipeViewForm::OnPrev()
+{
+    Step(false);
+}
+
+void CRecipeViewForm::OnNext()
+{
+    Step(true);
+}
+
+void CRecipeViewForm::OnBack()
+{
+    if (g_pNavigator)
+        g_pNavigator->Navigate(NAV_BACK);
+}
+
+void CRecipeViewForm::OnShow()
+{
+    if (!m_pMealPlan || !m_pTextWindow || !g_pNavigator || !g_pBrowseList)
+        return;
+    const char* line = m_pTextWindow->GetSelectedItem();
+    const CMenuItem* item = line ? FindPlanRecipe(*m_pMealPlan, line) : nullptr;
+    if (!item || item->m_idItem.IsEmpty())
+        return;
+    const auto id = static_cast<int32_t>(item->m_idItem.GetNumber());
+    g_pBrowseList->FillFromMealPlan(m_pMealPlan, id);
+    g_pNavigator->Navigate(NAV_GOTO, FORM_MEALPLAN_RECIPE, id);
+}
+
+void CRecipeViewForm::OnEdit()
+{
+    if (!g_pNavigator)
+        return;
+    if (IsRecipeKind()) {
+        if (!m_pRecipeItem)
+            return;
+        g_pNavigator->SetEditRecipeId(m_pRecipeItem->m_id);
+        g_pNavigator->Navigate(NAV_GOTO, FORM_RECIPE_EDIT, static_cast<int32_t>(m_pRecipeItem->m_id.GetNumber()));
+        return;
+    }
+    if (!m_pMealPlanItem)
+        return;
+    g_pNavigator->SetMealPlanId(m_pMealPlanItem->m_id);
+    g_pNavigator->Navigate(NAV_GOTO, FORM_MEALPLAN_EDIT, m_pMealPlanItem->m_nIndex);
+}
+
+BOOL CRecipeViewForm::ViewerCommand(UINT id)
+{
+    const bool recipe = IsRecipeKind();
+    const CRecordId entryId = m_pRecipeItem ? m_pRecipeItem->m_id : CRecordId();
+    if (id >= ID_VIEWER_INFO_FIRST && id <= ID_VIEWER_INFO_LAST)
+        m_ViewerPanel.ShowInfoItem(this, static_cast<int>(id - ID_VIEWER_INFO_FIRST));
+    else if (id >= ID_VIEWER_PHOTO_FIRST && id <= ID_VIEWER_PHOTO_LAST)
+        m_ViewerPanel.ShowPhoto(this, static_cast<int>(id - ID_VIEWER_PHOTO_FIRST));
+    else if (id == ID_VIEWER_NUTRITION_FACTS)
+        recipe ? m_ViewerPanel.ShowNutritionFacts(this, entryId) : m_ViewerPanel.ShowMealPlanNutrition(this, m_pMealPlanItem);
+    else if (id == ID_VIEWER_NUTRITION_CHART)
+        recipe ? m_ViewerPanel.ShowNutritionChart(this, entryId) : m_ViewerPanel.ShowMealPlanChart(this, m_pMealPlanItem);
+    else if (id >= ID_RELATED_FIRST && id <= ID_RELATED_LAST)
+        OpenRelatedItem(m_ViewerPanel.GetRelatedItem(static_cast<int>(id - ID_RELATED_FIRST)));
+    else
+        return FALSE;
+    return TRUE;
+}
+
+void CRecipeViewForm::OpenRelatedItem(const CViewerItem* link)
+{
+    if (!link || link->m_strContent.IsEmpty() || !g_pDatabase || !g_pNavigator)
+        return;
+    // A link whose target is gone leads nowhere rather than to an empty item.
+    if (link->m_cKind == 'M') {
+        const MenuListItem* plan = g_pDatabase->FindMealPlan(link->m_strContent, 0);
+        if (!plan)
+            return;
+        g_pNavigator->SetMealPlanId(plan->m_id);
+        g_pNavigator->Navigate(NAV_GOTO, FORM_LINKED_MEALPLAN, plan->m_nIndex);
+    } else if (link->m_cKind == 'R') {
+        CRecipeListItem entry;
+        entry.m_strName = link->m_strContent;
+        if (!g_pDatabase->GetRecipeListItem(&entry, 0) || entry.m_id.IsEmpty())
+            return;
+        g_pNavigator->Navigate(NAV_GOTO, FORM_LINKED_RECIPE, static_cast<int32_t>(entry.m_id.GetNumber()));
+    }
+}
+
+void CRecipeViewForm::OnNutrition()
+{
+    m_ViewerPanel.ShowNutritionMenu(this, GetDlgItem(IDC_FORM_NUTRITION));
+}
+
+void CRecipeViewForm::OnPhoto()
+{
+    m_ViewerPanel.ShowPhotoMenu(this, GetDlgItem(IDC_FORM_PHOTO));
+}
+
+void CRecipeViewForm::OnInfo()
+{
+    m_ViewerPanel.ShowInfoMenu(this, GetDlgItem(IDC_FORM_INFO));
+}
+
+void CRecipeViewForm::OnPrintCurrent()
+{
+    if (!g_pBrowseList) {
+        SetFocus();
+        return;
+    }
+    if (IsRecipeKind() && m_pRecipeItem && m_pRecipe) {
+        if (PreparePrinter() == 1) {
+            const PrintLayout* layout = g_pBrowseList->GetScaledLayout(*m_pRecipeItem);
+            const SystemSettings* settings = g_pSystem ? &g_pSystem->GetSettings() : nullptr;
+            const BYTE parts = RecipePrintParts(settings && settings->nRecipeNutrition == 1,
+                                                settings ? settings->nRecipeTemplate : 0);
+            CRecipeData* recipe = m_pRecipe;
+            if (PrintNeedsLoad(parts))
+                recipe = CRcpDoc::LoadRecipe(m_pRecipeItem->m_id, parts);
+            if (recipe)
+                PrintRecipe(*recipe, layout);
+        }
+    } else if (!IsRecipeKind() && m_pMealPlanItem && m_pMealPlan) {
+        if (PreparePrinter() == 1) {
+            const int16_t servings = m_pMealPlanItem->m_nServings;
+            PrintMealPlan(*m_pMealPlan, servings ? g_pBrowseList->MakeLayout(servings) : nullptr);
+        }
+    }
+    SetFocus();
+}
+
+void CRecipeViewForm::OnPrintWithRecipes()
+{
+    // The user's own setting comes back afterwards, whatever it was.
+    if (!g_pSystem) {
+        OnPrintCurrent();
+        return;
+    }
+    int16_t& withRecipes = g_pSystem->GetSettings().nMealPlanRecipes;
+    const int16_t before = withRecipes;
+    withRecipes = 1;
+    OnPrintCurrent();
+    withRecipes = before;
+}
+
+void CRecipeViewForm::OnNumberOfServings()
+{
+    if (!m_pRecipeItem || !m_pRecipe || !g_pBrowseList)
+        return;
+    m_pRecipeItem->m_nChosenServings = g_pBrowseList->GetServings(m_pRecipeItem->m_id);
+    const int16_t current = m_pRecipeItem->m_nChosenServings ? m_pRecipeItem->m_nChosenServings : m_pRecipeItem->m_nServings;
+    CServingsDlg dialog(this, m_nFormKind, m_pRecipeItem->m_nServings, current);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_pRecipeItem->m_nChosenServings = dialog.GetResult();
+    g_pBrowseList->SetServings(*m_pRecipeItem);
+    NewTextWindow();
+    DisplayRecipe(*m_pRecipe, m_pTextWindow.get(), g_pBrowseList->GetScaledLayout(*m_pRecipeItem));
+}
+
+void CRecipeViewForm::OnHelp()
+{
+    OpenHelpTopic(m_hWnd);
+}
+
+void CRecipeViewForm::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    m_ViewerPanel.ShowRatingMenu(m_nFormKind, screen, this);
+    CFormView::OnRButtonDown(nFlags, point);
+}
+
+BOOL CRecipeViewForm::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (CToolForm::ForwardToolCommand(wParam, lParam))
+        return TRUE;
+    const UINT id = LOWORD(wParam);
+    if (ViewerCommand(id))
+        return TRUE;
+    if (id == IDC_FORM_LINE_CLICKED) {
+        if (CWnd* view = GetDlgItem(IDC_FORM_VIEW))
+            view->EnableWindow(TRUE);
+        return TRUE;
+    }
+    return CFormView::OnCommand(wParam, lParam);
+}
+
+BOOL CRecipeViewForm::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_hAccel && m_hWnd && ::TranslateAcceleratorA(m_hWnd, m_hAccel, pMsg))
+        return TRUE;
+    if (pMsg->message == WM_KEYDOWN && m_pTextWindow && m_pTextWindow->GetSafeHwnd()) {
+        int code = -1;
+        switch (pMsg->wParam) {
+        case VK_PRIOR: code = SB_PAGEUP; break;
+        case VK_NEXT: code = SB_PAGEDOWN; break;
+        case VK_UP: code = SB_LINEUP; break;
+        case VK_DOWN: code = SB_LINEDOWN; break;
+        default: break;
+        }
+        if (code >= 0) {
+            m_pTextWindow->SendMessage(WM_VSCROLL, MAKEWPARAM(code, 0), 0);
+            return TRUE;
+        }
+    }
+    return CFormView::PreTranslateMessage(pMsg);
+}
+
+HBRUSH CRecipeViewForm::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    switch (nCtlColor) {
+    case CTLCOLOR_DLG:
+        return m_brBackground;
+    case CTLCOLOR_STATIC:
+        pDC->SetBkMode(TRANSPARENT);
+        return m_brBackground;
+    default:
+        return CFormView::OnCtlColor(pDC, pWnd, nCtlColor);
+    }
+}
+
+void CRecipeViewForm::OnDestroy()
+{
+    CFormView::OnDestroy();
+    ReleaseObject();
+    if (m_pTextWindow && m_pTextWindow->GetSafeHwnd())
+        m_pTextWindow->DestroyWindow();
+    m_pTextWindow.reset();
+    m_brBackground.DeleteObject();
+    if (g_nHelpContext == kHelpRecipeView || g_nHelpContext == kHelpMealPlanView)
+        g_nHelpContext = m_nPreviousHelpContext;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The recipe view: one recipe or meal plan as formatted text in a text window,
+// with the viewer panel beside it; Prev and Next walk the browse context's
+// list the item came from, the servings shown can be changed, and the item
+// printed. The form learns its item from the navigator's form kind and record
+// id and from the browse context.
+
+#include <cstdint>
+#include <memory>
+
+#include "ClassLibUi.h"
+#include "ColourTable.h"
+#include "ObjectHolder.h"
+#include "RecipeListItem.h"
+#include "RecipeViewRules.h"
+#include "ViewerPanel.h"
+
+class CMenuData;
+class CRecipeData;
+class CTextWindow;
+class MenuListItem;
+
+class CRecipeViewForm : public CFormView, public CObjectHolder {
+    DECLARE_DYNCREATE(CRecipeViewForm)
+public:
+    CRecipeViewForm();
+    ~CRecipeViewForm() override;
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    int16_t GetFormKind() const { return m_nFormKind; }
+    bool IsRecipeKind() const;
+    const CRecipeListItem* GetRecipeItem() const { return m_pRecipeItem.get(); }
+    const MenuListItem* GetMealPlanItem() const { return m_pMealPlanItem; }
+    CTextWindow* GetTextWindow() const { return m_pTextWindow.get(); }
+    CViewerPanel& GetViewerPanel() { return m_ViewerPanel; }
+
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnDestroy();
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnBack();
+    afx_msg void OnShow();
+    afx_msg void OnEdit();
+    afx_msg void OnPrev();
+    afx_msg void OnNext();
+    afx_msg void OnNutrition();
+    afx_msg void OnPhoto();
+    afx_msg void OnInfo();
+    afx_msg void OnPrintCurrent();
+    afx_msg void OnPrintWithRecipes();
+    afx_msg void OnNumberOfServings();
+    afx_msg void OnHelp();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void NewTextWindow();
+    // Loads and shows the item; false (after telling the user) when it is gone.
+    bool ShowItem();
+    // 0, or the message that the item is gone.
+    UINT LoadAndShow();
+    void Step(bool forward);
+    void SetPanelButtons(int flags);
+    void EnableRelated(int related);
+    BOOL ViewerCommand(UINT id);
+    void OpenRelatedItem(const CViewerItem* link);
+
+    HACCEL m_hAccel = nullptr;
+    int16_t m_nFormKind = 0;
+    CViewerPanel m_ViewerPanel;
+    std::unique_ptr<ColourTable> m_pColours;
+    CBrush m_brBackground;
+    std::unique_ptr<CRecipeListItem> m_pRecipeItem;
+    CRecipeData* m_pRecipe = nullptr;       // g_CurrentRecipe
+    const MenuListItem* m_pMealPlanItem = nullptr;
+    CMenuData* m_pMealPlan = nullptr;       // the document's
+    CRect m_rectText;
+    std::unique_ptr<CTextWindow> m_pTextWindow;
+    CBitmapButton m_btnBack;
+    CBitmapButton m_btnView;
+    StepButtons m_step;
+    uint32_t m_nPreviousHelpContext = 0;
+};

@@ -93,9 +93,19 @@ void AppFixture::MakeProgramFolder(const ProgramFolderParts& parts)
     // Replacing a file fails with MinGW's library: each is removed first.
     fs::remove(program / "FAVORITE" / "FAVORITE.PRV");
     fs::remove(program / "MUSCROLL.DLL");
-    if (parts.cookbook)
-        fs::copy_file(OdbcProgramPath(VXC_COOKBOOK_FAVORITE).c_str(), program / "FAVORITE" / "FAVORITE.PRV",
-                      fs::copy_options::overwrite_existing);
+    if (parts.cookbook) {
+        const fs::path cookbook = OdbcProgramPath(VXC_COOKBOOK_FAVORITE).c_str();
+        fs::copy_file(cookbook, program / "FAVORITE" / "FAVORITE.PRV", fs::copy_options::overwrite_existing);
+        // The cookbook's photos stand beside it, where the viewer looks for them.
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(cookbook.parent_path(), ignored)) {
+            const fs::path name = entry.path().filename();
+            if (name == "FAVORITE.PRV" || !entry.is_regular_file())
+                continue;
+            fs::remove(program / "FAVORITE" / name, ignored);
+            fs::copy_file(entry.path(), program / "FAVORITE" / name, ignored);
+        }
+    }
     if (parts.spinLibrary)
         fs::copy_file(VXC_MUSCROLL_DLL, program / "MUSCROLL.DLL", fs::copy_options::overwrite_existing);
     if (parts.resourceFolder)

@@ -1,8 +1,9 @@
-// The road of showing a recipe in the real program, as far as its forms
-// stand: vxcmgr.exe started from a program folder of the test's own, with the
-// default cookbook and its photos; the start form's Recipes opens the recipe
-// category tree, a category opens its level and Back climbs again. The test
-// watches from outside, as a user would.
+// The road of showing a recipe in the real program: vxcmgr.exe started from a
+// program folder of the test's own, with the default cookbook and its photos;
+// the start form's Recipes opens the recipe category tree, a category opens
+// its level and Back climbs again; Poultry opens its recipe list, a double
+// click the recipe view, Prev steps back a row and Back returns to the list at
+// the row it left. The test watches from outside, as a user would.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "OdbcTestEnv.h"
 #include "PngImage.h"
 #include "TestSupport.h"
+#include "VListProtocol.h"
 #include "WindowHarness.h"
 #include "resource.h"
 
@@ -43,7 +45,7 @@ protected:
         fs::path app(VXC_APP_DIR);
         fs::path to(m_dir.File("program"));
         fs::create_directories(to / "FAVORITE");
-        for (const char* f : {"vxcmgr.exe", "MUSCROLL.DLL", "DADEZIV.dll"})
+        for (const char* f : {"vxcmgr.exe", "MUSCROLL.DLL", "TNVLIST.DLL", "DADEZIV.dll"})
             fs::copy_file(app / f, to / f);
         fs::copy(app / "resource", to / "resource", fs::copy_options::recursive);
         // The cookbook and its photos, as the build ships them.
@@ -143,6 +145,47 @@ TEST_F(ProgramRoadTest, StartRecipesACategoryAndBack)
     PumpUntil([&] { return Title(main) == "Recipes"; }, kDefaultWaitMs);
     EXPECT_EQ("Recipes", Title(main));
     EXPECT_EQ(2, ::SendMessageA(list, LB_GETCURSEL, 0, 0));
+
+    // Main Ingredient, then Poultry: its four recipes, the first selected.
+    DoubleClickRow(list, 1);
+    PumpUntil([&] { return Title(main) == "Main Ingredient"; }, kDefaultWaitMs);
+    DoubleClickRow(list, 1);
+    HWND recipes = WaitForControl(main, 10404);
+    ASSERT_NE(nullptr, recipes) << "Poultry opens the recipe list";
+    EXPECT_EQ("Poultry", Title(main));
+    EXPECT_EQ(4, ::SendMessageA(recipes, VLM_GETCOUNT, 0, 0));
+    EXPECT_EQ(0, ::SendMessageA(recipes, VLM_GETCURRENT, 0, 0));
+    EXPECT_EQ(0, ::SendMessageA(FindChild(main, IDC_SORT_COMBO), CB_GETCURSEL, 0, 0)) << "sorted by name";
+    PumpFor(500);
+    EXPECT_TRUE(SaveWindowPng(main, ScreenshotPath("program-recipe-list.png")));
+
+    // The last row, Lemon Herb Roast Chicken, double-clicked: the recipe view.
+    ::SendMessageA(recipes, VLM_COMMAND, kVListSelectRow, 3);
+    SendNotification(recipes, LBN_DBLCLK);
+    HWND prev = WaitForControl(main, IDC_FORM_PREV);
+    ASSERT_NE(nullptr, prev) << "the double click opens the recipe view";
+    HWND next = ::GetDlgItem(::GetParent(prev), IDC_FORM_NEXT);
+    // The panel's buttons follow once the recipe is shown.
+    HWND photo = ::GetDlgItem(::GetParent(prev), IDC_FORM_PHOTO);
+    PumpUntil([&] { return ::IsWindowEnabled(photo) != FALSE; }, kDefaultWaitMs);
+    EXPECT_TRUE(::IsWindowEnabled(photo)) << "the recipe has a photo";
+    EXPECT_TRUE(::IsWindowEnabled(prev));
+    EXPECT_FALSE(::IsWindowEnabled(next)) << "the last row of the list";
+    PumpFor(800);
+    EXPECT_TRUE(SaveWindowPng(main, ScreenshotPath("program-recipe-view.png")));
+
+    ClickButton(prev);
+    PumpUntil([&] { return ::IsWindowEnabled(next) != FALSE; }, kDefaultWaitMs);
+    EXPECT_TRUE(::IsWindowEnabled(next)) << "Prev opens the way forward";
+
+    // Back: the list again, at the row the view was opened from.
+    ClickButton(FindChild(main, IDC_FORM_BACK));
+    recipes = nullptr;
+    PumpUntil([&] { return (recipes = FindChild(main, 10404)) != nullptr && ::IsWindowVisible(recipes); },
+              kDefaultWaitMs);
+    ASSERT_NE(nullptr, recipes);
+    EXPECT_EQ("Poultry", Title(main));
+    EXPECT_EQ(3, ::SendMessageA(recipes, VLM_GETCURRENT, 0, 0));
 }
 
 }  // namespace

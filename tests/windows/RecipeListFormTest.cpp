@@ -22,6 +22,7 @@
 #include "RecipeViewForm.h"
 #include "TextWindow.h"
 #include "PageOutput.h"
+#include "PictureWnd.h"
 #include "ViewerIds.h"
 #include "TestForms.h"
 #include "WindowHarness.h"
@@ -243,7 +244,8 @@ TEST_F(RecipeListFormTest, TheRoadThroughTheRecipeViewAndBack)
     // The photo, then the nutrition chart, in the viewer panel.
     view->SendMessage(WM_COMMAND, ID_VIEWER_PHOTO_FIRST, 0);
     PumpAppMessages();
-    EXPECT_NE(nullptr, view->GetViewerPanel().GetPictureWindow());
+    ASSERT_NE(nullptr, view->GetViewerPanel().GetPictureWindow());
+    EXPECT_FALSE(view->GetViewerPanel().GetPictureWindow()->GetLoadedName().IsEmpty()) << "the photo file was read";
     EXPECT_FALSE(view->GetViewerPanel().GetPhotoName().IsEmpty());
     view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     PumpFor(300);

@@ -15,7 +15,7 @@
 #include "RecipeData.h"
 #include "SortCombo.h"
 #include "ToolForm.h"
-#include "ViewerIds.h"
+#include "ViewerFormButtons.h"
 #include "resource.h"
 
 int16_t g_nLastListSel = 0;
@@ -38,9 +38,6 @@ BEGIN_MESSAGE_MAP(CRecipeListForm, CFormView)
     ON_COMMAND(IDC_FORM_ENTER, OnEnter)
     ON_COMMAND(IDC_FORM_VIEW, OnShow)
     ON_COMMAND(IDC_FORM_BACK, OnBack)
-    ON_COMMAND(IDC_FORM_NUTRITION, OnNutrition)
-    ON_COMMAND(IDC_FORM_PHOTO, OnPhoto)
-    ON_COMMAND(IDC_FORM_INFO, OnInfo)
     ON_COMMAND(ID_PRINT_CURRENT, OnPrintCurrent)
     ON_COMMAND(ID_FORM_HELP, OnHelp)
 END_MESSAGE_MAP()
@@ -121,7 +118,7 @@ void CRecipeListForm::OnInitialUpdate()
 
     SetupBitmapButton(this, m_btnView, IDC_FORM_VIEW, "VIEWUP", "VIEWDN", "VIEWUP", "VIEWGR");
     SetupBitmapButton(this, m_btnBack, IDC_FORM_BACK, "BACKUP", "BACKDN", "BACKUP", "BACKGR");
-    SetPanelButtons(0);
+    SetViewerButtons(this, 0);
     CreateList();
     m_ViewerPanel.Create(this, m_nFormKind);
     m_ViewerPanel.SetColors(m_pColours->colours[kPanelColour], m_pColours->colours[kPanelTextColour]);
@@ -235,21 +232,8 @@ void CRecipeListForm::ShowEntry()
     int flags = 0;
     int related = 0;
     m_ViewerPanel.ShowItem(this, id, nullptr, &flags, &related);
-    SetPanelButtons(flags);
-    if (g_pNavigator)
-        if (CToolForm* tools = g_pNavigator->GetToolForm())
-            tools->EnableRelated(related);
-}
-
-void CRecipeListForm::SetPanelButtons(int flags)
-{
-    const struct {
-        UINT id;
-        int bit;
-    } buttons[] = {{IDC_FORM_NUTRITION, kViewerHasItem}, {IDC_FORM_PHOTO, kViewerHasPhotos}, {IDC_FORM_INFO, kViewerHasInfo}};
-    for (const auto& b : buttons)
-        if (CWnd* button = GetDlgItem(b.id))
-            button->EnableWindow((flags & b.bit) != 0);
+    SetViewerButtons(this, flags);
+    EnableRelatedButton(related);
 }
 
 int CRecipeListForm::UpdateSelection()
@@ -413,38 +397,6 @@ void CRecipeListForm::AssignRating(int16_t rating)
     m_RecipeList.UpdateWindow();
 }
 
-BOOL CRecipeListForm::ViewerCommand(UINT id)
-{
-    const CRecordId entryId = m_Entry.m_id;
-    const bool recipes = m_nFormKind == FORM_RECIPE_LIST;
-    if (id >= ID_VIEWER_INFO_FIRST && id <= ID_VIEWER_INFO_LAST)
-        m_ViewerPanel.ShowInfoItem(this, static_cast<int>(id - ID_VIEWER_INFO_FIRST));
-    else if (id >= ID_VIEWER_PHOTO_FIRST && id <= ID_VIEWER_PHOTO_LAST)
-        m_ViewerPanel.ShowPhoto(this, static_cast<int>(id - ID_VIEWER_PHOTO_FIRST));
-    else if (id == ID_VIEWER_NUTRITION_FACTS)
-        recipes ? m_ViewerPanel.ShowNutritionFacts(this, entryId) : m_ViewerPanel.ShowMealPlanNutrition(this, m_pMealPlanItem);
-    else if (id == ID_VIEWER_NUTRITION_CHART)
-        recipes ? m_ViewerPanel.ShowNutritionChart(this, entryId) : m_ViewerPanel.ShowMealPlanChart(this, m_pMealPlanItem);
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CRecipeListForm::OnNutrition()
-{
-    m_ViewerPanel.ShowNutritionMenu(this, GetDlgItem(IDC_FORM_NUTRITION));
-}
-
-void CRecipeListForm::OnPhoto()
-{
-    m_ViewerPanel.ShowPhotoMenu(this, GetDlgItem(IDC_FORM_PHOTO));
-}
-
-void CRecipeListForm::OnInfo()
-{
-    m_ViewerPanel.ShowInfoMenu(this, GetDlgItem(IDC_FORM_INFO));
-}
-
 void CRecipeListForm::OnPrintCurrent()
 {
     // The entry of the last selection, not the selection read again.
@@ -476,9 +428,7 @@ void CRecipeListForm::OnHelp()
 
 void CRecipeListForm::OnRButtonDown(UINT nFlags, CPoint point)
 {
-    CPoint screen = point;
-    ClientToScreen(&screen);
-    m_ViewerPanel.ShowRatingMenu(m_nFormKind, screen, this);
+    ShowViewerItemMenu(m_ViewerPanel, this, m_nFormKind, point);
     CFormView::OnRButtonDown(nFlags, point);
 }
 
@@ -487,7 +437,8 @@ BOOL CRecipeListForm::OnCommand(WPARAM wParam, LPARAM lParam)
     if (CToolForm::ForwardToolCommand(wParam, lParam))
         return TRUE;
     const UINT id = LOWORD(wParam);
-    if (ViewerCommand(id))
+    if (RunViewerButton(m_ViewerPanel, this, id) ||
+        RunViewerMenuCommand(m_ViewerPanel, this, id, m_nFormKind == FORM_RECIPE_LIST, m_Entry.m_id, m_pMealPlanItem))
         return TRUE;
     if (id == ID_ASSIGN_RATING) {
         AssignRating(static_cast<int16_t>(LOWORD(lParam)));

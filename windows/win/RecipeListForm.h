@@ -65,9 +65,6 @@ public:
     afx_msg void OnEnter();
     afx_msg void OnShow();
     afx_msg void OnBack();
-    afx_msg void OnNutrition();
-    afx_msg void OnPhoto();
-    afx_msg void OnInfo();
     afx_msg void OnPrintCurrent();
     afx_msg void OnHelp();
 
@@ -82,10 +79,8 @@ private:
     // Shows the resting entry; nothing when it was the entry shown last.
     void Preview();
     void ShowEntry();
-    void SetPanelButtons(int flags);
     const MenuListItem* MealPlanAtRow(int row) const;
     void ReopenSorted();
-    BOOL ViewerCommand(UINT id);
 
     HACCEL m_hAccel = nullptr;
     int16_t m_nFormKind = 0;

@@ -15,7 +15,7 @@
 #include "System.h"
 #include "TextWindow.h"
 #include "ToolForm.h"
-#include "ViewerIds.h"
+#include "ViewerFormButtons.h"
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CRecipeViewForm, CFormView)
@@ -29,9 +29,6 @@ BEGIN_MESSAGE_MAP(CRecipeViewForm, CFormView)
     ON_COMMAND(IDC_FORM_EDIT, OnEdit)
     ON_COMMAND(IDC_FORM_PREV, OnPrev)
     ON_COMMAND(IDC_FORM_NEXT, OnNext)
-    ON_COMMAND(IDC_FORM_NUTRITION, OnNutrition)
-    ON_COMMAND(IDC_FORM_PHOTO, OnPhoto)
-    ON_COMMAND(IDC_FORM_INFO, OnInfo)
     ON_COMMAND(ID_PRINT_CURRENT, OnPrintCurrent)
     ON_COMMAND(ID_PRINT_WITH_RECIPES, OnPrintWithRecipes)
     ON_COMMAND(ID_NUMBER_OF_SERVINGS, OnNumberOfServings)
@@ -127,7 +124,7 @@ void CRecipeViewForm::OnInitialUpdate()
         view->EnableWindow(FALSE);
     if (CWnd* edit = GetDlgItem(IDC_FORM_EDIT))
         edit->EnableWindow(g_pDatabase && g_pDatabase->CanUpdate());
-    SetPanelButtons(0);
+    SetViewerButtons(this, 0);
 
     if (g_pNavigator)
         g_pNavigator->SetCurrentForm(this);
@@ -186,27 +183,9 @@ UINT CRecipeViewForm::LoadAndShow()
         m_pTextWindow->UpdateWindow();
         m_ViewerPanel.ShowItem(this, m_pMealPlanItem->m_id, &m_pMealPlan->GetReferences(), &flags, &related);
     }
-    SetPanelButtons(flags);
-    EnableRelated(related);
+    SetViewerButtons(this, flags);
+    EnableRelatedButton(related);
     return 0;
-}
-
-void CRecipeViewForm::SetPanelButtons(int flags)
-{
-    const struct {
-        UINT id;
-        int bit;
-    } buttons[] = {{IDC_FORM_NUTRITION, kViewerHasItem}, {IDC_FORM_PHOTO, kViewerHasPhotos}, {IDC_FORM_INFO, kViewerHasInfo}};
-    for (const auto& b : buttons)
-        if (CWnd* button = GetDlgItem(b.id))
-            button->EnableWindow((flags & b.bit) != 0);
-}
-
-void CRecipeViewForm::EnableRelated(int related)
-{
-    if (g_pNavigator)
-        if (CToolForm* tools = g_pNavigator->GetToolForm())
-            tools->EnableRelated(related);
 }
 
 void CRecipeViewForm::Step(bool forward)
@@ -287,20 +266,13 @@ void CRecipeViewForm::OnEdit()
 
 BOOL CRecipeViewForm::ViewerCommand(UINT id)
 {
-    const bool recipe = IsRecipeKind();
     const CRecordId entryId = m_pRecipeItem ? m_pRecipeItem->m_id : CRecordId();
-    if (id >= ID_VIEWER_INFO_FIRST && id <= ID_VIEWER_INFO_LAST)
-        m_ViewerPanel.ShowInfoItem(this, static_cast<int>(id - ID_VIEWER_INFO_FIRST));
-    else if (id >= ID_VIEWER_PHOTO_FIRST && id <= ID_VIEWER_PHOTO_LAST)
-        m_ViewerPanel.ShowPhoto(this, static_cast<int>(id - ID_VIEWER_PHOTO_FIRST));
-    else if (id == ID_VIEWER_NUTRITION_FACTS)
-        recipe ? m_ViewerPanel.ShowNutritionFacts(this, entryId) : m_ViewerPanel.ShowMealPlanNutrition(this, m_pMealPlanItem);
-    else if (id == ID_VIEWER_NUTRITION_CHART)
-        recipe ? m_ViewerPanel.ShowNutritionChart(this, entryId) : m_ViewerPanel.ShowMealPlanChart(this, m_pMealPlanItem);
-    else if (id >= ID_RELATED_FIRST && id <= ID_RELATED_LAST)
-        OpenRelatedItem(m_ViewerPanel.GetRelatedItem(static_cast<int>(id - ID_RELATED_FIRST)));
-    else
+    if (RunViewerButton(m_ViewerPanel, this, id) ||
+        RunViewerMenuCommand(m_ViewerPanel, this, id, IsRecipeKind(), entryId, m_pMealPlanItem))
+        return TRUE;
+    if (id < ID_RELATED_FIRST || id > ID_RELATED_LAST)
         return FALSE;
+    OpenRelatedItem(m_ViewerPanel.GetRelatedItem(static_cast<int>(id - ID_RELATED_FIRST)));
     return TRUE;
 }
 
@@ -322,21 +294,6 @@ void CRecipeViewForm::OpenRelatedItem(const CViewerItem* link)
             return;
         g_pNavigator->Navigate(NAV_GOTO, FORM_LINKED_RECIPE, static_cast<int32_t>(entry.m_id.GetNumber()));
     }
-}
-
-void CRecipeViewForm::OnNutrition()
-{
-    m_ViewerPanel.ShowNutritionMenu(this, GetDlgItem(IDC_FORM_NUTRITION));
-}
-
-void CRecipeViewForm::OnPhoto()
-{
-    m_ViewerPanel.ShowPhotoMenu(this, GetDlgItem(IDC_FORM_PHOTO));
-}
-
-void CRecipeViewForm::OnInfo()
-{
-    m_ViewerPanel.ShowInfoMenu(this, GetDlgItem(IDC_FORM_INFO));
 }
 
 void CRecipeViewForm::OnPrintCurrent()
@@ -402,9 +359,7 @@ void CRecipeViewForm::OnHelp()
 
 void CRecipeViewForm::OnRButtonDown(UINT nFlags, CPoint point)
 {
-    CPoint screen = point;
-    ClientToScreen(&screen);
-    m_ViewerPanel.ShowRatingMenu(m_nFormKind, screen, this);
+    ShowViewerItemMenu(m_ViewerPanel, this, m_nFormKind, point);
     CFormView::OnRButtonDown(nFlags, point);
 }
 

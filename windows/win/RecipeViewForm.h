@@ -46,9 +46,6 @@ public:
     afx_msg void OnEdit();
     afx_msg void OnPrev();
     afx_msg void OnNext();
-    afx_msg void OnNutrition();
-    afx_msg void OnPhoto();
-    afx_msg void OnInfo();
     afx_msg void OnPrintCurrent();
     afx_msg void OnPrintWithRecipes();
     afx_msg void OnNumberOfServings();
@@ -64,8 +61,6 @@ private:
     // 0, or the message that the item is gone.
     UINT LoadAndShow();
     void Step(bool forward);
-    void SetPanelButtons(int flags);
-    void EnableRelated(int related);
     BOOL ViewerCommand(UINT id);
     void OpenRelatedItem(const CViewerItem* link);
 

@@ -169,6 +169,9 @@ TEST_F(ProgramRoadTest, StartRecipesACategoryAndBack)
     HWND photo = ::GetDlgItem(::GetParent(prev), IDC_FORM_PHOTO);
     PumpUntil([&] { return ::IsWindowEnabled(photo) != FALSE; }, kDefaultWaitMs);
     EXPECT_TRUE(::IsWindowEnabled(photo)) << "the recipe has a photo";
+    // The step buttons are set after the panel's: wait for them too.
+    PumpUntil([&] { return ::IsWindowEnabled(prev) != FALSE && ::IsWindowEnabled(next) == FALSE; },
+              kDefaultWaitMs);
     EXPECT_TRUE(::IsWindowEnabled(prev));
     EXPECT_FALSE(::IsWindowEnabled(next)) << "the last row of the list";
     PumpFor(800);

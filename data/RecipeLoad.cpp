@@ -10,6 +10,7 @@
 #include "RecipeData.h"
 #include "RecipeListItem.h"
 #include "RecipeTime.h"
+#include "ReferenceRows.h"
 #include "SchemaIds.h"
 
 namespace {
@@ -193,15 +194,7 @@ void CRMDatabase::ReadRecipeReferences(CRecipeData& recipe)
     CString sql = BuildSelect(name, nullptr, condition, nullptr);
     if (!OpenWithKey(rs, name, sql, recipe.m_idRecipe.GetText()))
         return;
-    while (!rs.IsEOF()) {
-        auto* reference = new RefListItem;
-        references.Add(reference);
-        rs.GetRecordIdById(kReferenceId, reference->m_id);
-        rs.GetTextById(kReferenceName, reference->m_strName);
-        rs.GetTextById(kReferenceContent, reference->m_strContent);
-        rs.GetCharById(kReferenceType, reference->m_cKind);
-        rs.MoveNext();
-    }
+    AppendReferenceRows(rs, references);
 }
 
 void CCookbookDatabase::ReadRecipeRow(CRecipeData& recipe, CPortRecordset& rs)

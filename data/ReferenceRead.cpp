@@ -1,11 +1,10 @@
 // The references linked to one item (a recipe or a meal plan), read into the
 // item's reference list in the order the data source returns them.
 
-#include <memory>
-
 #include "RMDatabase.h"
 #include "ListItem.h"
 #include "PortRecordset.h"
+#include "ReferenceRows.h"
 #include "SqlText.h"
 #include "SchemaIds.h"
 
@@ -21,15 +20,6 @@ int CRMDatabase::GetReferencesOfType(CRefList& list, int32_t itemNumber, char li
                         IdCondition(kRefItemLinkType, CString(linkType, 1));
     if (!OpenTable(kShowReferences, condition))
         return list.GetSize();
-    CPortRecordset& rs = *m_pMainRecordset;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        auto reference = std::make_unique<RefListItem>();
-        rs.GetRecordIdById(kReferenceId, reference->m_id);
-        rs.GetTextById(kReferenceName, reference->m_strName);
-        rs.GetTextById(kReferenceContent, reference->m_strContent);
-        rs.GetCharById(kReferenceType, reference->m_cKind);
-        list.Add(reference.get());
-        reference.release();
-    }
+    AppendReferenceRows(*m_pMainRecordset, list);
     return list.GetSize();
 }

@@ -12,13 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "OdbcTestEnv.h"
 #include "CookbookDatabase.h"
 #include "CookbookPaths.h"
 #include "MultiRecordColumn.h"
@@ -30,23 +30,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const int kRows = 20000;
-const char kDriverName[] = "Provendra Access Driver (*.prv)";
-
-// The driver manager reads a benchmark-local odbcinst.ini (never the user's).
-void PrepareOdbc()
-{
-    static bool done = false;
-    if (done)
-        return;
-    fs::path dir = fs::current_path() / "odbc";
-    fs::create_directories(dir);
-    std::ofstream(dir / "odbcinst.ini") << "[" << kDriverName
-                                        << "]\nDriver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n";
-    std::ofstream(dir / "odbc.ini") << "";
-    setenv("ODBCSYSINI", dir.c_str(), 1);
-    setenv("ODBCINI", (dir / "odbc.ini").c_str(), 1);
-    done = true;
-}
 
 // A fresh empty cookbook for one run.
 std::string FreshCookbook(const char* name)
@@ -54,11 +37,6 @@ std::string FreshCookbook(const char* name)
     fs::path p = fs::current_path() / name;
     fs::copy_file(VXC_COOKBOOK_EMPTY13, p, fs::copy_options::overwrite_existing);
     return p.string();
-}
-
-std::string ConnectText(const std::string& path)
-{
-    return std::string("ODBC;DRIVER={") + kDriverName + "};Database=" + path + ";NoCreat=1;";
 }
 
 // The values of row i, the same for both sides.
@@ -128,12 +106,12 @@ void InsertThroughColumnBuffers(CCookbookDatabase& db, bool bPrepared)
 
 void InsertThroughColumnBuffersBench(benchmark::State& state, bool bPrepared)
 {
-    PrepareOdbc();
+    OdbcTestEnv::Get();
     for (auto _ : state) {
         state.PauseTiming();
         std::string path = FreshCookbook("bench-layer.prv");
         CCookbookDatabase db;
-        db.Open(nullptr, FALSE, FALSE, ConnectText(path).c_str());
+        db.Open(nullptr, FALSE, FALSE, SqliteConnectText(path).c_str());
         state.ResumeTiming();
         InsertThroughColumnBuffers(db, bPrepared);
     }
@@ -156,12 +134,12 @@ BENCHMARK(BM_InsertThroughInsertText)->Unit(benchmark::kMillisecond)->UseRealTim
 // parameters bound once to the row's buffers.
 void BM_InsertRawOdbc(benchmark::State& state)
 {
-    PrepareOdbc();
+    OdbcTestEnv::Get();
     for (auto _ : state) {
         state.PauseTiming();
         std::string path = FreshCookbook("bench-raw.prv");
         CDatabase db;
-        db.Open(nullptr, FALSE, FALSE, ConnectText(path).c_str());
+        db.Open(nullptr, FALSE, FALSE, SqliteConnectText(path).c_str());
         state.ResumeTiming();
         COdbcStatement stmt = db.AllocStatement();
         stmt.Prepare("INSERT INTO QUANTITY (RECIPE,TYPE,ITEM,MAX_QTY,MIN_QTY,UNIT,PREPARATN,OPTIONAL) "
@@ -266,9 +244,9 @@ const std::string& FilledCookbook()
 // bAllColumns: every column of the table bound; otherwise the six read.
 void ReadThroughPortRecordset(benchmark::State& state, bool bAllColumns)
 {
-    PrepareOdbc();
+    OdbcTestEnv::Get();
     CCookbookDatabase db;
-    db.Open(nullptr, FALSE, FALSE, ConnectText(FilledCookbook()).c_str());
+    db.Open(nullptr, FALSE, FALSE, SqliteConnectText(FilledCookbook()).c_str());
     CStringList six;
     for (UINT id : {kQuantityRecipe, kQuantityType, kQuantityItem, kQuantityMax, kQuantityPreparation, kQuantityOptional})
         six.AddTail(LoadStringById(id));
@@ -317,9 +295,9 @@ BENCHMARK(BM_ReadThroughPortRecordsetAllColumns)->Unit(benchmark::kMillisecond)-
 // the six read or every column of the table.
 void ReadRawOdbc(benchmark::State& state, bool bAllColumns)
 {
-    PrepareOdbc();
+    OdbcTestEnv::Get();
     CDatabase db;
-    db.Open(nullptr, FALSE, FALSE, ConnectText(FilledCookbook()).c_str());
+    db.Open(nullptr, FALSE, FALSE, SqliteConnectText(FilledCookbook()).c_str());
     double checksum = 0;
     for (auto _ : state) {
         COdbcStatement stmt = db.AllocStatement();

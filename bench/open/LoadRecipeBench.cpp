@@ -6,11 +6,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "OdbcTestEnv.h"
 #include "CookbookPaths.h"
 #include "LaterReads.h"
 #include "PortRecordset.h"
@@ -21,19 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kDriverName[] = "Provendra Access Driver (*.prv)";
-
-// The driver manager reads benchmark-local ini files (never the user's).
-void PrepareOdbc()
-{
-    fs::path dir = fs::current_path() / "odbc";
-    fs::create_directories(dir);
-    std::ofstream(dir / "odbcinst.ini") << "[" << kDriverName
-                                        << "]\nDriver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n";
-    std::ofstream(dir / "odbc.ini") << "";
-    setenv("ODBCSYSINI", dir.c_str(), 1);
-    setenv("ODBCINI", (dir / "odbc.ini").c_str(), 1);
-}
 
 // The ids of every recipe, in id order.
 std::vector<CRecordId> RecipeIds(CCookbookDatabase& db)
@@ -52,7 +39,7 @@ std::vector<CRecordId> RecipeIds(CCookbookDatabase& db)
 
 void LoadEveryRecipe(benchmark::State& state)
 {
-    PrepareOdbc();
+    OdbcTestEnv::Get();
     fs::path copy = fs::current_path() / "bench10000.prv";
     fs::copy_file(VXC_COOKBOOK_BENCH10K, copy, fs::copy_options::overwrite_existing);
     CLaterReadsDatabase db;

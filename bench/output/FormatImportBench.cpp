@@ -36,12 +36,6 @@ namespace {
 constexpr int kRecipes = 10000;
 double g_referenceSeconds = 0;  // one pass of ReadLines
 
-// The driver manager reads benchmark-local ini files (never the user's).
-void PrepareOdbc()
-{
-    OdbcTestEnv::Get();
-}
-
 std::string Column(const char* amount, const char* code, const std::string& name)
 {
     char text[128];
@@ -84,7 +78,7 @@ const std::string& GeneratedFile()
 // Opens the database on a scratch copy of the small test cookbook.
 bool OpenScratchCopy(CRMDatabase& db, const char* name)
 {
-    PrepareOdbc();
+    OdbcTestEnv::Get();  // benchmark-local driver manager files, never the user's
     SetMessageBoxHandler([](HWND, const char*, const char*, UINT) { return IDOK; });
     std::string path = (fs::current_path() / name).string();
     fs::copy_file(OdbcProgramPath(VXC_COOKBOOK_SMALL13).c_str(), path, fs::copy_options::overwrite_existing);

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
+#include "OdbcTestEnv.h"
 #include "CookbookPaths.h"
 #include "CustObList.h"
 #include "FileOutput.h"
@@ -31,13 +31,7 @@ std::vector<std::unique_ptr<CRecipeData>>& Recipes()
     static std::vector<std::unique_ptr<CRecipeData>> recipes;
     if (!recipes.empty())
         return recipes;
-    fs::path dir = fs::current_path() / "odbc";
-    fs::create_directories(dir);
-    std::ofstream(dir / "odbcinst.ini")
-        << "[Provendra Access Driver (*.prv)]\nDriver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n";
-    std::ofstream(dir / "odbc.ini") << "";
-    setenv("ODBCSYSINI", dir.c_str(), 1);
-    setenv("ODBCINI", (dir / "odbc.ini").c_str(), 1);
+    OdbcTestEnv::Get();
     fs::path copy = fs::current_path() / "bench-rtf.prv";
     fs::copy_file(VXC_COOKBOOK_BENCH10K, copy, fs::copy_options::overwrite_existing);
     static CRMDatabase db;

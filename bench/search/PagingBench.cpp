@@ -10,11 +10,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "OdbcTestEnv.h"
 #include "RMDatabase.h"
 #include "RecipeListItem.h"
 #include "VRecordset.h"
@@ -23,35 +23,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kDriverName[] = "Provendra Access Driver (*.prv)";
 const char kCookbook[] = VXC_PAGING_COOKBOOK;
 const int kPage = 1000;
 // The columns the paged record set fetches in mode 0, in the same order.
 const char kPlainSelect[] = "SELECT RECIPE,TITLE,COOKBOOK,SERVINGS,RATING,PREP_MIN FROM RECIPE ORDER BY TITLE";
 
-// The driver manager reads a benchmark-local odbcinst.ini (never the user's).
-void PrepareOdbc()
-{
-    static bool done = false;
-    if (done)
-        return;
-    fs::path dir = fs::current_path() / "odbc";
-    fs::create_directories(dir);
-    std::ofstream(dir / "odbcinst.ini") << "[" << kDriverName
-                                        << "]\nDriver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n";
-    std::ofstream(dir / "odbc.ini") << "";
-    setenv("ODBCSYSINI", dir.c_str(), 1);
-    setenv("ODBCINI", (dir / "odbc.ini").c_str(), 1);
-    done = true;
-}
-
 CRMDatabase& Database()
 {
     static std::unique_ptr<CRMDatabase> db;
     if (!db) {
-        PrepareOdbc();
+        OdbcTestEnv::Get();
         db = std::make_unique<CRMDatabase>();
-        std::string connect = std::string("ODBC;DRIVER={") + kDriverName + "};Database=" + kCookbook + ";NoCreat=1;";
+        std::string connect = SqliteConnectText(kCookbook);
         db->Open(nullptr, FALSE, TRUE, connect.c_str());
     }
     return *db;

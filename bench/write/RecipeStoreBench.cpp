@@ -15,12 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <unistd.h>
 #include <stdexcept>
 #include <string>
 
+#include "OdbcTestEnv.h"
 #include "CookbookDatabase.h"
 #include "CookbookPaths.h"
 #include "IngData.h"
@@ -34,7 +34,6 @@ const int kRecipes = 10000;
 const int kLines = 12;
 const int kIngredients = 118;  // ingredients 000001 to 000118 of the base cookbook
 const int kUnits = 6;          // units 000001 to 000006
-const char kDriverName[] = "Provendra Access Driver (*.prv)";
 
 fs::path WorkFolder()
 {
@@ -42,18 +41,6 @@ fs::path WorkFolder()
     fs::path dir = fs::exists(shm) ? shm / ("vxc-write-bench-" + std::to_string(getpid())) : fs::current_path();
     fs::create_directories(dir);
     return dir;
-}
-
-// The driver manager reads benchmark-local ini files (never the user's).
-void PrepareOdbc()
-{
-    fs::path dir = fs::current_path() / "odbc";
-    fs::create_directories(dir);
-    std::ofstream(dir / "odbcinst.ini") << "[" << kDriverName
-                                        << "]\nDriver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n";
-    std::ofstream(dir / "odbc.ini") << "";
-    setenv("ODBCSYSINI", dir.c_str(), 1);
-    setenv("ODBCINI", (dir / "odbc.ini").c_str(), 1);
 }
 
 std::string Id(int n)
@@ -205,7 +192,7 @@ double StoreThroughSqlite(const std::string& path)
 
 void BM_StoreNewRecipes(benchmark::State& state)
 {
-    PrepareOdbc();
+    OdbcTestEnv::Get();
     fs::path dir = WorkFolder();
     double ours = 0, reference = 0;
     for (auto _ : state) {

@@ -10,12 +10,14 @@ void CHelpTopicKeeper::Keep(uint32_t topic)
     }
     if (topic != 0)
         g_nHelpContext = topic;
+    m_nShown = g_nHelpContext;
 }
 
 void CHelpTopicKeeper::Restore()
 {
     if (!m_bKept)
         return;
-    g_nHelpContext = m_nKept;
+    if (g_nHelpContext == m_nShown)
+        g_nHelpContext = m_nKept;
     m_bKept = false;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The help topic of the window in front, kept while a dialog shows its own:
-// the kept topic comes back when the dialog's window goes, once, however the
-// dialog ends.
+// The help topic of the window in front, kept while a dialog or form shows its
+// own: the kept topic comes back when the window goes, once, however it ends,
+// and only while the topic is still the one shown here (the next form is made
+// before the old one goes, and its topic stays).
 
 #include <cstdint>
 
@@ -18,5 +19,6 @@ public:
 
 private:
     uint32_t m_nKept = 0;
+    uint32_t m_nShown = 0;
     bool m_bKept = false;
 };

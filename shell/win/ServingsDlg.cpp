@@ -58,17 +58,18 @@ BOOL CServingsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     // 1. The help topic by the calling form's kind.
-    m_helpTopic.Keep();
+    uint32_t topic = 0;  // other kinds keep the topic in front
     switch (m_nFormKind) {
     case FORM_RECIPE_LIST:
     case FORM_RECIPE_VIEW:
     case FORM_MEALPLAN_RECIPE:
-    case FORM_SPECIALS_RECIPE: g_nHelpContext = kRecipeServingsHelp; break;
+    case FORM_SPECIALS_RECIPE: topic = kRecipeServingsHelp; break;
     case FORM_MEALPLAN_LIST:
     case FORM_MEALPLAN_VIEW:
-    case FORM_SPECIALS: g_nHelpContext = kMealPlanServingsHelp; break;
+    case FORM_SPECIALS: topic = kMealPlanServingsHelp; break;
     default: break;
     }
+    m_helpTopic.Keep(topic);
     // 2.
     for (int i = 0; i < 4; ++i)
         m_Choices[i].SubclassDlgItem(kChoiceIds[i], this);

@@ -39,8 +39,7 @@ enum { kFormColour, kTextColour, kListColour, kListColour2, kListTextColour };
 CCategoryForm::CCategoryForm() : CFormView(IDD_CATEGORY_FORM), m_pColours(std::make_unique<ColourTable>())
 {
     m_nFormKind = g_pNavigator ? g_pNavigator->GetFormKind() : int16_t(FORM_RECIPE_CATEGORIES);
-    m_nPreviousHelpContext = g_nHelpContext;
-    g_nHelpContext = m_nFormKind == FORM_MEALPLAN_CATEGORIES ? kHelpMealPlanTree : kHelpRecipeTree;
+    m_helpTopic.Keep(m_nFormKind == FORM_MEALPLAN_CATEGORIES ? kHelpMealPlanTree : kHelpRecipeTree);
     const UINT ids[kColourTableSize] = {IDS_COLOURS_CATEGORY,   IDS_COLOURS_CATEGORY_2, IDS_COLOURS_CATEGORY_3,
                                         IDS_COLOURS_CATEGORY_5, IDS_COLOURS_CATEGORY_4, 0, 0, 0, 0, 0, 0};
     LoadColourTable(ids, m_pColours->colours);
@@ -183,9 +182,7 @@ void CCategoryForm::OnDestroy()
     m_brList.DeleteObject();
     m_fontTitle.DeleteObject();
     m_fontList.DeleteObject();
-    // The next form is made before this one goes: its topic stays.
-    if (g_nHelpContext == kHelpRecipeTree || g_nHelpContext == kHelpMealPlanTree)
-        g_nHelpContext = m_nPreviousHelpContext;
+    m_helpTopic.Restore();
 }
 
 BOOL CCategoryForm::PreTranslateMessage(MSG* pMsg)

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "HelpTopicKeeper.h"
 #include "ClassLibUi.h"
 #include "ColourTable.h"
 #include "FramedPicture.h"
@@ -57,5 +58,5 @@ private:
     CBitmapButton m_btnBack;
     std::unique_ptr<CFramedPicture> m_pCaption;
     std::unique_ptr<CFramedPicture> m_pPicture;
-    uint32_t m_nPreviousHelpContext = 0;
+    CHelpTopicKeeper m_helpTopic;
 };

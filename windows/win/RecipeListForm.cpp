@@ -73,8 +73,7 @@ CRecipeListForm::CRecipeListForm()
       m_pColours(std::make_unique<ColourTable>()),
       m_Preview(TickClock, m_nFormKind == FORM_MEALPLAN_LIST ? g_nLastPreviewedPlan : g_LastPreviewedRecipe)
 {
-    m_nPreviousHelpContext = g_nHelpContext;
-    g_nHelpContext = m_nFormKind == FORM_MEALPLAN_LIST ? kHelpMealPlanList : kHelpRecipeList;
+    m_helpTopic.Keep(m_nFormKind == FORM_MEALPLAN_LIST ? kHelpMealPlanList : kHelpRecipeList);
     const UINT ids[kColourTableSize] = {IDS_COLOURS_LIST,   IDS_COLOURS_LIST_2, IDS_COLOURS_LIST_3, IDS_COLOURS_LIST_5,
                                         IDS_COLOURS_LIST_4, IDS_COLOURS_LIST_6, IDS_COLOURS_LIST_7, 0, 0, 0, 0};
     LoadColourTable(ids, m_pColours->colours);
@@ -492,6 +491,5 @@ void CRecipeListForm::OnDestroy()
     m_brList.DeleteObject();
     m_fontTitle.DeleteObject();
     m_fontSort.DeleteObject();
-    if (g_nHelpContext == kHelpRecipeList || g_nHelpContext == kHelpMealPlanList)
-        g_nHelpContext = m_nPreviousHelpContext;
+    m_helpTopic.Restore();
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "HelpTopicKeeper.h"
 #include "ClassLibUi.h"
 #include "ColourTable.h"
 #include "CommandForm.h"
@@ -100,5 +101,5 @@ private:
     CComboBox m_comboSort;
     int16_t m_nSortType = 0;
     CPreviewDelay m_Preview;
-    uint32_t m_nPreviousHelpContext = 0;
+    CHelpTopicKeeper m_helpTopic;
 };

@@ -52,8 +52,7 @@ CRecipeViewForm::CRecipeViewForm()
       m_pColours(std::make_unique<ColourTable>())
 {
     const int32_t id = g_pNavigator ? g_pNavigator->GetCurrentRecordId() : 0;
-    m_nPreviousHelpContext = g_nHelpContext;
-    g_nHelpContext = IsRecipeKind() ? kHelpRecipeView : kHelpMealPlanView;
+    m_helpTopic.Keep(IsRecipeKind() ? kHelpRecipeView : kHelpMealPlanView);
     switch (m_nFormKind) {
     case FORM_RECIPE_VIEW:
     case FORM_LINKED_RECIPE: {
@@ -420,6 +419,5 @@ void CRecipeViewForm::OnDestroy()
         m_pTextWindow->DestroyWindow();
     m_pTextWindow.reset();
     m_brBackground.DeleteObject();
-    if (g_nHelpContext == kHelpRecipeView || g_nHelpContext == kHelpMealPlanView)
-        g_nHelpContext = m_nPreviousHelpContext;
+    m_helpTopic.Restore();
 }

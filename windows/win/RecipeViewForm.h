@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "HelpTopicKeeper.h"
 #include "ClassLibUi.h"
 #include "ColourTable.h"
 #include "ObjectHolder.h"
@@ -78,5 +79,5 @@ private:
     CBitmapButton m_btnBack;
     CBitmapButton m_btnView;
     StepButtons m_step;
-    uint32_t m_nPreviousHelpContext = 0;
+    CHelpTopicKeeper m_helpTopic;
 };

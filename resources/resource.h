@@ -324,6 +324,26 @@
 #define IDS_COLOURS_CATEGORY_3      812
 #define IDS_COLOURS_CATEGORY_4      813
 #define IDS_COLOURS_CATEGORY_5      814
+// The contents form (558)
+#define IDD_CONTENTS_FORM           558
+#define IDC_CONTENTS_LIST           191
+#define IDC_TOC_ITEM_LIST           192
+#define IDC_TOC_HEADING             522
+#define IDC_TOC_KEY                 534
+#define IDC_CONTENTS_LABEL          535
+#define IDS_COLOURS_TOC             860
+#define IDS_COLOURS_TOC_2           861
+#define IDS_COLOURS_TOC_3           862
+#define IDS_COLOURS_TOC_4           863
+#define IDS_COLOURS_TOC_5           864
+#define IDS_ALL_RECIPES_WITH_VIDEOS 165
+#define IDS_ALL_RECIPES_WITH_SOUNDS 166
+#define IDS_DELETE_RECIPE_QUESTION  58
+#define IDS_DELETE_RECIPE_FAILED    62
+#define IDS_DELETE_PLAN_QUESTION    130
+#define IDS_DELETE_PLAN_FAILED      131
+#define IDS_DELETE_CATEGORY_HINT    132
+#define IDS_CATEGORY_GONE           32200
 #define IDD_RECIPE_LIST_FORM        565
 #define IDC_MEALPLAN_LIST           151
 #define IDC_SORT_LABEL              416

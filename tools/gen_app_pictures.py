@@ -248,6 +248,30 @@ def bad_glyph():
     return c
 
 
+# ---- the contents form's key of the item list's marks ------------------------------------
+
+# The marks the item list draws, each beside what it stands for.
+TOC_KEY_MARKS = (("M", NAVY, "MEAL PLAN"), ("C", GREEN, "CATEGORY"))
+
+
+def paste(target, source, x0, y0):
+    for y, row in enumerate(source.pixels):
+        for x, colour in enumerate(row):
+            target.put(x0 + x, y0 + y, colour)
+
+
+def toc_key_picture():
+    width, height = 200, 2 * GLYPH + 6
+    c = Canvas(width, height, SILVER)
+    c.frame(0, 0, width, height, GREY)
+    for i, (letters, colour, words) in enumerate(TOC_KEY_MARKS):
+        x = 4 + i * (width // 2)
+        y = (height - GLYPH) // 2
+        paste(c, letter_glyph(letters, colour), x, y)
+        c.text(x + GLYPH + 4, y + 4, words, 1, BLACK)
+    return c
+
+
 # ---- the tool bar's buttons --------------------------------------------------------------
 
 BUTTON_W, BUTTON_H = 58, 38
@@ -555,6 +579,7 @@ def main(bitmap_dir, resource_dir):
     write(os.path.join(bitmap_dir, "RTGREAT.bmp"), bmp_file(rating_glyph(2)))
     write(os.path.join(bitmap_dir, "RTGOOD.bmp"), bmp_file(rating_glyph(1)))
     write(os.path.join(bitmap_dir, "RTBAD.bmp"), bmp_file(bad_glyph()))
+    write(os.path.join(bitmap_dir, "TOC_KEY.bmp"), bmp_file(toc_key_picture()))
 
     write(os.path.join(resource_dir, "TITLE16.bmp"), bmp_file(title_picture(480, 72, 4), 4))
     write(os.path.join(resource_dir, "TITLE256.bmp"), bmp_file(title_picture(480, 72, 8), 8))

@@ -19,6 +19,8 @@ public:
     virtual BOOL CanPaste() const { return FALSE; }
     // Contents form: 100 a recipe, 200 a meal plan selected, else 0.
     virtual int16_t GetSelectionKind() const { return 0; }
+    // Contents form: reads the contents again (after an import or a chapter edit).
+    virtual void RefreshContents() {}
     // List form: it lists recipes and one is selected.
     virtual BOOL HasRecipeSelection() const { return FALSE; }
     // Shopping form: the selected item has an ingredient (asked quietly).

@@ -37,8 +37,6 @@ protected:
         AppFixture::SetUp();
         CNavigator::SetFormRegistrar(RegisterBrowsingForms);
         StartNormally();
-        // A stand-in for the form these cases only need to reach.
-        RegisterTestTemplate(FormTemplate::Contents, RUNTIME_CLASS(CTestForm));
     }
     void TearDown() override
     {

@@ -64,7 +64,6 @@ protected:
         g_LastPreviewedRecipe = CPreviewDelay::kNone;
         CNavigator::SetFormRegistrar(RegisterBrowsingForms);
         StartNormally();
-        RegisterTestTemplate(FormTemplate::Contents, RUNTIME_CLASS(CTestForm));
     }
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 #include "BrowsingForms.h"
 
 #include "CategoryForm.h"
+#include "ContentsForm.h"
 #include "FormFrames.h"
 #include "GenericDoc.h"
 #include "Navigator.h"
@@ -22,6 +23,7 @@ void Register(CNavigator& navigator, FormTemplate slot, const CRuntimeClass* pDo
 
 void RegisterBrowsingForms(CNavigator& navigator)
 {
+    Register(navigator, FormTemplate::Contents, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CTOCForm));
     Register(navigator, FormTemplate::Category, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CCategoryForm));
     Register(navigator, FormTemplate::List, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CRecipeListForm));
     Register(navigator, FormTemplate::RecipeView, RUNTIME_CLASS(CRcpDoc), RUNTIME_CLASS(CRecipeViewForm));

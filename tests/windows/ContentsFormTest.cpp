@@ -16,6 +16,8 @@
 #include "CategoryListItem.h"
 #include "ContentsForm.h"
 #include "CookbookDatabase.h"
+#include "DialogScript.h"
+#include "DialogUtil.h"
 #include "FaceListBox.h"
 #include "ListItem.h"
 #include "PngImage.h"
@@ -570,6 +572,37 @@ TEST_F(ContentsFormTest, RefreshReadsTheContentsAgainAtTheSameRow)
     EXPECT_EQ("All Recipes", rows[kPhotosRow]);
     EXPECT_EQ(TOC_ALL_RECIPES, g_nTocMode);
     EXPECT_EQ(48, Recipes().GetRowCount());
+}
+
+// Print Chapter on a chapter row asks for the printer first (cancelled here:
+// nothing is printed); F1 opens the page's own help topic.
+TEST_F(ContentsFormTest, PrintChapterAsksForThePrinterAndF1OpensTheTopic)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAndOpen());
+    EXPECT_EQ(1, Command(Form(), IDM_FILE_PRINT_CHAPTER, MAKELPARAM(0, 1))) << "a high word: answered, nothing done";
+    {
+        DialogScript script;
+        script.OnDialog("Print", [](HWND dlg) { ::PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0); });
+        MainFrame()->SendMessage(WM_COMMAND, IDM_FILE_PRINT_CHAPTER, 0);
+        PumpAppMessages();
+        EXPECT_TRUE(script.Done()) << "the Print dialog was shown";
+    }
+    EXPECT_EQ(FORM_CONTENTS, Navigator().GetFormKind());
+
+    struct Asked {
+        std::string file;
+        UINT command = 0;
+        DWORD_PTR data = 0;
+    } asked;
+    HelpHandler previous = SetHelpHandler([&asked](HWND, const char* file, UINT command, DWORD_PTR data) {
+        asked = {file ? file : "", command, data};
+        return TRUE;
+    });
+    Command(Form(), ID_FORM_HELP);
+    SetHelpHandler(previous);
+    EXPECT_EQ("VXCULINX.HLP", asked.file);
+    EXPECT_EQ(static_cast<UINT>(HELP_CONTEXT), asked.command);
+    EXPECT_EQ(2010u, asked.data);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "CategoryListItem.h"
 #include "CategoryForm.h"
 #include "FirstForm.h"
+#include "FormListRows.h"
 #include "PngImage.h"
 #include "RecipeListForm.h"
 #include "TestForms.h"
@@ -44,17 +45,7 @@ protected:
         CNavigator::SetFormRegistrar(nullptr);
     }
     CCategoryForm* Form() const { return dynamic_cast<CCategoryForm*>(Navigator().GetCurrentForm()); }
-    std::vector<std::string> Rows() const
-    {
-        std::vector<std::string> rows;
-        CListBox& list = Form()->GetList();
-        for (int i = 0; i < list.GetCount(); ++i) {
-            CString text;
-            list.GetText(i, text);
-            rows.push_back(text.c_str());
-        }
-        return rows;
-    }
+    std::vector<std::string> Rows() const { return ListBoxRows(Form()->GetList()); }
     std::string Title() const
     {
         char text[200] = {};

@@ -19,6 +19,7 @@
 #include "DialogScript.h"
 #include "DialogUtil.h"
 #include "FaceListBox.h"
+#include "FormListRows.h"
 #include "ListItem.h"
 #include "PngImage.h"
 #include "RecipeData.h"
@@ -85,30 +86,16 @@ protected:
     }
     CTOCForm* Form() const { return dynamic_cast<CTOCForm*>(Navigator().GetCurrentForm()); }
     CRecipeVListBox& Recipes() const { return Form()->GetRecipeList(); }
-    static std::vector<std::string> Texts(CListBox& list)
+    std::vector<std::string> ContentsRows() const { return ListBoxRows(*Form()->GetContentsList()); }
+    std::vector<std::string> ItemRows() const { return ListBoxRows(*Form()->GetItemList()); }
+    std::vector<std::string> RecipeRows() const { return VListRows(Recipes()); }
+    // The item list's row of that text; fails the test when there is none.
+    int ItemRowOf(const std::string& text) const
     {
-        std::vector<std::string> rows;
-        for (int i = 0; i < list.GetCount(); ++i) {
-            CString text;
-            list.GetText(i, text);
-            rows.push_back(text.c_str());
-        }
-        return rows;
-    }
-    std::vector<std::string> ContentsRows() const { return Texts(*Form()->GetContentsList()); }
-    std::vector<std::string> ItemRows() const { return Texts(*Form()->GetItemList()); }
-    std::vector<std::string> RecipeRows() const
-    {
-        std::vector<std::string> rows;
-        for (int32_t row = 0; row < Recipes().GetRowCount(); ++row) {
-            char text[kVListRowTextSize] = {};
-            VListNotify record{};
-            record.value = row;
-            record.text = text;
-            Recipes().SendMessage(VLM_GETROWTEXT, 0, reinterpret_cast<LPARAM>(&record));
-            rows.push_back(text);
-        }
-        return rows;
+        const auto rows = ItemRows();
+        const auto at = std::find(rows.begin(), rows.end(), text);
+        EXPECT_NE(rows.end(), at) << text;
+        return static_cast<int>(at - rows.begin());
     }
     std::string Text(UINT id) const
     {
@@ -331,10 +318,7 @@ TEST_F(ContentsFormTest, TheSortKeepsTheRowAndIsTheListFormsToo)
 
     // Poultry from All Categories opens in the list form sorted the same way.
     ChooseContents(kCategoriesRow);
-    const auto items = ItemRows();
-    const int poultry = static_cast<int>(std::find(items.begin(), items.end(), "Poultry") - items.begin());
-    ASSERT_LT(poultry, static_cast<int>(items.size()));
-    ChooseItem(poultry);
+    ChooseItem(ItemRowOf("Poultry"));
     Command(Form(), IDC_FORM_VIEW);
     auto* list = dynamic_cast<CRecipeListForm*>(Navigator().GetCurrentForm());
     ASSERT_NE(nullptr, list);
@@ -457,9 +441,7 @@ TEST_F(ContentsFormTest, ViewOpensTheItemAndBackReturnsToTheSamePlace)
         ChooseContents(r.contentsRow);
         int row = r.recipeRow;
         if (r.item) {
-            const auto items = ItemRows();
-            row = static_cast<int>(std::find(items.begin(), items.end(), r.item) - items.begin());
-            ASSERT_LT(row, static_cast<int>(items.size()));
+            row = ItemRowOf(r.item);
             ChooseItem(row);
         } else {
             ChooseRecipe(row);
@@ -544,10 +526,7 @@ TEST_F(ContentsFormTest, ACategoryIdBeyondSixteenBitsOpensWhole)
     }
     ASSERT_NO_FATAL_FAILURE(OpenContents());
     ChooseContents(kCategoriesRow);
-    const auto items = ItemRows();
-    const int poultry = static_cast<int>(std::find(items.begin(), items.end(), "Poultry") - items.begin());
-    ASSERT_LT(poultry, static_cast<int>(items.size()));
-    ChooseItem(poultry);
+    ChooseItem(ItemRowOf("Poultry"));
     Command(Form(), IDC_FORM_VIEW);
     auto* list = dynamic_cast<CRecipeListForm*>(Navigator().GetCurrentForm());
     ASSERT_NE(nullptr, list);

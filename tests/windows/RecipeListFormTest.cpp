@@ -15,6 +15,7 @@
 #include "CategoryForm.h"
 #include "CookbookDatabase.h"
 #include "FirstForm.h"
+#include "FormListRows.h"
 #include "PngImage.h"
 #include "RecipeData.h"
 #include "TestSupport.h"
@@ -92,19 +93,7 @@ protected:
         ASSERT_NE(nullptr, Form()) << "a category with recipes opens the list form";
     }
     CRecipeVListBox& List() const { return Form()->GetRecipeList(); }
-    std::vector<std::string> Rows() const
-    {
-        std::vector<std::string> rows;
-        for (int32_t row = 0; row < List().GetRowCount(); ++row) {
-            char text[kVListRowTextSize] = {};
-            VListNotify record{};
-            record.value = row;
-            record.text = text;
-            List().SendMessage(VLM_GETROWTEXT, 0, reinterpret_cast<LPARAM>(&record));
-            rows.push_back(text);
-        }
-        return rows;
-    }
+    std::vector<std::string> Rows() const { return VListRows(List()); }
     std::string Text(UINT id) const
     {
         char text[200] = {};

@@ -10,6 +10,7 @@
 #include "FaceNames.h"
 #include "FormKind.h"
 #include "ListItem.h"
+#include "ListRating.h"
 #include "Messages.h"
 #include "Navigator.h"
 #include "PrintJobs.h"
@@ -62,14 +63,17 @@ enum { kFormColour, kTextColour, kListColour, kListColour2, kListTextColour };
 
 }  // namespace
 
-CTOCForm::CTOCForm() : CFormView(IDD_CONTENTS_FORM), m_pColours(std::make_unique<ColourTable>())
+namespace {
+
+const UINT kColourIds[kColourTableSize] = {IDS_COLOURS_TOC,   IDS_COLOURS_TOC_2, IDS_COLOURS_TOC_3, IDS_COLOURS_TOC_5,
+                                           IDS_COLOURS_TOC_4, 0, 0, 0, 0, 0, 0};
+
+}  // namespace
+
+CTOCForm::CTOCForm()
+    : CFormView(IDD_CONTENTS_FORM), m_colours(kColourIds, {kFormColour, kTextColour, kListColour})
 {
     m_helpTopic.Keep(kHelpContents);
-    const UINT ids[kColourTableSize] = {IDS_COLOURS_TOC,   IDS_COLOURS_TOC_2, IDS_COLOURS_TOC_3, IDS_COLOURS_TOC_5,
-                                        IDS_COLOURS_TOC_4, 0, 0, 0, 0, 0, 0};
-    LoadColourTable(ids, m_pColours->colours);
-    m_brBackground.CreateSolidBrush(m_pColours->colours[kFormColour]);
-    m_brList.CreateSolidBrush(m_pColours->colours[kListColour]);
 }
 
 CTOCForm::~CTOCForm() = default;
@@ -103,9 +107,9 @@ void CTOCForm::CreateLists()
     FaceDescription face{};
     InitFaceDescription(kBitmapLeft, kListHeight, 0, face);
     MakeLogFont(kListHeight, 0, kListWeight, face.font);
-    face.textColour = m_pColours->colours[kListTextColour];
-    const COLORREF normal = m_pColours->colours[kListColour];
-    const COLORREF selected = m_pColours->colours[kListColour2];
+    face.textColour = m_colours[kListTextColour];
+    const COLORREF normal = m_colours[kListColour];
+    const COLORREF selected = m_colours[kListColour2];
 
     m_pContentsList = std::make_unique<CFaceListBox>(this, face, normal, selected, 0);
     m_pContentsList->EnableDrag(FALSE);
@@ -472,34 +476,15 @@ void CTOCForm::OnSortChange()
 
 void CTOCForm::AssignRating(int16_t rating)
 {
-    if (!g_pDatabase || ReadSelection() < 0 || m_nSelKind != TOC_KIND_RECIPE)
+    if (ReadSelection() < 0 || m_nSelKind != TOC_KIND_RECIPE)
         return;
     CSortedRecipeListItem* item = m_RecipeList.GetItem(g_nTocItemSel);
-    if (!item)
+    if (!item || !StoreRowRating(*item, rating))
         return;
-    const int16_t before = item->m_nRating;
-    item->m_nRating = rating;
-    if (!g_pDatabase->UpdateRating(*item)) {
-        // The row goes on showing what is stored.
-        item->m_nRating = before;
-        return;
-    }
-    if (m_nSortType == kSortByRating) {
+    if (m_nSortType == kSortByRating)
         ShowContentsEntry();
-        return;
-    }
-    RepaintRecipeRow(g_nTocItemSel);
-}
-
-void CTOCForm::RepaintRecipeRow(int row)
-{
-    RECT rect{};
-    VListNotify record{};
-    record.value = row;
-    record.text = &rect;
-    m_RecipeList.GetItemRect(record);
-    m_RecipeList.InvalidateRect(&rect);
-    m_RecipeList.UpdateWindow();
+    else
+        RepaintListRow(m_RecipeList, g_nTocItemSel);
 }
 
 void CTOCForm::OnDelete()
@@ -627,18 +612,9 @@ BOOL CTOCForm::PreTranslateMessage(MSG* pMsg)
 
 HBRUSH CTOCForm::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
-    switch (nCtlColor) {
-    case CTLCOLOR_DLG:
-        return m_brBackground;
-    case CTLCOLOR_LISTBOX:
-        return m_brList;
-    case CTLCOLOR_STATIC:
-        pDC->SetTextColor(m_pColours->colours[kTextColour]);
-        pDC->SetBkMode(TRANSPARENT);
-        return m_brBackground;
-    default:
-        return CFormView::OnCtlColor(pDC, pWnd, nCtlColor);
-    }
+    if (HBRUSH brush = m_colours.CtlColor(pDC, nCtlColor))
+        return brush;
+    return CFormView::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 void CTOCForm::OnDestroy()
@@ -651,8 +627,7 @@ void CTOCForm::OnDestroy()
     ReleaseObject();
     m_pContentsList.reset();
     m_pItemList.reset();
-    m_brBackground.DeleteObject();
-    m_brList.DeleteObject();
+    m_colours.DeleteBrushes();
     m_fontTitle.DeleteObject();
     m_fontSort.DeleteObject();
     m_helpTopic.Restore();

@@ -10,10 +10,10 @@
 
 #include "CategoryArray.h"
 #include "ClassLibUi.h"
-#include "ColourTable.h"
 #include "CommandForm.h"
 #include "ContentsModes.h"
 #include "DropListBox.h"
+#include "FormColours.h"
 #include "HelpTopicKeeper.h"
 #include "ObjectHolder.h"
 #include "VListBox.h"
@@ -90,13 +90,10 @@ private:
     void ViewCategory();
     BOOL PrintChapter(LPARAM parameter);
     void RefreshAfterDelete();
-    void RepaintRecipeRow(int row);
     TocFixedTexts FixedTexts() const;
 
     HACCEL m_hAccel = nullptr;
-    std::unique_ptr<ColourTable> m_pColours;
-    CBrush m_brBackground;
-    CBrush m_brList;
+    CFormColours m_colours;
     CFont m_fontTitle;
     CFont m_fontSort;
     std::unique_ptr<CFaceListBox> m_pContentsList;

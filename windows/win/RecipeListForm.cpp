@@ -9,6 +9,7 @@
 #include "FaceNames.h"
 #include "FormKind.h"
 #include "ListItem.h"
+#include "ListRating.h"
 #include "Navigator.h"
 #include "MenuData.h"
 #include "PrintSetup.h"
@@ -59,6 +60,10 @@ constexpr BYTE kAllParts = 0x1F;
 // Entries of the colour table.
 enum { kFormColour, kTextColour, kListColour, kListColour2, kListTextColour, kPanelColour, kPanelTextColour };
 
+const UINT kColourIds[kColourTableSize] = {IDS_COLOURS_LIST,   IDS_COLOURS_LIST_2, IDS_COLOURS_LIST_3,
+                                           IDS_COLOURS_LIST_5, IDS_COLOURS_LIST_4, IDS_COLOURS_LIST_6,
+                                           IDS_COLOURS_LIST_7, 0, 0, 0, 0};
+
 uint32_t TickClock()
 {
     return ::GetTickCount();
@@ -70,15 +75,10 @@ CRecipeListForm::CRecipeListForm()
     : CFormView(IDD_RECIPE_LIST_FORM),
       m_nFormKind(g_pNavigator ? g_pNavigator->GetFormKind() : int16_t(FORM_RECIPE_LIST)),
       m_lCategoryId(g_pNavigator ? g_pNavigator->GetCurrentRecordId() : 0),
-      m_pColours(std::make_unique<ColourTable>()),
+      m_colours(kColourIds, {kFormColour, kTextColour, kListColour}),
       m_Preview(TickClock, m_nFormKind == FORM_MEALPLAN_LIST ? g_nLastPreviewedPlan : g_LastPreviewedRecipe)
 {
     m_helpTopic.Keep(m_nFormKind == FORM_MEALPLAN_LIST ? kHelpMealPlanList : kHelpRecipeList);
-    const UINT ids[kColourTableSize] = {IDS_COLOURS_LIST,   IDS_COLOURS_LIST_2, IDS_COLOURS_LIST_3, IDS_COLOURS_LIST_5,
-                                        IDS_COLOURS_LIST_4, IDS_COLOURS_LIST_6, IDS_COLOURS_LIST_7, 0, 0, 0, 0};
-    LoadColourTable(ids, m_pColours->colours);
-    m_brBackground.CreateSolidBrush(m_pColours->colours[kFormColour]);
-    m_brList.CreateSolidBrush(m_pColours->colours[kListColour]);
 }
 
 CRecipeListForm::~CRecipeListForm() = default;
@@ -120,7 +120,7 @@ void CRecipeListForm::OnInitialUpdate()
     SetViewerButtons(this, 0);
     CreateList();
     m_ViewerPanel.Create(this, m_nFormKind);
-    m_ViewerPanel.SetColors(m_pColours->colours[kPanelColour], m_pColours->colours[kPanelTextColour]);
+    m_ViewerPanel.SetColors(m_colours[kPanelColour], m_colours[kPanelTextColour]);
 
     if (g_pNavigator)
         g_pNavigator->SetCurrentForm(this);
@@ -133,12 +133,12 @@ void CRecipeListForm::CreateList()
     FaceDescription face{};
     InitFaceDescription(kBitmapLeft, kListHeight, 0, face);
     MakeLogFont(kListHeight, 0, kListWeight, face.font);
-    face.textColour = m_pColours->colours[kListTextColour];
+    face.textColour = m_colours[kListTextColour];
 
     m_RecipeList.SubclassDlgItem(kVListControlId, this);
     if (m_nFormKind == FORM_RECIPE_LIST) {
         m_RecipeList.SetSourceType(2);
-        m_RecipeList.SetColors(m_pColours->colours[kListColour], m_pColours->colours[kListColour2]);
+        m_RecipeList.SetColors(m_colours[kListColour], m_colours[kListColour2]);
         m_RecipeList.m_bShowRatings = 1;
         m_RecipeList.SetFont(face.font, face.textColour);
         m_RecipeList.SetDragSource(this);
@@ -148,8 +148,8 @@ void CRecipeListForm::CreateList()
         return;
     }
     m_RecipeList.ShowWindow(SW_HIDE);
-    m_pMealPlanList = std::make_unique<CFaceListBox>(this, face, m_pColours->colours[kListColour],
-                                                     m_pColours->colours[kListColour2], 0);
+    m_pMealPlanList = std::make_unique<CFaceListBox>(this, face, m_colours[kListColour],
+                                                     m_colours[kListColour2], 0);
     m_pMealPlanList->SubclassDlgItem(IDC_MEALPLAN_LIST, this);
     m_pMealPlanList->ShowWindow(SW_SHOW);
 }
@@ -374,26 +374,14 @@ void CRecipeListForm::AssignRating(int16_t rating)
     CSortedRecipeListItem* item = m_RecipeList.GetItem(row);
     if (!item)
         return;
-    const int16_t before = item->m_nRating;
-    item->m_nRating = rating;
-    m_Entry.m_nRating = rating;
-    if (!g_pDatabase->UpdateRating(m_Entry)) {
-        // The row goes on showing what is stored.
-        item->m_nRating = before;
-        m_Entry.m_nRating = before;
+    const BOOL stored = StoreRowRating(*item, rating);
+    m_Entry.m_nRating = item->m_nRating;
+    if (!stored)
         return;
-    }
-    if (m_nSortType == kSortByRating) {
+    if (m_nSortType == kSortByRating)
         ReopenSorted();
-        return;
-    }
-    RECT rect{};
-    VListNotify record{};
-    record.value = row;
-    record.text = &rect;
-    m_RecipeList.GetItemRect(record);
-    m_RecipeList.InvalidateRect(&rect);
-    m_RecipeList.UpdateWindow();
+    else
+        RepaintListRow(m_RecipeList, row);
 }
 
 void CRecipeListForm::OnPrintCurrent()
@@ -467,18 +455,9 @@ BOOL CRecipeListForm::PreTranslateMessage(MSG* pMsg)
 
 HBRUSH CRecipeListForm::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
-    switch (nCtlColor) {
-    case CTLCOLOR_DLG:
-        return m_brBackground;
-    case CTLCOLOR_LISTBOX:
-        return m_brList;
-    case CTLCOLOR_STATIC:
-        pDC->SetTextColor(m_pColours->colours[kTextColour]);
-        pDC->SetBkMode(TRANSPARENT);
-        return m_brBackground;
-    default:
-        return CFormView::OnCtlColor(pDC, pWnd, nCtlColor);
-    }
+    if (HBRUSH brush = m_colours.CtlColor(pDC, nCtlColor))
+        return brush;
+    return CFormView::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 void CRecipeListForm::OnDestroy()
@@ -487,8 +466,7 @@ void CRecipeListForm::OnDestroy()
     CFormView::OnDestroy();
     ReleaseObject();
     m_pMealPlanList.reset();
-    m_brBackground.DeleteObject();
-    m_brList.DeleteObject();
+    m_colours.DeleteBrushes();
     m_fontTitle.DeleteObject();
     m_fontSort.DeleteObject();
     m_helpTopic.Restore();

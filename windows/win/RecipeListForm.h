@@ -10,9 +10,9 @@
 
 #include "HelpTopicKeeper.h"
 #include "ClassLibUi.h"
-#include "ColourTable.h"
 #include "CommandForm.h"
 #include "DropListBox.h"
+#include "FormColours.h"
 #include "ObjectHolder.h"
 #include "PreviewDelay.h"
 #include "RecipeListItem.h"
@@ -87,9 +87,7 @@ private:
     int16_t m_nFormKind = 0;
     int32_t m_lCategoryId = 0;
     CViewerPanel m_ViewerPanel;
-    std::unique_ptr<ColourTable> m_pColours;
-    CBrush m_brBackground;
-    CBrush m_brList;
+    CFormColours m_colours;
     CFont m_fontTitle;
     CFont m_fontSort;
     std::unique_ptr<CFaceListBox> m_pMealPlanList;

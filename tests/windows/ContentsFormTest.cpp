@@ -146,6 +146,15 @@ protected:
         PumpAppMessages();
         return answer;
     }
+    // Enter in the item list, through the page's message translation as the
+    // application's loop offers it; whether it was taken.
+    bool EnterKey()
+    {
+        MSG msg{Form()->GetItemList()->m_hWnd, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+        const bool taken = Form()->PreTranslateMessage(&msg) != FALSE;
+        PumpAppMessages();
+        return taken;
+    }
     int16_t StoredRating(uint32_t id) const
     {
         CRecipeData recipe;
@@ -489,10 +498,16 @@ TEST_F(ContentsFormTest, EnterWithoutASelectionAndAVanishedCategoryDoNothingHarm
     ASSERT_NO_FATAL_FAILURE(StartAndOpen());
     ChooseContents(kMealPlansRow);
     Form()->GetItemList()->SetCurSel(-1);
-    Command(Form(), IDC_FORM_ENTER);
+    EXPECT_TRUE(EnterKey()) << "the page's accelerators take Enter";
     EXPECT_EQ(FORM_CONTENTS, Navigator().GetFormKind());
     Command(Form(), IDC_FORM_VIEW);
     EXPECT_EQ(FORM_CONTENTS, Navigator().GetFormKind());
+    // With a row, the same key opens it.
+    ChooseItem(0);
+    EnterKey();
+    EXPECT_EQ(FORM_MEALPLAN_VIEW, Navigator().GetFormKind());
+    Command(Navigator().GetCurrentForm(), IDC_FORM_BACK);
+    ASSERT_NE(nullptr, Form());
 
     // A category no longer in the cookbook (its id beyond 16 bits as well): told, and the list is read again.
     ChooseContents(kCategoriesRow);

@@ -60,11 +60,6 @@ constexpr DWORD kKindMarks = 0x10000;
 
 // Entries of the colour table.
 enum { kFormColour, kTextColour, kListColour, kListColour2, kListTextColour };
-
-}  // namespace
-
-namespace {
-
 const UINT kColourIds[kColourTableSize] = {IDS_COLOURS_TOC,   IDS_COLOURS_TOC_2, IDS_COLOURS_TOC_3, IDS_COLOURS_TOC_5,
                                            IDS_COLOURS_TOC_4, 0, 0, 0, 0, 0, 0};
 
@@ -364,6 +359,8 @@ BOOL CTOCForm::CanStartDrag()
 
 void CTOCForm::RefreshContents()
 {
+    if (!m_pContentsList || !m_pContentsList->GetSafeHwnd())
+        return;  // before the initial update
     FillContents();
     if (g_nTocContentsSel >= m_pContentsList->GetCount())
         g_nTocContentsSel = 0;

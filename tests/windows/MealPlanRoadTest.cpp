@@ -1,0 +1,125 @@
+// Meal plans on the road, in the application on FAVORITE: the start form's
+// Meal Plans, the meal plan tree, a category's meal plans in the list form, a
+// double click opening the meal plan view with its paragraphs, Prev and Next
+// through the category's plans, a recipe line of the plan clicked and opened
+// with View (the plan's recipes become the browse list), and Back each way.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AppGlobals.h"
+#include "BrowseList.h"
+#include "BrowsingFormFixture.h"
+#include "FaceListBox.h"
+#include "ListItem.h"
+#include "PngImage.h"
+#include "RecipeListForm.h"
+#include "RecipeViewForm.h"
+#include "WindowHarness.h"
+#include "resource.h"
+
+namespace {
+
+constexpr uint32_t kRoastChicken = 15;
+
+class MealPlanRoadTest : public BrowsingFormFixture {
+protected:
+    CRecipeViewForm* View() const { return Current<CRecipeViewForm>(); }
+    bool Enabled(UINT id) const { return ::IsWindowEnabled(::GetDlgItem(View()->m_hWnd, static_cast<int>(id))) != FALSE; }
+    // Meal Plans, then Entertaining: its meal plans in the list form.
+    void OpenEntertaining()
+    {
+        ASSERT_TRUE(WalkFromStart(ID_FIRST_MEALPLANS, {3}));
+        ASSERT_NE(nullptr, Current<CRecipeListForm>()) << "a category with meal plans opens the list form";
+    }
+    std::string PlanName() const
+    {
+        return View() && View()->GetMealPlanItem() ? View()->GetMealPlanItem()->m_strName.c_str() : "";
+    }
+};
+
+TEST_F(MealPlanRoadTest, ListViewStepsARecipeLineAndBack)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEntertaining());
+    CRecipeListForm* list = Current<CRecipeListForm>();
+    EXPECT_EQ(FORM_MEALPLAN_LIST, list->GetFormKind());
+    EXPECT_EQ("Entertaining", ControlText(list, IDC_FORM_TITLE));
+    ASSERT_NE(nullptr, list->GetMealPlanList());
+    EXPECT_EQ((std::vector<std::string>{"Holiday Feast", "Summer Picnic"}), Rows(*list->GetMealPlanList()));
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(list->m_hWnd, IDC_SORT_COMBO))) << "meal plans have no sort";
+    EXPECT_EQ(0, list->GetMealPlanList()->GetCurSel());
+    EXPECT_FALSE(list->HasRecipeSelection());
+
+    // A double click on the first plan: the meal plan view.
+    list->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MEALPLAN_LIST, LBN_DBLCLK),
+                      reinterpret_cast<LPARAM>(list->GetMealPlanList()->m_hWnd));
+    PumpAppMessages();
+    ASSERT_NE(nullptr, View());
+    EXPECT_EQ(FORM_MEALPLAN_VIEW, View()->GetFormKind());
+    EXPECT_EQ("Holiday Feast", PlanName());
+    EXPECT_EQ(2006u, g_nHelpContext);
+    std::string text = Paragraphs(View());
+    for (const char* shown : {"Holiday Feast", "A roast dinner with all the trimmings", "Lemon Herb Roast Chicken",
+                              "Classic Apple Pie", "Lazy Sunday Brunch"})
+        EXPECT_NE(std::string::npos, text.find(shown)) << shown << " in\n" << text;
+    EXPECT_FALSE(Enabled(IDC_FORM_PREV)) << "the first plan";
+    EXPECT_TRUE(Enabled(IDC_FORM_NEXT));
+    EXPECT_FALSE(Enabled(IDC_FORM_VIEW)) << "until a recipe line is clicked";
+    View()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpFor(300);
+    RgbImage picture;
+    ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotPath("meal-plan-view.png"), picture));
+
+    // Next and Prev walk the category's plans; the history follows.
+    const struct {
+        UINT button;
+        const char* plan;
+        bool prev, next;
+    } steps[] = {
+        {IDC_FORM_NEXT, "Summer Picnic", true, false},
+        {IDC_FORM_NEXT, "Summer Picnic", true, false},  // the button is off: nothing happens
+        {IDC_FORM_PREV, "Holiday Feast", false, true},
+    };
+    for (const auto& step : steps) {
+        Command(View(), step.button);
+        EXPECT_EQ(step.plan, PlanName());
+        EXPECT_NE(std::string::npos, Paragraphs(View()).find(step.plan));
+        EXPECT_EQ(step.prev, Enabled(IDC_FORM_PREV)) << step.plan;
+        EXPECT_EQ(step.next, Enabled(IDC_FORM_NEXT)) << step.plan;
+        ASSERT_NE(nullptr, View()->GetMealPlanItem());
+        EXPECT_EQ(View()->GetMealPlanItem()->m_nIndex, Navigator().GetCurrentRecordId());
+    }
+
+    // A click on the roast chicken's line enables View; View opens the recipe
+    // with the plan's recipes behind Prev and Next.
+    ASSERT_TRUE(ClickLine(View(), "Lemon Herb Roast Chicken")) << Paragraphs(View());
+    EXPECT_TRUE(Enabled(IDC_FORM_VIEW));
+    Command(View(), IDC_FORM_VIEW);
+    ASSERT_NE(nullptr, View());
+    EXPECT_EQ(FORM_MEALPLAN_RECIPE, View()->GetFormKind());
+    ASSERT_NE(nullptr, View()->GetRecipeItem());
+    EXPECT_EQ(kRoastChicken, View()->GetRecipeItem()->m_id.GetNumber());
+    EXPECT_NE(std::string::npos, Paragraphs(View()).find("Crisp skin, juicy meat"));
+    ASSERT_NE(nullptr, g_pBrowseList->GetRecipeList());
+    EXPECT_EQ(6, g_pBrowseList->GetRecipeList()->GetSize()) << "the plan's six recipes";
+    EXPECT_FALSE(Enabled(IDC_FORM_PREV));
+    EXPECT_TRUE(Enabled(IDC_FORM_NEXT));
+    Command(View(), IDC_FORM_NEXT);
+    EXPECT_NE(std::string::npos, Paragraphs(View()).find("Garlic Mashed Potatoes"));
+
+    // Back: the plan again, then the list at the plan it was opened from.
+    Command(View(), IDC_FORM_BACK);
+    ASSERT_NE(nullptr, View());
+    EXPECT_EQ(FORM_MEALPLAN_VIEW, View()->GetFormKind());
+    EXPECT_EQ("Holiday Feast", PlanName());
+    Command(View(), IDC_FORM_BACK);
+    list = Current<CRecipeListForm>();
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ(FORM_MEALPLAN_LIST, list->GetFormKind());
+    EXPECT_EQ(0, list->GetMealPlanList()->GetCurSel());
+}
+
+}  // namespace

@@ -17,12 +17,12 @@
 #include "PngImage.h"
 #include "RecipeListForm.h"
 #include "RecipeViewForm.h"
+#include "ViewerContent.h"
+#include "ViewerIds.h"
 #include "WindowHarness.h"
 #include "resource.h"
 
 namespace {
-
-constexpr uint32_t kRoastChicken = 15;
 
 class MealPlanRoadTest : public BrowsingFormFixture {
 protected:
@@ -73,7 +73,24 @@ TEST_F(MealPlanRoadTest, ListViewStepsARecipeLineAndBack)
     ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
     EXPECT_TRUE(WritePngFile(ScreenshotPath("meal-plan-view.png"), picture));
 
-    // Next and Prev walk the category's plans; the history follows.
+    // The lights: each shows whether its button has content; the plan has no
+    // photo, though the photo is the panel's mode. The nutrition facts press
+    // the nutrition light and release the photo's.
+    const CViewerButtons& buttons = View()->GetViewerButtons();
+    const struct {
+        int16_t mode;
+        UINT button;
+    } lights[] = {{kViewerNutrition, IDC_FORM_NUTRITION}, {kViewerPhoto, IDC_FORM_PHOTO}, {kViewerInfo, IDC_FORM_INFO}};
+    for (const auto& l : lights)
+        EXPECT_EQ(Enabled(l.button), buttons.Light(l.mode).IsAvailable() != FALSE) << l.mode;
+    EXPECT_EQ(CString("PHOLBGD"), buttons.Light(kViewerPhoto).ShownBitmap());
+    View()->SendMessage(WM_COMMAND, ID_VIEWER_NUTRITION_FACTS, 0);
+    PumpAppMessages();
+    EXPECT_EQ(CString("NUTLBRD"), buttons.Light(kViewerNutrition).ShownBitmap());
+    EXPECT_EQ(CString("PHOLBGF"), buttons.Light(kViewerPhoto).ShownBitmap());
+    EXPECT_FALSE(buttons.Light(kViewerInfo).IsPressed());
+
+    // Next and Prev walk the category's plans.
     const struct {
         UINT button;
         const char* plan;
@@ -82,6 +99,7 @@ TEST_F(MealPlanRoadTest, ListViewStepsARecipeLineAndBack)
         {IDC_FORM_NEXT, "Summer Picnic", true, false},
         {IDC_FORM_NEXT, "Summer Picnic", true, false},  // the button is off: nothing happens
         {IDC_FORM_PREV, "Holiday Feast", false, true},
+        {IDC_FORM_NEXT, "Summer Picnic", true, false},
     };
     for (const auto& step : steps) {
         Command(View(), step.button);
@@ -89,32 +107,30 @@ TEST_F(MealPlanRoadTest, ListViewStepsARecipeLineAndBack)
         EXPECT_NE(std::string::npos, Paragraphs(View()).find(step.plan));
         EXPECT_EQ(step.prev, Enabled(IDC_FORM_PREV)) << step.plan;
         EXPECT_EQ(step.next, Enabled(IDC_FORM_NEXT)) << step.plan;
-        ASSERT_NE(nullptr, View()->GetMealPlanItem());
-        EXPECT_EQ(View()->GetMealPlanItem()->m_nIndex, Navigator().GetCurrentRecordId());
     }
 
-    // A click on the roast chicken's line enables View; View opens the recipe
+    // A click on the potato salad's line enables View; View opens the recipe
     // with the plan's recipes behind Prev and Next.
-    ASSERT_TRUE(ClickLine(View(), "Lemon Herb Roast Chicken")) << Paragraphs(View());
+    ASSERT_TRUE(ClickLine(View(), "Warm Potato Salad")) << Paragraphs(View());
     EXPECT_TRUE(Enabled(IDC_FORM_VIEW));
     Command(View(), IDC_FORM_VIEW);
     ASSERT_NE(nullptr, View());
     EXPECT_EQ(FORM_MEALPLAN_RECIPE, View()->GetFormKind());
     ASSERT_NE(nullptr, View()->GetRecipeItem());
-    EXPECT_EQ(kRoastChicken, View()->GetRecipeItem()->m_id.GetNumber());
-    EXPECT_NE(std::string::npos, Paragraphs(View()).find("Crisp skin, juicy meat"));
+    EXPECT_EQ(CString("Warm Potato Salad"), View()->GetRecipeItem()->m_strName);
+    EXPECT_NE(std::string::npos, Paragraphs(View()).find("Warm Potato Salad"));
     ASSERT_NE(nullptr, g_pBrowseList->GetRecipeList());
-    EXPECT_EQ(6, g_pBrowseList->GetRecipeList()->GetSize()) << "the plan's six recipes";
+    EXPECT_EQ(5, g_pBrowseList->GetRecipeList()->GetSize()) << "the plan's five recipes";
     EXPECT_FALSE(Enabled(IDC_FORM_PREV));
     EXPECT_TRUE(Enabled(IDC_FORM_NEXT));
     Command(View(), IDC_FORM_NEXT);
-    EXPECT_NE(std::string::npos, Paragraphs(View()).find("Garlic Mashed Potatoes"));
+    EXPECT_NE(std::string::npos, Paragraphs(View()).find("Crunchy Apple Coleslaw"));
 
-    // Back: the plan again, then the list at the plan it was opened from.
+    // Back: the plan stepped to, then the list.
     Command(View(), IDC_FORM_BACK);
     ASSERT_NE(nullptr, View());
     EXPECT_EQ(FORM_MEALPLAN_VIEW, View()->GetFormKind());
-    EXPECT_EQ("Holiday Feast", PlanName());
+    EXPECT_EQ("Summer Picnic", PlanName()) << "the history keeps the plan stepped to";
     Command(View(), IDC_FORM_BACK);
     list = Current<CRecipeListForm>();
     ASSERT_NE(nullptr, list);

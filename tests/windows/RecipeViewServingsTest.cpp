@@ -65,10 +65,10 @@ TEST_F(RecipeViewServingsTest, ANewNumberScalesTheAmountsAndIsKept)
 {
     ASSERT_NO_FATAL_FAILURE(OpenRoastChicken());
     const std::string atFour = Paragraphs(View());
-    EXPECT_NE(std::string::npos, atFour.find("1 whole chicken")) << atFour;
+    EXPECT_NE(std::string::npos, atFour.find("\n1\twhole chicken")) << atFour;
 
     // Each row: the number typed, the button, the servings kept afterwards and
-    // ingredient lines the text then shows.
+    // ingredient lines the text then shows. Seasonings grow by half as much.
     const struct {
         const char* number;
         int button;
@@ -76,9 +76,9 @@ TEST_F(RecipeViewServingsTest, ANewNumberScalesTheAmountsAndIsKept)
         int16_t kept;
         std::vector<std::string> lines;
     } cases[] = {
-        {"8", IDOK, "4", 8, {"2 whole chicken", "8 clove garlic", "1 tsp black pepper"}},
-        {"2", IDCANCEL, "8", 8, {"2 whole chicken", "8 clove garlic", "1 tsp black pepper"}},
-        {"2", IDOK, "8", 2, {"1/2 whole chicken", "2 clove garlic", "1/4 tsp black pepper"}},
+        {"8", IDOK, "4", 8, {"\n2\twhole chicken", "\n8\tclove garlic", "\n1 1/2\tteaspoons salt", " 8  Servings"}},
+        {"2", IDCANCEL, "8", 8, {"\n2\twhole chicken", "\n8\tclove garlic", " 8  Servings"}},
+        {"2", IDOK, "8", 2, {"\n1/2\twhole chicken", "\n2\tclove garlic", "\n1/4\tteaspoon black pepper", " 2  Servings"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.before, ChooseServings(c.number, c.button)) << c.number;
@@ -91,7 +91,7 @@ TEST_F(RecipeViewServingsTest, ANewNumberScalesTheAmountsAndIsKept)
     // The recipe opened again from the list keeps its servings.
     Command(View(), IDC_FORM_BACK);
     ASSERT_NO_FATAL_FAILURE(DoubleClickRoastChicken());
-    EXPECT_NE(std::string::npos, Paragraphs(View()).find("1/2 whole chicken")) << Paragraphs(View());
+    EXPECT_NE(std::string::npos, Paragraphs(View()).find("\n1/2\twhole chicken")) << Paragraphs(View());
 }
 
 }  // namespace

@@ -90,20 +90,29 @@ TEST_F(MealPlanRoadTest, ListViewStepsARecipeLineAndBack)
     EXPECT_EQ(CString("PHOLBGF"), buttons.Light(kViewerPhoto).ShownBitmap());
     EXPECT_FALSE(buttons.Light(kViewerInfo).IsPressed());
 
-    // Next and Prev walk the category's plans.
+    // Next and Prev walk the category's plans, by their buttons or by the
+    // arrow keys of the form's accelerators.
     const struct {
-        UINT button;
+        UINT button;  // or 0 for the key
+        UINT key;
         const char* plan;
         bool prev, next;
     } steps[] = {
-        {IDC_FORM_NEXT, "Summer Picnic", true, false},
-        {IDC_FORM_NEXT, "Summer Picnic", true, false},  // the button is off: nothing happens
-        {IDC_FORM_PREV, "Holiday Feast", false, true},
-        {IDC_FORM_NEXT, "Summer Picnic", true, false},
+        {IDC_FORM_NEXT, 0, "Summer Picnic", true, false},
+        {IDC_FORM_NEXT, 0, "Summer Picnic", true, false},  // the button is off: nothing happens
+        {0, VK_RIGHT, "Summer Picnic", true, false},
+        {IDC_FORM_PREV, 0, "Holiday Feast", false, true},
+        {0, VK_LEFT, "Holiday Feast", false, true},
+        {0, VK_RIGHT, "Summer Picnic", true, false},
     };
     for (const auto& step : steps) {
-        Command(View(), step.button);
-        EXPECT_EQ(step.plan, PlanName());
+        if (step.button) {
+            Command(View(), step.button);
+        } else {
+            View()->PostMessage(WM_KEYDOWN, step.key, 0);
+            PumpAppMessages();
+        }
+        EXPECT_EQ(step.plan, PlanName()) << step.button << " " << step.key;
         EXPECT_NE(std::string::npos, Paragraphs(View()).find(step.plan));
         EXPECT_EQ(step.prev, Enabled(IDC_FORM_PREV)) << step.plan;
         EXPECT_EQ(step.next, Enabled(IDC_FORM_NEXT)) << step.plan;

@@ -413,7 +413,8 @@ def glyph_info(c, x, y, ink):
     c.rect(x + 10, y + 7, x + 13, y + 15, own(ink, NAVY))
 
 
-VIEW_BUTTONS = [
+# Drawn with the tool bar's faces: PREVUP.bmp ...
+BUTTONS += [
     ("PREV", "PREV", glyph_prev),
     ("NEXT", "NEXT", glyph_next),
     ("EDIT", "EDIT", glyph_edit),
@@ -447,13 +448,9 @@ def light_face(dark, lit, available, pressed):
     return c
 
 
-def write_view_pictures(bitmap_dir):
-    """PREVUP.bmp ... (as the tool bar's faces) and the lights: NUTLBRF.bmp
-    available and up, NUTLBRD available and pressed, NUTLBGF and NUTLBGD the
-    same without content."""
-    for prefix, label, glyph in VIEW_BUTTONS:
-        for state in ("UP", "DN", "GR"):
-            write(os.path.join(bitmap_dir, prefix + state + ".bmp"), bmp_file(button_face(label, glyph, state)))
+def write_lights(bitmap_dir):
+    """NUTLBRF.bmp available and up, NUTLBRD available and pressed, NUTLBGF
+    and NUTLBGD the same without content; PHOLB... and INFLB... alike."""
     for prefix, dark, lit in LIGHTS:
         for avail, letter in ((True, "R"), (False, "G")):
             for pressed, state in ((False, "F"), (True, "D")):
@@ -648,7 +645,7 @@ def main(bitmap_dir, resource_dir):
     for prefix, label, glyph in BUTTONS:
         for state in ("UP", "DN", "GR"):
             write(os.path.join(bitmap_dir, prefix + state + ".bmp"), bmp_file(button_face(label, glyph, state)))
-    write_view_pictures(bitmap_dir)
+    write_lights(bitmap_dir)
     write(os.path.join(bitmap_dir, "vxcmgr.ico"), ico_file(icon_picture()))
     for name, letters, colour in (("R", "R", MAROON), ("RP", "RP", RED), ("M", "M", NAVY), ("C", "C", GREEN)):
         write(os.path.join(bitmap_dir, "GLYPH_" + name + ".bmp"), bmp_file(letter_glyph(letters, colour)))

@@ -19,7 +19,6 @@ read back from the screen every few milliseconds, which bounds the
 resolution.
 """
 
-import argparse
 import os
 import statistics
 import sys
@@ -72,13 +71,8 @@ def timed_runs(runs, forward, back):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    ap.add_argument("--build", default=os.path.join(os.environ.get("BUILD_DIR", os.path.join(startup_bench.TOP, "build")), "win"))
-    ap.add_argument("--runs", type=int, default=7)
-    args = ap.parse_args()
-
+    args = category_bench.arguments(__doc__)
     with startup_bench.program_folder(os.path.abspath(args.build)) as (env, folder):
-        exe = os.path.join(folder, "vxcmgr.exe")
         print("start-up:")
         startup_bench.one_run(env, folder, "vxcmgr.exe")  # warm-up
         startup = []
@@ -86,13 +80,7 @@ def main():
             startup.append(startup_bench.one_run(env, folder, "vxcmgr.exe"))
             print("  run %d: %.3f s" % (i + 1, startup[-1]))
 
-        startup_bench.wine(env, exe, cwd=folder)
-        begun = time.monotonic()
-        while not startup_bench.main_window():
-            if time.monotonic() - begun > 120:
-                sys.exit("the main window did not appear")
-            time.sleep(0.05)
-        time.sleep(2)  # the start form's first paint
+        category_bench.start_program(env, folder)
         screen = category_bench.Screen()
         ox, oy = category_bench.client_origin()
         at = lambda p: (ox + p[0], oy + p[1])  # noqa: E731

@@ -66,6 +66,8 @@ void CViewerButtons::Press(int16_t mode)
 
 BOOL CViewerButtons::RunButton(CViewerPanel& panel, UINT id)
 {
+    if (!m_pForm)
+        return FALSE;
     CWnd* button = m_pForm->GetDlgItem(static_cast<int>(id));
     switch (id) {
     case IDC_FORM_NUTRITION:
@@ -81,6 +83,8 @@ BOOL CViewerButtons::RunButton(CViewerPanel& panel, UINT id)
 BOOL CViewerButtons::RunMenuCommand(CViewerPanel& panel, UINT id, bool recipe, const CRecordId& recipeId,
                                     const MenuListItem* pPlan)
 {
+    if (!m_pForm)
+        return FALSE;
     if (id >= ID_VIEWER_INFO_FIRST && id <= ID_VIEWER_INFO_LAST) {
         Press(kViewerInfo);
         panel.ShowInfoItem(m_pForm, static_cast<int>(id - ID_VIEWER_INFO_FIRST));

@@ -315,6 +315,9 @@
 #define IDC_CATEGORY_PICTURE        520
 #define IDC_FORM_PREV               527
 #define IDC_FORM_NEXT               528
+#define IDC_LIGHT_NUTRITION         532
+#define IDC_LIGHT_PHOTO             533
+#define IDC_LIGHT_INFO              534
 #define ID_FORM_HELP                57668
 #define IDS_PICTURE_CAT16           108
 #define IDS_PICTURE_CAT256          109

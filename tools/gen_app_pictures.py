@@ -5,7 +5,8 @@
 
 BITMAP_FOLDER gets what the resource script compiles into the program: the tool
 bar's button faces (up, down and greyed: STARUP.bmp, STARDN.bmp, STARGR.bmp ...),
-16 colours, the program's icon (vxcmgr.ico, 32 x 32), the owner-drawn lists' type
+16 colours, the recipe view's and list's own faces (PREVUP.bmp ...) and lights
+(NUTLBRF.bmp ...), the program's icon (vxcmgr.ico, 32 x 32), the owner-drawn lists' type
 glyphs (GLYPH_R.bmp ...), check marks (CHKYES.bmp, CHKNO.bmp), the rating pictures
 (RTXCLNT.bmp ...).
 
@@ -383,6 +384,104 @@ BUTTONS = [
 ]
 
 
+# ---- the recipe view's and list's own buttons and lights ----------------------------------
+
+def glyph_prev(c, x, y, ink):
+    """A triangle pointing left against a bar."""
+    for i in range(8):
+        c.rect(x + 4 + i, y + 9 - i, x + 5 + i, y + 10 + i, own(ink, BLUE))
+    c.rect(x + 13, y + 1, x + 16, y + 18, own(ink, NAVY))
+
+
+def glyph_next(c, x, y, ink):
+    """A triangle pointing right against a bar."""
+    for i in range(8):
+        c.rect(x + 17 - i, y + 9 - i, x + 18 - i, y + 10 + i, own(ink, BLUE))
+    c.rect(x + 6, y + 1, x + 9, y + 18, own(ink, NAVY))
+
+
+def glyph_edit(c, x, y, ink):
+    """A pencil lying across the button."""
+    for i in range(13):
+        c.rect(x + 4 + i, y + 15 - i, x + 7 + i, y + 17 - i, own(ink, YELLOW))
+    for i in range(3):
+        c.rect(x + 2 + i, y + 16 - i, x + 4 + i, y + 18 - i, own(ink, BLACK))
+    c.rect(x + 17, y + 1, x + 20, y + 4, own(ink, RED))
+
+
+def glyph_nutrition(c, x, y, ink):
+    """A pie with one slice cut out."""
+    c.ellipse(x + 11, y + 9, 8, 8, own(ink, GREEN))
+    for py in range(y + 1, y + 10):
+        for px in range(x + 11, x + 20):
+            if (px - x - 11) ** 2 + (py - y - 9) ** 2 <= 64 and px - x - 11 >= y + 9 - py:
+                c.put(px, py, own(ink, YELLOW))
+    c.line(x + 11, y + 9, x + 11, y + 1, own(ink, BLACK))
+    c.line(x + 11, y + 9, x + 19, y + 9, own(ink, BLACK))
+
+
+def glyph_photo(c, x, y, ink):
+    """A camera."""
+    c.rect(x + 1, y + 5, x + 21, y + 17, own(ink, GREY))
+    c.rect(x + 7, y + 2, x + 14, y + 5, own(ink, GREY))
+    c.ellipse(x + 11, y + 11, 4, 4, own(ink, BLACK))
+    c.ellipse(x + 11, y + 11, 2, 2, own(ink, AQUA))
+    c.rect(x + 17, y + 6, x + 20, y + 8, own(ink, WHITE))
+
+
+def glyph_info(c, x, y, ink):
+    """A small i in a circle."""
+    c.ellipse(x + 11, y + 9, 8, 8, own(ink, NAVY))
+    c.ellipse(x + 11, y + 9, 6, 6, own(ink, WHITE))
+    c.rect(x + 10, y + 4, x + 13, y + 6, own(ink, NAVY))
+    c.rect(x + 10, y + 7, x + 13, y + 15, own(ink, NAVY))
+
+
+# Drawn with the tool bar's faces: PREVUP.bmp ...
+BUTTONS += [
+    ("PREV", "PREV", glyph_prev),
+    ("NEXT", "NEXT", glyph_next),
+    ("EDIT", "EDIT", glyph_edit),
+    ("NUT", "NUTRITION", glyph_nutrition),
+    ("PHOT", "PHOTO", glyph_photo),
+    ("INFO", "INFO", glyph_info),
+]
+
+LIGHT_W, LIGHT_H = 58, 8
+
+# The lights above N, P and I, each in its own colour.
+LIGHTS = [("NUTLB", GREEN, LIME), ("PHOLB", MAROON, RED), ("INFLB", NAVY, BLUE)]
+
+
+def light_face(dark, lit, available, pressed):
+    """A lamp in a sunken frame: lit while pressed, dim while up, grey when the
+    item has no such content."""
+    c = Canvas(LIGHT_W, LIGHT_H, SILVER)
+    c.rect(0, 0, LIGHT_W, 1, GREY)
+    c.rect(0, 0, 1, LIGHT_H, GREY)
+    c.rect(0, LIGHT_H - 1, LIGHT_W, LIGHT_H, WHITE)
+    c.rect(LIGHT_W - 1, 0, LIGHT_W, LIGHT_H, WHITE)
+    if available:
+        fill = lit if pressed else dark
+    else:
+        fill = GREY if pressed else SILVER
+    c.rect(2, 2, LIGHT_W - 2, LIGHT_H - 2, fill)
+    c.frame(2, 2, LIGHT_W - 2, LIGHT_H - 2, BLACK)
+    if available and pressed:
+        c.rect(4, 3, LIGHT_W - 4, 4, WHITE)
+    return c
+
+
+def write_lights(bitmap_dir):
+    """NUTLBRF.bmp available and up, NUTLBRD available and pressed, NUTLBGF
+    and NUTLBGD the same without content; PHOLB... and INFLB... alike."""
+    for prefix, dark, lit in LIGHTS:
+        for avail, letter in ((True, "R"), (False, "G")):
+            for pressed, state in ((False, "F"), (True, "D")):
+                write(os.path.join(bitmap_dir, prefix + letter + state + ".bmp"),
+                      bmp_file(light_face(dark, lit, avail, pressed)))
+
+
 def button_face(label, glyph, state):
     """state: 'UP' raised, 'DN' pressed (sunken, content one pixel down and right),
     'GR' greyed (raised, content in grey with a white emboss)."""
@@ -570,6 +669,7 @@ def main(bitmap_dir, resource_dir):
     for prefix, label, glyph in BUTTONS:
         for state in ("UP", "DN", "GR"):
             write(os.path.join(bitmap_dir, prefix + state + ".bmp"), bmp_file(button_face(label, glyph, state)))
+    write_lights(bitmap_dir)
     write(os.path.join(bitmap_dir, "vxcmgr.ico"), ico_file(icon_picture()))
     for name, letters, colour in (("R", "R", MAROON), ("RP", "RP", RED), ("M", "M", NAVY), ("C", "C", GREEN)):
         write(os.path.join(bitmap_dir, "GLYPH_" + name + ".bmp"), bmp_file(letter_glyph(letters, colour)))

@@ -85,20 +85,30 @@ def wait_for(screen, point, wanted, present):
     raise RuntimeError("the form did not change")
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+def arguments(doc):
+    """--build and --runs, as every benchmark of the program's forms takes them."""
+    ap = argparse.ArgumentParser(description=doc.split("\n\n")[0])
     ap.add_argument("--build", default=os.path.join(os.environ.get("BUILD_DIR", os.path.join(startup_bench.TOP, "build")), "win"))
     ap.add_argument("--runs", type=int, default=7)
-    args = ap.parse_args()
+    return ap.parse_args()
 
+
+def start_program(env, folder):
+    """Starts the program and waits for its main window and the start form's
+    first paint."""
+    startup_bench.wine(env, os.path.join(folder, "vxcmgr.exe"), cwd=folder)
+    start = time.monotonic()
+    while not startup_bench.main_window():
+        if time.monotonic() - start > 120:
+            sys.exit("the main window did not appear")
+        time.sleep(0.05)
+    time.sleep(2)
+
+
+def main():
+    args = arguments(__doc__)
     with startup_bench.program_folder(os.path.abspath(args.build)) as (env, folder):
-        startup_bench.wine(env, os.path.join(folder, "vxcmgr.exe"), cwd=folder)
-        start = time.monotonic()
-        while not startup_bench.main_window():
-            if time.monotonic() - start > 120:
-                sys.exit("the main window did not appear")
-            time.sleep(0.05)
-        time.sleep(2)  # the start form's first paint
+        start_program(env, folder)
         screen = Screen()
         ox, oy = client_origin()
         at = lambda p: (ox + p[0], oy + p[1])  # noqa: E731

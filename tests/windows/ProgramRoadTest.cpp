@@ -2,8 +2,10 @@
 // program folder of the test's own, with the default cookbook and its photos;
 // the start form's Recipes opens the recipe category tree, a category opens
 // its level and Back climbs again; Poultry opens its recipe list, a double
-// click the recipe view, Prev steps back a row and Back returns to the list at
-// the row it left. The test watches from outside, as a user would.
+// click the recipe view, File > Print answered in the Print dialog puts the
+// recipe on the private print server's PDF queue, Prev steps back a row and
+// Back returns to the list at the row it left. The test watches from outside,
+// as a user would.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "OdbcTestEnv.h"
 #include "PngImage.h"
 #include "TestSupport.h"
+#include "TextTestSupport.h"
 #include "VListProtocol.h"
 #include "WindowHarness.h"
 #include "resource.h"
@@ -95,6 +98,20 @@ protected:
     {
         ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
         SendNotification(list, LBN_DBLCLK);
+    }
+
+    // The text of the queue's newest "recipes" PDF written after the marker
+    // file that holds the title; the PDF is kept in the build folder. The
+    // queue's folder is shared, so other PDFs are left where they are.
+    static std::string PrintedText(const std::string& marker, const std::string& title, const std::string& keep)
+    {
+        const std::string find = "(home=$(getent passwd $(id -un) | cut -d: -f6); for i in $(seq 120); do "
+                                 "for f in $(find $home/PDF -name 'recipes*.pdf' -newer " + marker +
+                                 " 2>/dev/null); do if pdftotext $f - 2>/dev/null | grep -q '" + title +
+                                 "'; then sleep 1; mv $f " + keep + " && exit 0; fi; done; sleep 0.5; done; exit 1)";
+        if (RunUnix(find) != 0 || RunUnix("pdftotext " + keep + " " + keep + ".txt") != 0)
+            return "";
+        return ReadFileText(keep + ".txt");
     }
 
     TempDir m_dir;
@@ -176,6 +193,24 @@ TEST_F(ProgramRoadTest, StartRecipesACategoryAndBack)
     EXPECT_FALSE(::IsWindowEnabled(next)) << "the last row of the list";
     PumpFor(800);
     EXPECT_TRUE(SaveWindowPng(main, ScreenshotPath("program-recipe-view.png")));
+
+    // File > Print: the Print dialog, OK on the default printer, and the
+    // recipe comes out of the PDF queue with its ingredients and directions.
+    const std::string marker = OutputDir() + "/program-print.mark";
+    ASSERT_EQ(0, RunUnix("touch " + marker));
+    ::PostMessageA(main, WM_COMMAND, IDM_FILE_PRINT, 0);
+    WindowQuery printDialog;
+    printDialog.title = "Print";
+    printDialog.processId = m_program.Id();
+    HWND dialog = WaitForTopLevelWindow(printDialog, kStartMs);
+    ASSERT_NE(nullptr, dialog) << "Print asks which printer";
+    ClickButton(FindChild(dialog, IDOK));
+    const std::string printed =
+        PrintedText(marker, "Lemon Herb Roast Chicken", OutputDir() + "/program-recipe-print.pdf");
+    EXPECT_NE(std::string::npos, printed.find("Lemon Herb Roast Chicken")) << "no PDF with the recipe";
+    EXPECT_NE(std::string::npos, printed.find("whole chicken")) << printed;
+    EXPECT_NE(std::string::npos, printed.find("Rest 15 minutes")) << printed;
+    EXPECT_TRUE(::IsWindow(main)) << "the program goes on after printing";
 
     ClickButton(prev);
     PumpUntil([&] { return ::IsWindowEnabled(next) != FALSE; }, kDefaultWaitMs);

@@ -117,7 +117,7 @@ void CRecipeListForm::OnInitialUpdate()
 
     SetupBitmapButton(this, m_btnView, IDC_FORM_VIEW, "VIEWUP", "VIEWDN", "VIEWUP", "VIEWGR");
     SetupBitmapButton(this, m_btnBack, IDC_FORM_BACK, "BACKUP", "BACKDN", "BACKUP", "BACKGR");
-    SetViewerButtons(this, 0);
+    m_viewerButtons.Setup(this);
     CreateList();
     m_ViewerPanel.Create(this, m_nFormKind);
     m_ViewerPanel.SetColors(m_colours[kPanelColour], m_colours[kPanelTextColour]);
@@ -231,7 +231,7 @@ void CRecipeListForm::ShowEntry()
     int flags = 0;
     int related = 0;
     m_ViewerPanel.ShowItem(this, id, nullptr, &flags, &related);
-    SetViewerButtons(this, flags);
+    m_viewerButtons.SetPanel(flags);
     EnableRelatedButton(related);
 }
 
@@ -424,8 +424,8 @@ BOOL CRecipeListForm::OnCommand(WPARAM wParam, LPARAM lParam)
     if (CToolForm::ForwardToolCommand(wParam, lParam))
         return TRUE;
     const UINT id = LOWORD(wParam);
-    if (RunViewerButton(m_ViewerPanel, this, id) ||
-        RunViewerMenuCommand(m_ViewerPanel, this, id, m_nFormKind == FORM_RECIPE_LIST, m_Entry.m_id, m_pMealPlanItem))
+    if (m_viewerButtons.RunButton(m_ViewerPanel, id) ||
+        m_viewerButtons.RunMenuCommand(m_ViewerPanel, id, m_nFormKind == FORM_RECIPE_LIST, m_Entry.m_id, m_pMealPlanItem))
         return TRUE;
     if (id == ID_ASSIGN_RATING) {
         AssignRating(static_cast<int16_t>(LOWORD(lParam)));

@@ -17,6 +17,7 @@
 #include "PreviewDelay.h"
 #include "RecipeListItem.h"
 #include "VListBox.h"
+#include "ViewerFormButtons.h"
 #include "ViewerPanel.h"
 
 class CFaceListBox;
@@ -53,6 +54,7 @@ public:
     CFaceListBox* GetMealPlanList() const { return m_pMealPlanList.get(); }
     CComboBox& GetSortCombo() { return m_comboSort; }
     CViewerPanel& GetViewerPanel() { return m_ViewerPanel; }
+    const CViewerButtons& GetViewerButtons() const { return m_viewerButtons; }
     const CRecipeListItem& GetEntry() const { return m_Entry; }
     const CPreviewDelay& GetPreview() const { return m_Preview; }
 
@@ -96,6 +98,7 @@ private:
     const MenuListItem* m_pMealPlanItem = nullptr;
     CBitmapButton m_btnView;
     CBitmapButton m_btnBack;
+    CViewerButtons m_viewerButtons;
     CComboBox m_comboSort;
     int16_t m_nSortType = 0;
     CPreviewDelay m_Preview;

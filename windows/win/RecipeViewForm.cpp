@@ -105,6 +105,10 @@ void CRecipeViewForm::OnInitialUpdate()
 
     SetupBitmapButton(this, m_btnBack, IDC_FORM_BACK, "BACKUP", "BACKDN", "BACKUP", "BACKGR");
     SetupBitmapButton(this, m_btnView, IDC_FORM_VIEW, "VIEWUP", "VIEWDN", "VIEWUP", "VIEWGR");
+    SetupBitmapButton(this, m_btnPrev, IDC_FORM_PREV, "PREVUP", "PREVDN", "PREVUP", "PREVGR");
+    SetupBitmapButton(this, m_btnNext, IDC_FORM_NEXT, "NEXTUP", "NEXTDN", "NEXTUP", "NEXTGR");
+    SetupBitmapButton(this, m_btnEdit, IDC_FORM_EDIT, "EDITUP", "EDITDN", "EDITUP", "EDITGR");
+    m_viewerButtons.Setup(this);
     BOOL hasPrev = FALSE;
     BOOL hasNext = FALSE;
     if (g_pBrowseList) {
@@ -123,7 +127,6 @@ void CRecipeViewForm::OnInitialUpdate()
         view->EnableWindow(FALSE);
     if (CWnd* edit = GetDlgItem(IDC_FORM_EDIT))
         edit->EnableWindow(g_pDatabase && g_pDatabase->CanUpdate());
-    SetViewerButtons(this, 0);
 
     if (g_pNavigator)
         g_pNavigator->SetCurrentForm(this);
@@ -182,7 +185,7 @@ UINT CRecipeViewForm::LoadAndShow()
         m_pTextWindow->UpdateWindow();
         m_ViewerPanel.ShowItem(this, m_pMealPlanItem->m_id, &m_pMealPlan->GetReferences(), &flags, &related);
     }
-    SetViewerButtons(this, flags);
+    m_viewerButtons.SetPanel(flags);
     EnableRelatedButton(related);
     return 0;
 }
@@ -266,8 +269,8 @@ void CRecipeViewForm::OnEdit()
 BOOL CRecipeViewForm::ViewerCommand(UINT id)
 {
     const CRecordId entryId = m_pRecipeItem ? m_pRecipeItem->m_id : CRecordId();
-    if (RunViewerButton(m_ViewerPanel, this, id) ||
-        RunViewerMenuCommand(m_ViewerPanel, this, id, IsRecipeKind(), entryId, m_pMealPlanItem))
+    if (m_viewerButtons.RunButton(m_ViewerPanel, id) ||
+        m_viewerButtons.RunMenuCommand(m_ViewerPanel, id, IsRecipeKind(), entryId, m_pMealPlanItem))
         return TRUE;
     if (id < ID_RELATED_FIRST || id > ID_RELATED_LAST)
         return FALSE;

@@ -14,6 +14,7 @@
 #include "ObjectHolder.h"
 #include "RecipeListItem.h"
 #include "RecipeViewRules.h"
+#include "ViewerFormButtons.h"
 #include "ViewerPanel.h"
 
 class CMenuData;
@@ -38,6 +39,7 @@ public:
     const MenuListItem* GetMealPlanItem() const { return m_pMealPlanItem; }
     CTextWindow* GetTextWindow() const { return m_pTextWindow.get(); }
     CViewerPanel& GetViewerPanel() { return m_ViewerPanel; }
+    const CViewerButtons& GetViewerButtons() const { return m_viewerButtons; }
 
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnDestroy();
@@ -78,6 +80,10 @@ private:
     std::unique_ptr<CTextWindow> m_pTextWindow;
     CBitmapButton m_btnBack;
     CBitmapButton m_btnView;
+    CBitmapButton m_btnPrev;
+    CBitmapButton m_btnNext;
+    CBitmapButton m_btnEdit;
+    CViewerButtons m_viewerButtons;
     StepButtons m_step;
     CHelpTopicKeeper m_helpTopic;
 };

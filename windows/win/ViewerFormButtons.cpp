@@ -1,21 +1,106 @@
 #include "ViewerFormButtons.h"
 
 #include "AppGlobals.h"
+#include "DialogUtil.h"
 #include "Navigator.h"
 #include "ToolForm.h"
+#include "ViewerContent.h"
 #include "ViewerIds.h"
 #include "ViewerPanel.h"
 #include "resource.h"
 
-void SetViewerButtons(CWnd* pForm, int flags)
+namespace {
+
+// N, P and I in viewer-mode order, each with its availability bit, faces and light.
+struct ViewerButtonFace {
+    UINT id;
+    int bit;
+    const char* up;
+    const char* down;
+    const char* greyed;
+    UINT light;
+    const char* lights[4];  // available up and pressed, unavailable up and pressed
+};
+const ViewerButtonFace kFaces[3] = {
+    {IDC_FORM_NUTRITION, kViewerHasItem, "NUTUP", "NUTDN", "NUTGR", IDC_LIGHT_NUTRITION,
+     {"NUTLBRF", "NUTLBRD", "NUTLBGF", "NUTLBGD"}},
+    {IDC_FORM_PHOTO, kViewerHasPhotos, "PHOTUP", "PHOTDN", "PHOTGR", IDC_LIGHT_PHOTO,
+     {"PHOLBRF", "PHOLBRD", "PHOLBGF", "PHOLBGD"}},
+    {IDC_FORM_INFO, kViewerHasInfo, "INFOUP", "INFODN", "INFOGR", IDC_LIGHT_INFO,
+     {"INFLBRF", "INFLBRD", "INFLBGF", "INFLBGD"}},
+};
+
+}  // namespace
+
+void CViewerButtons::Setup(CWnd* pForm)
 {
-    const struct {
-        UINT id;
-        int bit;
-    } buttons[] = {{IDC_FORM_NUTRITION, kViewerHasItem}, {IDC_FORM_PHOTO, kViewerHasPhotos}, {IDC_FORM_INFO, kViewerHasInfo}};
-    for (const auto& b : buttons)
-        if (CWnd* button = pForm->GetDlgItem(b.id))
-            button->EnableWindow((flags & b.bit) != 0);
+    m_pForm = pForm;
+    for (int i = 0; i < 3; ++i) {
+        const ViewerButtonFace& f = kFaces[i];
+        m_lights[i].SetBitmapNames(f.lights[0], f.lights[1], f.lights[2], f.lights[3]);
+        m_lights[i].Attach(f.light, pForm);
+        SetupBitmapButton(pForm, m_buttons[i], static_cast<int>(f.id), f.up, f.down, f.up, f.greyed);
+    }
+    SetPanel(0);
+}
+
+void CViewerButtons::SetPanel(int flags)
+{
+    for (int i = 0; i < 3; ++i) {
+        const bool has = (flags & kFaces[i].bit) != 0;
+        if (CWnd* button = m_pForm ? m_pForm->GetDlgItem(static_cast<int>(kFaces[i].id)) : nullptr)
+            button->EnableWindow(has);
+        if ((m_lights[i].IsAvailable() != FALSE) != has)
+            m_lights[i].SetAvailable(has);
+        if (g_nViewerMode == i + 1 && !m_lights[i].IsPressed())
+            m_lights[i].SetPressed(TRUE);
+    }
+}
+
+void CViewerButtons::Press(int16_t mode)
+{
+    for (int i = 0; i < 3; ++i)
+        if ((m_lights[i].IsPressed() != FALSE) != (i + 1 == mode))
+            m_lights[i].SetPressed(i + 1 == mode);
+}
+
+BOOL CViewerButtons::RunButton(CViewerPanel& panel, UINT id)
+{
+    if (!m_pForm)
+        return FALSE;
+    CWnd* button = m_pForm->GetDlgItem(static_cast<int>(id));
+    switch (id) {
+    case IDC_FORM_NUTRITION:
+        Press(kViewerNutrition);
+        panel.ShowNutritionMenu(m_pForm, button);
+        return TRUE;
+    case IDC_FORM_PHOTO: panel.ShowPhotoMenu(m_pForm, button); return TRUE;
+    case IDC_FORM_INFO: panel.ShowInfoMenu(m_pForm, button); return TRUE;
+    default: return FALSE;
+    }
+}
+
+BOOL CViewerButtons::RunMenuCommand(CViewerPanel& panel, UINT id, bool recipe, const CRecordId& recipeId,
+                                    const MenuListItem* pPlan)
+{
+    if (!m_pForm)
+        return FALSE;
+    if (id >= ID_VIEWER_INFO_FIRST && id <= ID_VIEWER_INFO_LAST) {
+        Press(kViewerInfo);
+        panel.ShowInfoItem(m_pForm, static_cast<int>(id - ID_VIEWER_INFO_FIRST));
+    } else if (id >= ID_VIEWER_PHOTO_FIRST && id <= ID_VIEWER_PHOTO_LAST) {
+        Press(kViewerPhoto);
+        panel.ShowPhoto(m_pForm, static_cast<int>(id - ID_VIEWER_PHOTO_FIRST));
+    } else if (id == ID_VIEWER_NUTRITION_FACTS || id == ID_VIEWER_NUTRITION_CHART) {
+        Press(kViewerNutrition);
+        if (id == ID_VIEWER_NUTRITION_FACTS)
+            recipe ? panel.ShowNutritionFacts(m_pForm, recipeId) : panel.ShowMealPlanNutrition(m_pForm, pPlan);
+        else
+            recipe ? panel.ShowNutritionChart(m_pForm, recipeId) : panel.ShowMealPlanChart(m_pForm, pPlan);
+    } else {
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void EnableRelatedButton(int related)
@@ -23,33 +108,6 @@ void EnableRelatedButton(int related)
     if (g_pNavigator)
         if (CToolForm* tools = g_pNavigator->GetToolForm())
             tools->EnableRelated(related);
-}
-
-BOOL RunViewerButton(CViewerPanel& panel, CWnd* pForm, UINT id)
-{
-    CWnd* button = pForm->GetDlgItem(static_cast<int>(id));
-    switch (id) {
-    case IDC_FORM_NUTRITION: panel.ShowNutritionMenu(pForm, button); return TRUE;
-    case IDC_FORM_PHOTO: panel.ShowPhotoMenu(pForm, button); return TRUE;
-    case IDC_FORM_INFO: panel.ShowInfoMenu(pForm, button); return TRUE;
-    default: return FALSE;
-    }
-}
-
-BOOL RunViewerMenuCommand(CViewerPanel& panel, CWnd* pForm, UINT id, bool recipe, const CRecordId& recipeId,
-                          const MenuListItem* pPlan)
-{
-    if (id >= ID_VIEWER_INFO_FIRST && id <= ID_VIEWER_INFO_LAST)
-        panel.ShowInfoItem(pForm, static_cast<int>(id - ID_VIEWER_INFO_FIRST));
-    else if (id >= ID_VIEWER_PHOTO_FIRST && id <= ID_VIEWER_PHOTO_LAST)
-        panel.ShowPhoto(pForm, static_cast<int>(id - ID_VIEWER_PHOTO_FIRST));
-    else if (id == ID_VIEWER_NUTRITION_FACTS)
-        recipe ? panel.ShowNutritionFacts(pForm, recipeId) : panel.ShowMealPlanNutrition(pForm, pPlan);
-    else if (id == ID_VIEWER_NUTRITION_CHART)
-        recipe ? panel.ShowNutritionChart(pForm, recipeId) : panel.ShowMealPlanChart(pForm, pPlan);
-    else
-        return FALSE;
-    return TRUE;
 }
 
 void ShowViewerItemMenu(CViewerPanel& panel, CWnd* pForm, int16_t formKind, CPoint point)

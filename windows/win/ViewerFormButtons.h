@@ -1,25 +1,44 @@
 #pragma once
 // What the list and view forms do alike with the viewer panel beside them:
-// the N, P and I buttons, the panel's menu commands, and the item's context
-// menu at a right click.
+// the N, P and I buttons with the lights above them, the panel's menu
+// commands, and the item's context menu at a right click.
 
 #include <cstdint>
 
 #include "ClassLibUi.h"
 #include "RecordId.h"
+#include "TwoStateButton.h"
 
 class CViewerPanel;
 class MenuListItem;
 
-// N, P and I enabled by the availability flags of CViewerPanel::ShowItem.
-void SetViewerButtons(CWnd* pForm, int flags);
+class CViewerButtons {
+public:
+    // N, P and I and their lights with their faces; the lights show nothing
+    // to choose yet.
+    void Setup(CWnd* pForm);
+    // N, P and I enabled by the availability flags of CViewerPanel::ShowItem;
+    // each light shows whether its content is there, and the light of the
+    // panel's present mode is pressed.
+    void SetPanel(int flags);
+    // The light of the viewer mode pressed, the other two released.
+    void Press(int16_t mode);
+    // N, P and I open their menus at the button; TRUE when the id was one of them.
+    BOOL RunButton(CViewerPanel& panel, UINT id);
+    // The panel's menu commands: information texts, photos and the nutrition
+    // facts or chart of the recipe (or, without one, of the meal plan), each
+    // pressing its light. TRUE when handled.
+    BOOL RunMenuCommand(CViewerPanel& panel, UINT id, bool recipe, const CRecordId& recipeId, const MenuListItem* pPlan);
+    // The light of viewer mode 1 (nutrition), 2 (photo) or 3 (information).
+    const CTwoStateButton& Light(int16_t mode) const { return m_lights[mode - 1]; }
+
+private:
+    CWnd* m_pForm = nullptr;
+    CBitmapButton m_buttons[3];
+    CTwoStateButton m_lights[3];
+};
+
 // The tool bar's Related button follows the item's related entries.
 void EnableRelatedButton(int related);
-// N, P and I open their menus at the button; TRUE when the id was one of them.
-BOOL RunViewerButton(CViewerPanel& panel, CWnd* pForm, UINT id);
-// The panel's menu commands: information texts, photos and the nutrition facts
-// or chart of the recipe (or, without one, of the meal plan). TRUE when handled.
-BOOL RunViewerMenuCommand(CViewerPanel& panel, CWnd* pForm, UINT id, bool recipe, const CRecordId& recipeId,
-                          const MenuListItem* pPlan);
 // The item's context menu at a point of the form's client area.
 void ShowViewerItemMenu(CViewerPanel& panel, CWnd* pForm, int16_t formKind, CPoint point);

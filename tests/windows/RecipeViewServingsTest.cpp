@@ -1,0 +1,97 @@
+// The servings of a viewed recipe, in the application on FAVORITE: the
+// servings command opens the dialog on the recipe's own servings; a new
+// number scales the ingredient amounts shown and stays with the recipe in the
+// browse context (also when it is opened again); Cancel changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AppGlobals.h"
+#include "BrowseList.h"
+#include "BrowsingFormFixture.h"
+#include "DialogScript.h"
+#include "RecipeListForm.h"
+#include "RecipeViewForm.h"
+#include "VListBox.h"
+#include "WindowHarness.h"
+#include "resource.h"
+
+namespace {
+
+constexpr uint32_t kRoastChicken = 15;  // serves 4
+
+class RecipeViewServingsTest : public BrowsingFormFixture {
+protected:
+    CRecipeViewForm* View() const { return Current<CRecipeViewForm>(); }
+    // Poultry's last row, the roast chicken, double-clicked.
+    void OpenRoastChicken()
+    {
+        ASSERT_TRUE(WalkFromStart(ID_FIRST_RECIPES, {1, 1}));
+        ASSERT_NO_FATAL_FAILURE(DoubleClickRoastChicken());
+    }
+    void DoubleClickRoastChicken()
+    {
+        CRecipeListForm* list = Current<CRecipeListForm>();
+        ASSERT_NE(nullptr, list);
+        SendVListCommand(&list->GetRecipeList(), kVListSelectRow, 3);
+        list->SendMessage(WM_COMMAND, MAKEWPARAM(kVListControlId, LBN_DBLCLK),
+                          reinterpret_cast<LPARAM>(list->GetRecipeList().m_hWnd));
+        PumpAppMessages();
+        ASSERT_NE(nullptr, View());
+        ASSERT_NE(nullptr, View()->GetRecipeItem());
+        ASSERT_EQ(kRoastChicken, View()->GetRecipeItem()->m_id.GetNumber());
+    }
+    // The servings command with the dialog answered: "Set to" the number, then
+    // OK or Cancel. What the dialog showed at first comes back.
+    std::string ChooseServings(const std::string& number, int button)
+    {
+        std::string shown;
+        DialogScript script;
+        script.OnDialog("", [&](HWND d) {
+            shown = ::ControlText(FindChild(d, IDC_SERVINGS_EDIT));
+            SetControlText(FindChild(d, IDC_SERVINGS_EDIT), number);  // typing chooses Set to
+            ClickButton(FindChild(d, button));
+        });
+        View()->SendMessage(WM_COMMAND, ID_NUMBER_OF_SERVINGS, 0);
+        PumpAppMessages();
+        EXPECT_TRUE(script.Done()) << "the servings command opens the dialog";
+        return shown;
+    }
+};
+
+TEST_F(RecipeViewServingsTest, ANewNumberScalesTheAmountsAndIsKept)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenRoastChicken());
+    const std::string atFour = Paragraphs(View());
+    EXPECT_NE(std::string::npos, atFour.find("\n1\twhole chicken")) << atFour;
+
+    // Each row: the number typed, the button, the servings kept afterwards and
+    // ingredient lines the text then shows. Seasonings grow by half as much.
+    const struct {
+        const char* number;
+        int button;
+        const char* before;
+        int16_t kept;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"8", IDOK, "4", 8, {"\n2\twhole chicken", "\n8\tclove garlic", "\n1 1/2\tteaspoons salt", " 8  Servings"}},
+        {"2", IDCANCEL, "8", 8, {"\n2\twhole chicken", "\n8\tclove garlic", " 8  Servings"}},
+        {"2", IDOK, "8", 2, {"\n1/2\twhole chicken", "\n2\tclove garlic", "\n1/4\tteaspoon black pepper", " 2  Servings"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.before, ChooseServings(c.number, c.button)) << c.number;
+        EXPECT_EQ(c.kept, g_pBrowseList->GetServings(View()->GetRecipeItem()->m_id));
+        const std::string text = Paragraphs(View());
+        for (const std::string& line : c.lines)
+            EXPECT_NE(std::string::npos, text.find(line)) << line << " at " << c.number << " in\n" << text;
+    }
+
+    // The recipe opened again from the list keeps its servings.
+    Command(View(), IDC_FORM_BACK);
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRoastChicken());
+    EXPECT_NE(std::string::npos, Paragraphs(View()).find("\n1/2\twhole chicken")) << Paragraphs(View());
+}
+
+}  // namespace

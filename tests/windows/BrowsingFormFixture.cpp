@@ -3,10 +3,10 @@
 #include "BrowsingForms.h"
 #include "CategoryForm.h"
 #include "FirstForm.h"
+#include "FormListRows.h"
 #include "PageOutput.h"
 #include "RecipeListForm.h"
 #include "RecipeViewForm.h"
-#include "TestForms.h"
 #include "TestSupport.h"
 #include "TextWindow.h"
 #include "WindowHarness.h"
@@ -20,7 +20,6 @@ void BrowsingFormFixture::SetUp()
     g_nLastPreviewedPlan = CPreviewDelay::kNone;
     CNavigator::SetFormRegistrar(RegisterBrowsingForms);
     StartNormally();
-    RegisterTestTemplate(FormTemplate::Contents, RUNTIME_CLASS(CTestForm));
 }
 
 void BrowsingFormFixture::TearDown()
@@ -54,13 +53,7 @@ bool BrowsingFormFixture::WalkFromStart(UINT startCommand, std::initializer_list
 
 std::vector<std::string> BrowsingFormFixture::Rows(CListBox& list)
 {
-    std::vector<std::string> rows;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CString text;
-        list.GetText(i, text);
-        rows.push_back(text.c_str());
-    }
-    return rows;
+    return ListBoxRows(list);
 }
 
 std::string BrowsingFormFixture::ControlText(CWnd* form, UINT id)

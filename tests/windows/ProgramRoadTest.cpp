@@ -11,53 +11,26 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
-#include "CookbookPaths.h"
-#include "OdbcPaths.h"
-#include "OdbcTestEnv.h"
 #include "PngImage.h"
+#include "ProgramFolderCopy.h"
 #include "TestSupport.h"
 #include "TextTestSupport.h"
 #include "VListProtocol.h"
 #include "WindowHarness.h"
 #include "resource.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 const char kMainTitle[] = "Vexlor Culinex - FAVORITE";
 constexpr DWORD kStartMs = 60000;  // a first start under Wine is slow
 
-std::string ScreenshotPath(const std::string& name)
-{
-    std::string dir = BuildDir() + "/screenshots";
-    ::CreateDirectoryA(dir.c_str(), nullptr);
-    return dir + "/" + name;
-}
-
 class ProgramRoadTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        OdbcTestEnv::Get();
-        fs::path app(VXC_APP_DIR);
-        fs::path to(m_dir.File("program"));
-        fs::create_directories(to / "FAVORITE");
-        for (const char* f : {"vxcmgr.exe", "MUSCROLL.DLL", "TNVLIST.DLL", "DADEZIV.dll"})
-            fs::copy_file(app / f, to / f);
-        fs::copy(app / "resource", to / "resource", fs::copy_options::recursive);
-        // The cookbook and its photos, as the build ships them.
-        for (const auto& entry : fs::directory_iterator(app / "FAVORITE"))
-            if (entry.path().extension() != ".PRV")
-                fs::copy_file(entry.path(), to / "FAVORITE" / entry.path().filename());
-        fs::copy_file(OdbcProgramPath(VXC_COOKBOOK_FAVORITE).c_str(), to / "FAVORITE" / "FAVORITE.PRV");
-        m_folder = WindowsPath(to.string());
-    }
+    void SetUp() override { m_folder = CopyProgramFolder(m_dir); }
     void TearDown() override { m_program.Terminate(); }
 
     HWND Start()
@@ -76,23 +49,7 @@ protected:
         return found;
     }
     static std::string Title(HWND main) { return ControlText(FindChild(main, IDC_FORM_TITLE)); }
-    // Rows of another process's list box. Wine hands them across processes
-    // in wide characters, so they are asked for so.
-    static std::vector<std::string> Rows(HWND list)
-    {
-        std::vector<std::string> rows;
-        int count = static_cast<int>(::SendMessageW(list, LB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            wchar_t text[256] = {};
-            if (::SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) >= 255)
-                continue;
-            ::SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-            char narrow[512] = {};
-            ::WideCharToMultiByte(CP_ACP, 0, text, -1, narrow, sizeof narrow, nullptr, nullptr);
-            rows.push_back(narrow);
-        }
-        return rows;
-    }
+    static std::vector<std::string> Rows(HWND list) { return RemoteListRows(list); }
     // Selects the row and double-clicks it, as the list tells its form.
     static void DoubleClickRow(HWND list, int row)
     {
@@ -155,7 +112,7 @@ TEST_F(ProgramRoadTest, StartRecipesACategoryAndBack)
     EXPECT_EQ("    Mexican & Tex-Mex", rows[9]);
     EXPECT_EQ(1, ::SendMessageA(list, LB_GETCURSEL, 0, 0));
     PumpFor(500);
-    EXPECT_TRUE(SaveWindowPng(main, ScreenshotPath("program-category-level.png")));
+    EXPECT_TRUE(SaveWindowPng(main, ScreenshotFile("program-category-level.png")));
 
     // Back: the top level again, Cuisine selected.
     ClickButton(FindChild(main, IDC_FORM_BACK));
@@ -174,7 +131,7 @@ TEST_F(ProgramRoadTest, StartRecipesACategoryAndBack)
     EXPECT_EQ(0, ::SendMessageA(recipes, VLM_GETCURRENT, 0, 0));
     EXPECT_EQ(0, ::SendMessageA(FindChild(main, IDC_SORT_COMBO), CB_GETCURSEL, 0, 0)) << "sorted by name";
     PumpFor(500);
-    EXPECT_TRUE(SaveWindowPng(main, ScreenshotPath("program-recipe-list.png")));
+    EXPECT_TRUE(SaveWindowPng(main, ScreenshotFile("program-recipe-list.png")));
 
     // The last row, Lemon Herb Roast Chicken, double-clicked: the recipe view.
     ::SendMessageA(recipes, VLM_COMMAND, kVListSelectRow, 3);
@@ -192,7 +149,7 @@ TEST_F(ProgramRoadTest, StartRecipesACategoryAndBack)
     EXPECT_TRUE(::IsWindowEnabled(prev));
     EXPECT_FALSE(::IsWindowEnabled(next)) << "the last row of the list";
     PumpFor(800);
-    EXPECT_TRUE(SaveWindowPng(main, ScreenshotPath("program-recipe-view.png")));
+    EXPECT_TRUE(SaveWindowPng(main, ScreenshotFile("program-recipe-view.png")));
 
     // File > Print: the Print dialog, OK on the default printer, and the
     // recipe comes out of the PDF queue with its ingredients and directions.

@@ -20,33 +20,11 @@
 namespace {
 
 const char kMainTitle[] = "Vexlor Culinex - FAVORITE";
-constexpr DWORD kStartMs = 60000;  // a first start under Wine is slow
 constexpr int kMealPlansRow = 9;
 
-class ProgramContentsTest : public ::testing::Test {
+class ProgramContentsTest : public ProgramTest {
 protected:
-    void SetUp() override { m_folder = CopyProgramFolder(m_dir); }
-    void TearDown() override { m_program.Terminate(); }
-
-    HWND Start()
-    {
-        if (!m_program.Start(m_folder + "\\vxcmgr.exe", "", SW_SHOWNORMAL, m_folder))
-            return nullptr;
-        WindowQuery q;
-        q.title = kMainTitle;
-        q.processId = m_program.Id();
-        return WaitForTopLevelWindow(q, kStartMs);
-    }
-    static HWND WaitForControl(HWND main, int id)
-    {
-        HWND found = nullptr;
-        PumpUntil([&] { return (found = FindChild(main, id)) != nullptr && ::IsWindowVisible(found); }, kStartMs);
-        return found;
-    }
-
-    TempDir m_dir;
-    std::string m_folder;
-    ChildProcess m_program;
+    HWND Start() { return ProgramTest::Start(kMainTitle); }
 };
 
 TEST_F(ProgramContentsTest, ToolBarContentsAMealPlanAndBack)

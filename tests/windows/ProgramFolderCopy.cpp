@@ -7,6 +7,7 @@
 #include "OdbcPaths.h"
 #include "OdbcTestEnv.h"
 #include "TestSupport.h"
+#include "WindowHarness.h"
 
 namespace fs = std::filesystem;
 
@@ -47,4 +48,21 @@ std::vector<std::string> RemoteListRows(HWND list)
         rows.push_back(narrow);
     }
     return rows;
+}
+
+HWND ProgramTest::Start(const char* mainTitle)
+{
+    if (!m_program.Start(m_folder + "\\vxcmgr.exe", "", SW_SHOWNORMAL, m_folder))
+        return nullptr;
+    WindowQuery q;
+    q.title = mainTitle;
+    q.processId = m_program.Id();
+    return WaitForTopLevelWindow(q, kStartMs);
+}
+
+HWND ProgramTest::WaitForControl(HWND main, int id)
+{
+    HWND found = nullptr;
+    PumpUntil([&] { return (found = FindChild(main, id)) != nullptr && ::IsWindowVisible(found); }, kStartMs);
+    return found;
 }

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <windows.h>
 
-class TempDir;
+#include "ChildProcess.h"
+#include "TestSupport.h"
 
 // The folder's Windows path.
 std::string CopyProgramFolder(const TempDir& dir);
@@ -17,3 +20,20 @@ std::string CopyProgramFolder(const TempDir& dir);
 std::string ScreenshotFile(const std::string& name);
 // Wine hands list rows across processes in wide characters, so they are asked for so.
 std::vector<std::string> RemoteListRows(HWND list);
+
+// The real program started from its own folder copy, as a user starts it;
+// ended when the test ends.
+class ProgramTest : public ::testing::Test {
+protected:
+    static constexpr DWORD kStartMs = 60000;  // a first start under Wine is slow
+
+    void SetUp() override { m_folder = CopyProgramFolder(m_dir); }
+    void TearDown() override { m_program.Terminate(); }
+    // The main window with the given title, once it is up; null when it did not come.
+    HWND Start(const char* mainTitle);
+    static HWND WaitForControl(HWND main, int id);
+
+    TempDir m_dir;
+    std::string m_folder;
+    ChildProcess m_program;
+};

@@ -26,28 +26,10 @@
 namespace {
 
 const char kMainTitle[] = "Vexlor Culinex - FAVORITE";
-constexpr DWORD kStartMs = 60000;  // a first start under Wine is slow
 
-class ProgramRoadTest : public ::testing::Test {
+class ProgramRoadTest : public ProgramTest {
 protected:
-    void SetUp() override { m_folder = CopyProgramFolder(m_dir); }
-    void TearDown() override { m_program.Terminate(); }
-
-    HWND Start()
-    {
-        if (!m_program.Start(m_folder + "\\vxcmgr.exe", "", SW_SHOWNORMAL, m_folder))
-            return nullptr;
-        WindowQuery q;
-        q.title = kMainTitle;
-        q.processId = m_program.Id();
-        return WaitForTopLevelWindow(q, kStartMs);
-    }
-    static HWND WaitForControl(HWND main, int id)
-    {
-        HWND found = nullptr;
-        PumpUntil([&] { return (found = FindChild(main, id)) != nullptr && ::IsWindowVisible(found); }, kStartMs);
-        return found;
-    }
+    HWND Start() { return ProgramTest::Start(kMainTitle); }
     static std::string Title(HWND main) { return ControlText(FindChild(main, IDC_FORM_TITLE)); }
     static std::vector<std::string> Rows(HWND list) { return RemoteListRows(list); }
     // Selects the row and double-clicks it, as the list tells its form.
@@ -70,10 +52,6 @@ protected:
             return "";
         return ReadFileText(keep + ".txt");
     }
-
-    TempDir m_dir;
-    std::string m_folder;
-    ChildProcess m_program;
 };
 
 TEST_F(ProgramRoadTest, StartRecipesACategoryAndBack)

@@ -238,6 +238,8 @@ TEST_F(ListOrderTest, TheOrderTableFollowsEveryWrite)
         // nutrition of no recipe, then its recipe
         "INSERT INTO RCP_NUTRITION (ITEM_ID,CALORIES,PCNT_CAL_FAT) VALUES ('000950',1,2)",
         "INSERT INTO RECIPE (COOKBOOK,RECIPE,TITLE) VALUES ('000002','000950','STEW 7')",
+        // a nutrition row moved onto another recipe's, whose row it replaces
+        "UPDATE OR REPLACE RCP_NUTRITION SET ITEM_ID='000950' WHERE ITEM_ID='000010'",
         // deletes of one row and of many
         "DELETE FROM RCP_NUTRITION WHERE ITEM_ID='000901'",
         "DELETE FROM RECIPE WHERE RECIPE='000901'",

@@ -259,8 +259,8 @@ TEST_F(ListOrderTest, AnOlderWritableCookbookGetsTheOrderTableAtOpening)
     OpenCopy(VXC_COOKBOOK_EMPTY13);
     const std::vector<std::string> made = OrderTableSchema();
     ASSERT_FALSE(made.empty());
-    m_db.Close();
-    Fill(true);
+    Exec(OlderCookbookStatements());
+    Exec(FillStatements());
     ASSERT_FALSE(m_db.TableExists(kListOrderTable));
     ExpectListsAsPlain(kNutritionModes);  // sorted by the view itself
     EnsureListOrderIndexes(m_db);

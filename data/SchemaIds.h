@@ -27,6 +27,9 @@ enum SchemaId : UINT {
     kMealPlanItemTable = 9064,
     kStoreTable = 9065,
     kStoreSectionTable = 9066,
+    // The whole recipe list's nutrition orders, kept by triggers (not a table of
+    // the cookbook's records)
+    kListOrderTable = 32300,
 
     // Stored queries and views
     kShowIngredients = 9100,

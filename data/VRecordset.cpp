@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "CookbookDatabase.h"
 #include "MultiRecordColumn.h"
@@ -182,6 +183,46 @@ const char* const kListOrderIndexes[] = {
     "CREATE INDEX IF NOT EXISTS RECIPE_COST_ORDER ON RECIPE (COST, TITLE, RECIPE)",
 };
 
+// The table of the nutrition orders with its indexes and triggers, as
+// data/schema/cookbook.sql makes them, and its rows made from the cookbook's.
+std::vector<std::string> ListOrderTableStatements()
+{
+    const std::string rows =
+        "INSERT INTO RCP_LIST_ORDER (RECIPE, TITLE, CALORIES, PCNT_CAL_FAT, TOTAL_FAT, SODIUM, CHOLESTRL) "
+        "SELECT RECIPE.RECIPE, RECIPE.TITLE, RCP_NUTRITION.CALORIES, RCP_NUTRITION.PCNT_CAL_FAT, "
+        "RCP_NUTRITION.TOTAL_FAT, RCP_NUTRITION.SODIUM, RCP_NUTRITION.CHOLESTRL "
+        "FROM RECIPE LEFT OUTER JOIN RCP_NUTRITION ON RECIPE.RECIPE = RCP_NUTRITION.ITEM_ID";
+    const std::string values = "CALORIES = NEW.CALORIES, PCNT_CAL_FAT = NEW.PCNT_CAL_FAT, TOTAL_FAT = NEW.TOTAL_FAT, "
+                               "SODIUM = NEW.SODIUM, CHOLESTRL = NEW.CHOLESTRL";
+    const std::string nulls =
+        "CALORIES = NULL, PCNT_CAL_FAT = NULL, TOTAL_FAT = NULL, SODIUM = NULL, CHOLESTRL = NULL";
+    std::vector<std::string> s = {
+        "CREATE TABLE RCP_LIST_ORDER (RECIPE VARCHAR(6) NOT NULL PRIMARY KEY, TITLE VARCHAR(80) COLLATE NOCASE, "
+        "CALORIES DOUBLE, PCNT_CAL_FAT DOUBLE, TOTAL_FAT DOUBLE, SODIUM DOUBLE, CHOLESTRL DOUBLE) WITHOUT ROWID",
+        rows,
+    };
+    for (const char* column : {"CALORIES", "PCNT_CAL_FAT", "TOTAL_FAT", "SODIUM", "CHOLESTRL"})
+        s.push_back(std::string("CREATE INDEX RCP_LIST_ORDER_") + column + " ON RCP_LIST_ORDER (" + column +
+                    ", TITLE, RECIPE)");
+    s.push_back("CREATE TRIGGER RCP_LIST_ORDER_RECIPE_INSERT AFTER INSERT ON RECIPE BEGIN "
+                "DELETE FROM RCP_LIST_ORDER WHERE RECIPE = NEW.RECIPE; " +
+                rows + " WHERE RECIPE.RECIPE = NEW.RECIPE; END");
+    s.push_back("CREATE TRIGGER RCP_LIST_ORDER_RECIPE_UPDATE AFTER UPDATE OF RECIPE, TITLE ON RECIPE BEGIN "
+                "DELETE FROM RCP_LIST_ORDER WHERE RECIPE IN (OLD.RECIPE, NEW.RECIPE); " +
+                rows + " WHERE RECIPE.RECIPE = NEW.RECIPE; END");
+    s.push_back("CREATE TRIGGER RCP_LIST_ORDER_RECIPE_DELETE AFTER DELETE ON RECIPE BEGIN "
+                "DELETE FROM RCP_LIST_ORDER WHERE RECIPE = OLD.RECIPE; END");
+    s.push_back("CREATE TRIGGER RCP_LIST_ORDER_NUTRITION_INSERT AFTER INSERT ON RCP_NUTRITION BEGIN "
+                "UPDATE RCP_LIST_ORDER SET " + values + " WHERE RECIPE = NEW.ITEM_ID; END");
+    s.push_back("CREATE TRIGGER RCP_LIST_ORDER_NUTRITION_UPDATE AFTER UPDATE OF ITEM_ID, CALORIES, PCNT_CAL_FAT, "
+                "TOTAL_FAT, SODIUM, CHOLESTRL ON RCP_NUTRITION BEGIN "
+                "UPDATE RCP_LIST_ORDER SET " + nulls + " WHERE RECIPE = OLD.ITEM_ID; "
+                "UPDATE RCP_LIST_ORDER SET " + values + " WHERE RECIPE = NEW.ITEM_ID; END");
+    s.push_back("CREATE TRIGGER RCP_LIST_ORDER_NUTRITION_DELETE AFTER DELETE ON RCP_NUTRITION BEGIN "
+                "UPDATE RCP_LIST_ORDER SET " + nulls + " WHERE RECIPE = OLD.ITEM_ID; END");
+    return s;
+}
+
 }  // namespace
 
 void EnsureListOrderIndexes(CCookbookDatabase& db)
@@ -193,6 +234,28 @@ void EnsureListOrderIndexes(CCookbookDatabase& db)
             db.CallWaiting([&] { return st.ExecDirect(sql); });
         } catch (const CDBException&) {
             return;
+        }
+    }
+    if (db.TableExists(kListOrderTable))
+        return;
+    // All or nothing: a table without its triggers would list stale orders, and
+    // triggers without their table would refuse every recipe write.
+    try {
+        if (!db.CanTransact() || !db.BeginTrans())
+            return;
+    } catch (const CDBException&) {
+        return;
+    }
+    try {
+        for (const std::string& sql : ListOrderTableStatements()) {
+            COdbcStatement st = db.AllocStatement();
+            db.CallWaiting([&] { return st.ExecDirect(sql.c_str()); });
+        }
+        db.CommitTrans();
+    } catch (const CDBException&) {
+        try {
+            db.Rollback();
+        } catch (const CDBException&) {
         }
     }
 }
@@ -218,12 +281,14 @@ CString CVRecordset::GetDefaultSQL()
     return CString();
 }
 
-BOOL CVRecordset::OpenSortedSource(const char* source, const CString& filter, int16_t mode, const char* countSource)
+BOOL CVRecordset::OpenSortedSource(const char* source, const CString& filter, int16_t mode, const char* countSource,
+                                   const char* orderTable)
 {
     const SortColumn sort = SortColumnOf(mode);
     m_nSortMode = mode;
     m_strColumnList = SelectList(sort);
-    m_strCountSource = countSource ? countSource : "";
+    m_strNextCountSource = countSource ? countSource : "";
+    m_strNextOrderTable = orderTable ? orderTable : "";
     return SetSource(source, filter, OrderOf(sort));
 }
 
@@ -236,12 +301,16 @@ BOOL CVRecordset::SetSource(const char* source, const char* filter, const char* 
     m_nRowCount = 0;
     m_nCurrentRow = -1;
     m_strCurrentColumnList = m_strColumnList;
-    if (!source || !*source || !m_pCookbook) {
-        m_strCountSource.Empty();
-        return FALSE;
-    }
-    CString countSource = m_strCountSource.IsEmpty() ? CString(source) : m_strCountSource;
+    CString countSource = m_strNextCountSource;
+    CString orderTable = m_strNextOrderTable;
+    m_strNextCountSource.Empty();
+    m_strNextOrderTable.Empty();
     m_strCountSource.Empty();
+    m_strOrderTable.Empty();
+    if (!source || !*source || !m_pCookbook)
+        return FALSE;
+    if (countSource.IsEmpty())
+        countSource = source;
     m_bOpenFailed = false;
     ReplaceSource(source);
 
@@ -271,6 +340,9 @@ BOOL CVRecordset::SetSource(const char* source, const char* filter, const char* 
     }
     m_strCountSource = countSource;
     m_strCountFilter = filter ? filter : "";
+    // The order table holds every row: it serves only an unfiltered list.
+    if (m_strCountFilter.IsEmpty())
+        m_strOrderTable = orderTable;
     return CountAndReadFirstWindow();
 }
 
@@ -304,7 +376,17 @@ BOOL CVRecordset::ExecuteWindow(int32_t first, int32_t rows, bool reversed)
     char limit[48];
     std::snprintf(limit, sizeof limit, " LIMIT %ld OFFSET %ld", static_cast<long>(rows > 0 ? rows : 1),
                   static_cast<long>(offset < 0 ? 0 : offset));
-    CString sql = m_strSelect + " ORDER BY " + (reversed ? m_strReverseOrder : m_strOrder) + limit;
+    const CString& order = reversed ? m_strReverseOrder : m_strOrder;
+    CString sql;
+    if (m_strOrderTable.IsEmpty()) {
+        sql = m_strSelect + " ORDER BY " + order + limit;
+    } else {
+        // The window's ids from the order table's index, then their rows from
+        // the source, sorted again (a window's worth) by the source's own order.
+        const CString id = LoadStringById(kRecipeId);
+        sql = m_strSelect + " WHERE " + id + " IN (SELECT " + id + " FROM " + m_strOrderTable + " ORDER BY " + order +
+              limit + ") ORDER BY " + order;
+    }
     try {
         CallWaiting([&] { return m_cursor.CloseCursor(); });
         CallWaiting([&] { return m_cursor.Prepare(sql); });
@@ -491,9 +573,16 @@ BOOL CVRcpRecordset::OpenSorted(uint32_t key, int16_t mode)
     if (media)
         return OpenSortedSource(LoadStringById(kRecipesWithMedia), IdCondition(kReferenceType, media), mode, nullptr);
     CString filter = key != 0 ? IdCondition(kRecipeChapter, CRecordId(key).GetText()) : CString();
-    // The nutrition view is the recipe table joined on its key: the table counts its rows.
-    return OpenSortedSource(LoadStringById(IsNutritionMode(mode) ? kSortedRecipes : kRecipeTable), filter, mode,
-                            LoadStringById(kRecipeTable));
+    if (!IsNutritionMode(mode))
+        return OpenSortedSource(LoadStringById(kRecipeTable), filter, mode, nullptr);
+    // The nutrition view is the recipe table joined on its key: the table counts
+    // its rows. The whole list's nutrition orders have their own table with an
+    // index per order, where the cookbook has it (an older read-only one may not);
+    // a chapter's rows are few enough to sort.
+    CString orderTable;
+    if (key == 0 && m_pCookbook && m_pCookbook->TableExists(kListOrderTable))
+        orderTable = LoadStringById(kListOrderTable);
+    return OpenSortedSource(LoadStringById(kSortedRecipes), filter, mode, LoadStringById(kRecipeTable), orderTable);
 }
 
 int16_t CVRcpRecordset::MoveFirst(CSortedRecipeListItem& item)

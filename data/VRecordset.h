@@ -101,7 +101,11 @@ protected:
 
     // Builds the select list and order of the sort mode and opens the source;
     // the rows are counted in countSource (the same rows, cheaper to count).
-    BOOL OpenSortedSource(const char* source, const CString& filter, int16_t mode, const char* countSource);
+    // orderTable, when given, holds the order's columns of every row of the
+    // unfiltered source under an index per order: windows take their record
+    // ids from it and then their rows from the source.
+    BOOL OpenSortedSource(const char* source, const CString& filter, int16_t mode, const char* countSource,
+                          const char* orderTable = nullptr);
     BOOL BindColumns();
     // Fetches the 0-based row into the buffers, reading a new window when the
     // row lies outside the current one; the current row follows a fetched row.
@@ -128,6 +132,10 @@ protected:
     CString m_strReverseOrder;
     CString m_strCountSource;
     CString m_strCountFilter;
+    CString m_strOrderTable;
+    // What OpenSortedSource hands to the SetSource it calls (a direct call has none).
+    CString m_strNextCountSource;
+    CString m_strNextOrderTable;
     bool m_bOpenFailed = false;
     int16_t m_nSortMode = 0;
     // 32-bit, so that cookbooks of more than 32767 recipes page to their end.

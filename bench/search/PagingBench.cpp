@@ -2,17 +2,22 @@
 // recipes in title order: the time to the first row (open, count, first fetch)
 // and the time per 1,000 rows read one move at a time, against a plain
 // SELECT ... ORDER BY TITLE stepped with the SQLite C library in the same run;
-// the first page and the last row in every sort order.
+// the first page and the last row in every sort order, with their ratios to
+// the same statement read with the C library.
 
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "OdbcTestEnv.h"
 #include "RMDatabase.h"
@@ -192,87 +197,150 @@ void BM_SqliteWholeList(benchmark::State& state)
 BENCHMARK(BM_SqliteWholeList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 
-// The first page of the list in every sort order (open, count and the rows a
-// list box shows at once), and a jump from there to the last row; beside them
-// the same statement read with the SQLite C library: the page with LIMIT, the
-// last row with OFFSET.
+// The first page of a list in every sort order (open, count and the rows a
+// list box shows at once), and a jump from there to the last row, for the
+// whole list, a chapter, the smallest category and the photo list. Beside each,
+// the list's own statement (its tie-break included) read with the SQLite C
+// library in the same run: the page with LIMIT, the last row with OFFSET. The
+// time shown is ours; sqlite_ms is the reference's, ratio ours over it.
 const int kFirstPage = 20;
+const int kReferenceRuns = 5;
 
-// The record set's statement in the order it reads, its tie-break included.
-std::string BaseSelect(int16_t mode)
-{
-    CVRcpRecordset rs(&Database());
-    if (!rs.OpenSorted(0, mode))
-        throw std::runtime_error("cannot open the list");
-    return std::string(rs.GetSqlText().c_str()) + ",RECIPE";
-}
+enum ListKind { kWholeList, kChapter, kCategory, kPhotos };
+const char* const kListNames[] = {"whole list", "chapter", "category", "photos"};
+const char* const kModeNames[] = {"title", "rating", "calories", "% fat", "fat", "sodium", "cholesterol",
+                                  "total time", "prep time", "cost"};
 
-void BM_PagedFirstPage(benchmark::State& state)
+// The smallest category of the cookbook.
+uint32_t SmallestCategory()
 {
-    const auto mode = static_cast<int16_t>(state.range(0));
-    CSortedRecipeListItem item;
-    for (auto _ : state) {
-        CVRcpRecordset rs(&Database());
-        if (!rs.OpenSorted(0, mode) || rs.MoveFirst(item) != kMoveLoaded)
-            throw std::runtime_error("no first row");
-        for (int i = 1; i < kFirstPage; ++i)
-            if (rs.MoveNext(item) != kMoveLoaded)
-                throw std::runtime_error("move failed");
-        benchmark::DoNotOptimize(item.m_strName.GetLength());
+    static uint32_t category = 0;
+    if (!category) {
+        Statement s(Direct().db, "SELECT CATID FROM RCP_CAT_ITEM GROUP BY CATID ORDER BY COUNT(*),CATID LIMIT 1");
+        if (sqlite3_step(s.stmt) != SQLITE_ROW)
+            throw std::runtime_error("no category");
+        category = static_cast<uint32_t>(sqlite3_column_int(s.stmt, 0));
     }
+    return category;
 }
-BENCHMARK(BM_PagedFirstPage)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SqliteFirstPage(benchmark::State& state)
+std::unique_ptr<CVRecordset> OpenList(int kind, int16_t mode)
 {
-    const std::string sql = BaseSelect(static_cast<int16_t>(state.range(0))) + " LIMIT " + std::to_string(kFirstPage);
+    std::unique_ptr<CVRecordset> rs;
+    uint32_t key = 0;
+    switch (kind) {
+    case kChapter: key = 2; break;
+    case kCategory: key = SmallestCategory(); break;
+    case kPhotos: key = kKeyRecipesWithPhotos; break;
+    default: break;
+    }
+    if (kind == kCategory)
+        rs = std::make_unique<CVCatRecordset>(&Database());
+    else
+        rs = std::make_unique<CVRcpRecordset>(&Database());
+    if (!rs->OpenSorted(key, mode))
+        throw std::runtime_error("cannot open the list");
+    return rs;
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The median of a few reads of the statement's rows with the C library,
+// measured once per statement.
+double ReferenceMs(const std::string& sql, int rows)
+{
+    static std::map<std::string, double> measured;
+    auto found = measured.find(sql);
+    if (found != measured.end())
+        return found->second;
     CSortedRecipeListItem item;
-    for (auto _ : state) {
+    std::vector<double> times;
+    for (int run = 0; run < kReferenceRuns; ++run) {
+        auto start = std::chrono::steady_clock::now();
         Statement s(Direct().db, sql.c_str());
-        for (int i = 0; i < kFirstPage; ++i)
+        for (int i = 0; i < rows; ++i)
             if (!s.Step(item))
                 throw std::runtime_error("no row");
         benchmark::DoNotOptimize(item.m_strName.GetLength());
+        times.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
     }
+    std::sort(times.begin(), times.end());
+    return measured[sql] = times[times.size() / 2];
 }
-BENCHMARK(BM_SqliteFirstPage)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PagedJumpToLast(benchmark::State& state)
+void Report(benchmark::State& state, double ours, double reference)
 {
-    const auto mode = static_cast<int16_t>(state.range(0));
+    const int kind = static_cast<int>(state.range(0));
+    state.SetLabel(std::string(kListNames[kind]) + ", " + kModeNames[state.range(1)]);
+    state.counters["sqlite_ms"] = reference;
+    state.counters["ratio"] = ours / static_cast<double>(state.iterations()) / reference;
+}
+
+void BM_FirstPage(benchmark::State& state)
+{
+    const int kind = static_cast<int>(state.range(0));
+    const auto mode = static_cast<int16_t>(state.range(1));
+    const std::string sql = std::string(OpenList(kind, mode)->GetSqlText().c_str()) + ",RECIPE LIMIT " +
+                            std::to_string(kFirstPage);
     CSortedRecipeListItem item;
+    double ours = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        CVRcpRecordset rs(&Database());
-        if (!rs.OpenSorted(0, mode) || rs.MoveFirst(item) != kMoveLoaded)
+        auto start = std::chrono::steady_clock::now();
+        auto rs = OpenList(kind, mode);
+        if (rs->MoveFirst(item) != kMoveLoaded)
             throw std::runtime_error("no first row");
-        state.ResumeTiming();
-        if (rs.MoveLast(item) != kMoveLoaded)
+        for (int i = 1; i < kFirstPage && i < rs->GetRowCount(); ++i)
+            if (rs->MoveNext(item) != kMoveLoaded)
+                throw std::runtime_error("move failed");
+        benchmark::DoNotOptimize(item.m_strName.GetLength());
+        const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
+        ours += ms;
+        state.SetIterationTime(ms / 1000);
+    }
+    Report(state, ours, ReferenceMs(sql, kFirstPage));
+}
+
+void BM_JumpToLast(benchmark::State& state)
+{
+    const int kind = static_cast<int>(state.range(0));
+    const auto mode = static_cast<int16_t>(state.range(1));
+    auto counted = OpenList(kind, mode);
+    const std::string sql = std::string(counted->GetSqlText().c_str()) + ",RECIPE LIMIT 1 OFFSET " +
+                            std::to_string(counted->GetRowCount() - 1);
+    counted.reset();
+    CSortedRecipeListItem item;
+    double ours = 0;
+    for (auto _ : state) {
+        auto rs = OpenList(kind, mode);
+        if (rs->MoveFirst(item) != kMoveLoaded)
+            throw std::runtime_error("no first row");
+        auto start = std::chrono::steady_clock::now();
+        if (rs->MoveLast(item) != kMoveLoaded)
             throw std::runtime_error("no last row");
         benchmark::DoNotOptimize(item.m_strName.GetLength());
-        state.PauseTiming();
-        if (item.m_nIndex != rs.GetRowCount() - 1)
+        const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
+        ours += ms;
+        state.SetIterationTime(ms / 1000);
+        if (item.m_nIndex != rs->GetRowCount() - 1)
             throw std::runtime_error("not the last row");
-        state.ResumeTiming();
     }
+    Report(state, ours, ReferenceMs(sql, 1));
 }
-BENCHMARK(BM_PagedJumpToLast)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SqliteJumpToLast(benchmark::State& state)
+// Every order of the whole list; title and calories of the smaller lists.
+void Lists(benchmark::internal::Benchmark* b)
 {
-    const auto mode = static_cast<int16_t>(state.range(0));
-    CVRcpRecordset rs(&Database());
-    rs.OpenSorted(0, mode);
-    const std::string sql = BaseSelect(mode) + " LIMIT 1 OFFSET " + std::to_string(rs.GetRowCount() - 1);
-    CSortedRecipeListItem item;
-    for (auto _ : state) {
-        Statement s(Direct().db, sql.c_str());
-        if (!s.Step(item))
-            throw std::runtime_error("no row");
-        benchmark::DoNotOptimize(item.m_strName.GetLength());
-    }
+    for (int mode = 0; mode <= 9; ++mode)
+        b->Args({kWholeList, mode});
+    for (int kind : {kChapter, kCategory, kPhotos})
+        for (int mode : {0, 2})
+            b->Args({kind, mode});
 }
-BENCHMARK(BM_SqliteJumpToLast)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstPage)->Apply(Lists)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_JumpToLast)->Apply(Lists)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 

@@ -426,6 +426,19 @@ TEST_F(PagedRecordsetTest, CategoryRecordsetMovesWithoutExecutingAgain)
     EXPECT_EQ(all.GetRowCount(), static_cast<int32_t>(Expected(0, InCategory).size()));
 }
 
+TEST_F(PagedRecordsetTest, ADirectSetSourceCountsItsOwnSource)
+{
+    // The count source of the category open before it is not taken over.
+    CVCatRecordset rs(&m_db);
+    ASSERT_TRUE(rs.OpenSorted(kCategory, 7));
+    ASSERT_EQ(rs.GetRowCount(), static_cast<int32_t>(Expected(0, InCategory).size()));
+    ASSERT_TRUE(rs.SetSource("RECIPE", "", "TITLE"));
+    EXPECT_EQ(rs.GetRowCount(), kRecipes);
+    CSortedRecipeListItem item;
+    ASSERT_EQ(rs.MoveTo(item, kRecipes - 1), kMoveLoaded);
+    EXPECT_EQ(item.m_id.GetText(), Expected(0).back()->id);
+}
+
 TEST_F(PagedRecordsetTest, RecipeCountComesFromThePagedRecordset)
 {
     EXPECT_EQ(m_db.GetRecipeCount(), kRecipes);

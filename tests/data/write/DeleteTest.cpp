@@ -37,15 +37,17 @@ struct RecipeDelete {
 };
 
 const RecipeDelete kRecipeDeletes[] = {
-    // Its row, its meal-plan item, five lines, two category links, three
-    // reference links and two calendar entries.
+    // Its row (and its row of the list orders), its meal-plan item, five lines,
+    // two category links, three reference links and two calendar entries.
     {"ApplePie", "000001", true,
-     {{"RECIPE", 1}, {"MN_ITEM", 1}, {"QUANTITY", 5}, {"RCP_CAT_ITEM", 2}, {"REFITEM", 3}, {"CALENDAR", 2}}},
+     {{"RECIPE", 1}, {"RCP_LIST_ORDER", 1}, {"MN_ITEM", 1}, {"QUANTITY", 5}, {"RCP_CAT_ITEM", 2}, {"REFITEM", 3},
+      {"CALENDAR", 2}}},
     {"ApplePieKeepingTheCalendar", "000001", false,
-     {{"RECIPE", 1}, {"MN_ITEM", 1}, {"QUANTITY", 5}, {"RCP_CAT_ITEM", 2}, {"REFITEM", 3}}},
+     {{"RECIPE", 1}, {"RCP_LIST_ORDER", 1}, {"MN_ITEM", 1}, {"QUANTITY", 5}, {"RCP_CAT_ITEM", 2}, {"REFITEM", 3}}},
     // Two own lines, two lines of Apple Pie that use it, its nutrition row
     // and a calendar entry.
-    {"PieCrust", "000003", true, {{"RECIPE", 1}, {"QUANTITY", 4}, {"RCP_NUTRITION", 1}, {"CALENDAR", 1}}},
+    {"PieCrust", "000003", true,
+     {{"RECIPE", 1}, {"RCP_LIST_ORDER", 1}, {"QUANTITY", 4}, {"RCP_NUTRITION", 1}, {"CALENDAR", 1}}},
 };
 
 class RecipeDeleteTest : public DeleteTest, public ::testing::WithParamInterface<RecipeDelete> {};
@@ -97,6 +99,7 @@ TEST_F(DeleteTest, ChapterGoesWithAllItsRecipes)
     // Apple Pie go with Apple Pie itself), and the chapter.
     ExpectGone(before, {{"COOKBOOK", 1},
                         {"RECIPE", 2},
+                        {"RCP_LIST_ORDER", 2},
                         {"MN_ITEM", 1},
                         {"QUANTITY", 7},
                         {"RCP_CAT_ITEM", 2},

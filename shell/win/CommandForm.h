@@ -21,6 +21,8 @@ public:
     virtual int16_t GetSelectionKind() const { return 0; }
     // Contents form: reads the contents again (after an import or a chapter edit).
     virtual void RefreshContents() {}
+    // Contents form: it can duplicate the selected recipe (its dialog is in the program).
+    virtual BOOL CanDuplicate() const { return FALSE; }
     // List form: it lists recipes and one is selected.
     virtual BOOL HasRecipeSelection() const { return FALSE; }
     // Shopping form: the selected item has an ingredient (asked quietly).

@@ -421,6 +421,11 @@ void CCookbookApp::OnUpdateCommand(CCmdUI* pCmdUI)
         int16_t kind = pCmdUI->m_nID == IDM_ADD_RECIPE ? FORM_RECIPE_EDIT : FORM_MEALPLAN_EDIT;
         state.bEnabled = state.bEnabled && g_pNavigator && g_pNavigator->CanOpenKind(kind);
     }
+    // Duplicating opens its dialog: not before the form has one.
+    if (pCmdUI->m_nID == IDM_EDIT_DUPLICATE && state.bEnabled) {
+        auto* answers = g_pNavigator ? dynamic_cast<CCommandForm*>(g_pNavigator->GetCurrentForm()) : nullptr;
+        state.bEnabled = answers && answers->CanDuplicate();
+    }
     pCmdUI->Enable(state.bEnabled ? TRUE : FALSE);
     if (state.nTextId)
         pCmdUI->SetText(LoadStringById(state.nTextId));

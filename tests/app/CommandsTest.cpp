@@ -174,8 +174,14 @@ TEST_F(CommandsTest, TheFormsSelectionDecidesItemsAndTexts)
          IDM_EDIT_DELETE, true, "Delete Recipe"},
         {"contents, a meal plan selected: Delete Meal Plan", 11,
          [](CTestCommandForm& f) { f.m_nSelectionKind = 200; }, IDM_EDIT_DELETE, true, "Delete Meal Plan"},
-        {"contents, a recipe selected: Duplicate", 11, [](CTestCommandForm& f) { f.m_nSelectionKind = 100; },
+        {"contents, a recipe selected, with the dialog: Duplicate", 11,
+         [](CTestCommandForm& f) {
+             f.m_nSelectionKind = 100;
+             f.m_bCanDuplicate = TRUE;
+         },
          IDM_EDIT_DUPLICATE, true, nullptr},
+        {"contents, a recipe selected, no dialog: no Duplicate", 11,
+         [](CTestCommandForm& f) { f.m_nSelectionKind = 100; }, IDM_EDIT_DUPLICATE, false, nullptr},
         {"contents, a meal plan selected: no Duplicate", 11, [](CTestCommandForm& f) { f.m_nSelectionKind = 200; },
          IDM_EDIT_DUPLICATE, false, nullptr},
         {"shopping item with an ingredient: Frequent", 7, [](CTestCommandForm& f) { f.m_bSelectedIngredient = TRUE; },

@@ -67,6 +67,7 @@ public:
     BOOL HasIngredientSelection() const override { return m_bIngredientSelection; }
     BOOL CanPaste() const override { return m_bCanPaste; }
     int16_t GetSelectionKind() const override { return m_nSelectionKind; }
+    BOOL CanDuplicate() const override { return m_bCanDuplicate; }
     BOOL HasRecipeSelection() const override { return m_bRecipeSelection; }
     BOOL HasSelectedIngredient() const override { return m_bSelectedIngredient; }
     void ApplyFont() override { ++m_nFontsApplied; }
@@ -75,6 +76,7 @@ public:
     BOOL m_bIngredientSelection = FALSE;
     BOOL m_bCanPaste = FALSE;
     int16_t m_nSelectionKind = 0;
+    BOOL m_bCanDuplicate = FALSE;
     BOOL m_bRecipeSelection = FALSE;
     BOOL m_bSelectedIngredient = FALSE;
     BOOL m_bHandlesPrintChapter = FALSE;

@@ -195,6 +195,7 @@ TEST_F(ContentsFormTest, TheFirstVisitShowsTheFirstChapterAndItsFirstRecipe)
     auto menu = MenuStates();
     EXPECT_TRUE(menu[IDM_EDIT_DELETE].enabled);
     EXPECT_EQ("Delete Recipe", menu[IDM_EDIT_DELETE].text);
+    EXPECT_FALSE(menu[IDM_EDIT_DUPLICATE].enabled) << "no duplicate dialog to open yet";
 
     Form()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     PumpFor(300);
@@ -242,15 +243,18 @@ TEST_F(ContentsFormTest, EachEntryFillsTheRightSide)
         EXPECT_EQ(!recipes, Visible(IDC_TOC_HEADING));
         const std::vector<std::string> listed = recipes ? RecipeRows() : ItemRows();
         EXPECT_EQ(r.rows, static_cast<int>(listed.size()));
-        if (r.oneRow)
+        if (r.oneRow) {
             EXPECT_NE(listed.end(), std::find(listed.begin(), listed.end(), r.oneRow));
-        if (r.heading)
+        }
+        if (r.heading) {
             EXPECT_EQ(r.heading, Text(IDC_TOC_HEADING));
+        }
         // A new entry starts at row 0.
         EXPECT_EQ(0, recipes ? Recipes().GetCurrentRow() : Form()->GetItemList()->GetCurSel());
-        if (!recipes)
+        if (!recipes) {
             for (int i = 0; i < Form()->GetItemList()->GetCount(); ++i)
                 EXPECT_EQ(r.kind, HIWORD(Form()->GetItemList()->GetItemData(i))) << "the row's mark";
+        }
         // Print Chapter: only a chapter row.
         EXPECT_EQ(r.mode == TOC_CHAPTER ? 1 : 0, Command(Form(), IDM_FILE_PRINT_CHAPTER, 0));
         EXPECT_EQ(r.mode == TOC_CHAPTER, MenuStates()[IDM_FILE_PRINT_CHAPTER].enabled);

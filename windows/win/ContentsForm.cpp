@@ -41,7 +41,6 @@ BEGIN_MESSAGE_MAP(CTOCForm, CFormView)
     ON_COMMAND(IDC_FORM_VIEW, OnView)
     ON_COMMAND(IDC_FORM_BACK, OnBack)
     ON_COMMAND(IDM_EDIT_DELETE, OnDelete)
-    ON_COMMAND(IDM_EDIT_DUPLICATE, OnDuplicate)
     ON_COMMAND(ID_FORM_HELP, OnHelp)
 END_MESSAGE_MAP()
 
@@ -549,13 +548,6 @@ void CTOCForm::RefreshAfterDelete()
     ShowContentsEntry();
     m_pContentsList->Invalidate();
     m_pContentsList->UpdateWindow();
-}
-
-void CTOCForm::OnDuplicate()
-{
-    // The Duplicate Recipe dialog is not in the program yet: say so rather than do nothing.
-    if (ReadSelection() >= 0 && m_nSelKind == TOC_KIND_RECIPE)
-        ShowMessageById(m_hWnd, nullptr, IDS_WINDOW_NOT_BUILT, MB_OK);
 }
 
 BOOL CTOCForm::PrintChapter(LPARAM parameter)

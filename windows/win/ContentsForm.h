@@ -64,7 +64,6 @@ public:
     afx_msg void OnView();
     afx_msg void OnBack();
     afx_msg void OnDelete();
-    afx_msg void OnDuplicate();
     afx_msg void OnHelp();
 
 protected:

@@ -533,6 +533,30 @@ TEST_F(ContentsFormTest, EnterWithoutASelectionAndAVanishedCategoryDoNothingHarm
     EXPECT_NE(70002, dynamic_cast<CategoryListItem*>(Form()->GetCategories().GetAt(2))->m_id.GetNumber());
 }
 
+// Adding to a meal plan, the calendar, the Specials or a shopping list opens
+// windows not in the program yet: each says so, on the page and in the
+// recipe view opened from it, and nothing else happens.
+TEST_F(ContentsFormTest, AddToCommandsSayTheirWindowIsNotAvailable)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAndOpen());
+    ChooseRecipe(2);
+    for (CWnd* form : {static_cast<CWnd*>(Form()), static_cast<CWnd*>(nullptr)}) {
+        if (!form) {
+            Command(Form(), IDC_FORM_VIEW);
+            ASSERT_EQ(FORM_RECIPE_VIEW, Navigator().GetFormKind());
+            form = Navigator().GetCurrentForm();
+        }
+        for (UINT id : {ID_ADD_TO_MEAL_PLAN, ID_ADD_TO_CALENDAR, ID_ADD_TO_SPECIALS, ID_ADD_TO_SHOPPING_LIST}) {
+            MessageBoxScript boxes;
+            boxes.Answer(IDOK);
+            Command(form, id);
+            ASSERT_EQ(1u, boxes.Boxes().size()) << id;
+            EXPECT_EQ("This window is not available in this build.", boxes.Boxes()[0].text) << id;
+            EXPECT_EQ(form, Navigator().GetCurrentForm()) << id;
+        }
+    }
+}
+
 // A category whose record id does not fit 16 bits opens as any other.
 TEST_F(ContentsFormTest, ACategoryIdBeyondSixteenBitsOpensWhole)
 {

@@ -2,6 +2,13 @@
 // Registers the templates of the browsing forms with the navigator: the
 // program sets this as the navigator's form registrar before start-up.
 
+#include "WinSeam.h"
+
 class CNavigator;
 
 void RegisterBrowsingForms(CNavigator& navigator);
+
+// The add-to commands (meal plan, calendar, Specials, shopping list) open
+// windows that are not in the program yet: the form says so. TRUE when the
+// command was one of them.
+BOOL AnswerAddToCommand(HWND form, UINT id);

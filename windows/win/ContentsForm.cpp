@@ -2,6 +2,7 @@
 
 #include "AppGlobals.h"
 #include "BrowseList.h"
+#include "BrowsingForms.h"
 #include "CategoryListItem.h"
 #include "CookbookDatabase.h"
 #include "CustObArray.h"
@@ -576,6 +577,8 @@ BOOL CTOCForm::OnCommand(WPARAM wParam, LPARAM lParam)
     if (CToolForm::ForwardToolCommand(wParam, lParam))
         return TRUE;
     const UINT id = LOWORD(wParam);
+    if (AnswerAddToCommand(m_hWnd, id))
+        return TRUE;
     if (id == ID_ASSIGN_RATING) {
         AssignRating(static_cast<int16_t>(LOWORD(lParam)));
         return TRUE;

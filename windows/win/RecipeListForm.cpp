@@ -2,6 +2,7 @@
 
 #include "AppGlobals.h"
 #include "BrowseList.h"
+#include "BrowsingForms.h"
 #include "CookbookDatabase.h"
 #include "CustObArray.h"
 #include "DialogUtil.h"
@@ -424,6 +425,8 @@ BOOL CRecipeListForm::OnCommand(WPARAM wParam, LPARAM lParam)
     if (CToolForm::ForwardToolCommand(wParam, lParam))
         return TRUE;
     const UINT id = LOWORD(wParam);
+    if (AnswerAddToCommand(m_hWnd, id))
+        return TRUE;
     if (m_viewerButtons.RunButton(m_ViewerPanel, id) ||
         m_viewerButtons.RunMenuCommand(m_ViewerPanel, id, m_nFormKind == FORM_RECIPE_LIST, m_Entry.m_id, m_pMealPlanItem))
         return TRUE;

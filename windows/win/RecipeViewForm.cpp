@@ -2,6 +2,7 @@
 
 #include "AppGlobals.h"
 #include "BrowseList.h"
+#include "BrowsingForms.h"
 #include "CookbookDatabase.h"
 #include "DialogUtil.h"
 #include "FormKind.h"
@@ -370,6 +371,8 @@ BOOL CRecipeViewForm::OnCommand(WPARAM wParam, LPARAM lParam)
     if (CToolForm::ForwardToolCommand(wParam, lParam))
         return TRUE;
     const UINT id = LOWORD(wParam);
+    if (AnswerAddToCommand(m_hWnd, id))
+        return TRUE;
     if (ViewerCommand(id))
         return TRUE;
     if (id == IDC_FORM_LINE_CLICKED) {

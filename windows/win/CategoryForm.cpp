@@ -8,9 +8,9 @@
 #include "ToolForm.h"
 #include "resource.h"
 
-IMPLEMENT_DYNCREATE(CCategoryForm, CFormView)
+IMPLEMENT_DYNCREATE(CCategoryForm, CBrowsingFormView)
 
-BEGIN_MESSAGE_MAP(CCategoryForm, CFormView)
+BEGIN_MESSAGE_MAP(CCategoryForm, CBrowsingFormView)
     ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
     ON_LBN_DBLCLK(IDC_CATEGORY_LIST, OnShow)
@@ -36,7 +36,7 @@ enum { kFormColour, kTextColour, kListColour, kListColour2, kListTextColour };
 
 }  // namespace
 
-CCategoryForm::CCategoryForm() : CFormView(IDD_CATEGORY_FORM), m_pColours(std::make_unique<ColourTable>())
+CCategoryForm::CCategoryForm() : CBrowsingFormView(IDD_CATEGORY_FORM), m_pColours(std::make_unique<ColourTable>())
 {
     m_nFormKind = g_pNavigator ? g_pNavigator->GetFormKind() : int16_t(FORM_RECIPE_CATEGORIES);
     m_helpTopic.Keep(m_nFormKind == FORM_MEALPLAN_CATEGORIES ? kHelpMealPlanTree : kHelpRecipeTree);
@@ -51,8 +51,7 @@ CCategoryForm::~CCategoryForm() = default;
 
 void CCategoryForm::OnInitialUpdate()
 {
-    m_hAccel = ::LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_BROWSE_ACCEL));
-    CNavigator::ScaleFormFont(this);
+    PrepareForm();
     int depth;
     {
         CClientDC dc(this);
@@ -185,16 +184,3 @@ void CCategoryForm::OnDestroy()
     m_helpTopic.Restore();
 }
 
-BOOL CCategoryForm::PreTranslateMessage(MSG* pMsg)
-{
-    if (m_hAccel && m_hWnd && ::TranslateAcceleratorA(m_hWnd, m_hAccel, pMsg))
-        return TRUE;
-    return CFormView::PreTranslateMessage(pMsg);
-}
-
-BOOL CCategoryForm::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (CToolForm::ForwardToolCommand(wParam, lParam))
-        return TRUE;
-    return CFormView::OnCommand(wParam, lParam);
-}

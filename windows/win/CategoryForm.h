@@ -7,11 +7,12 @@
 #include <memory>
 
 #include "HelpTopicKeeper.h"
+#include "BrowsingFormView.h"
 #include "ClassLibUi.h"
 #include "ColourTable.h"
 #include "FramedPicture.h"
 
-class CCategoryForm : public CFormView {
+class CCategoryForm : public CBrowsingFormView {
     DECLARE_DYNCREATE(CCategoryForm)
 public:
     CCategoryForm();
@@ -19,8 +20,6 @@ public:
 
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     // Item data of the heading row.
     static constexpr DWORD_PTR kHeadingRow = 999999;
@@ -46,7 +45,6 @@ protected:
 private:
     void FillLevel();
 
-    HACCEL m_hAccel = nullptr;
     std::unique_ptr<ColourTable> m_pColours;
     CFont m_fontTitle;
     CFont m_fontList;

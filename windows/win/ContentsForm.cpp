@@ -26,9 +26,9 @@ int16_t g_nTocContentsSel = 0;
 int16_t g_nTocItemSel = 0;
 int16_t g_nTocMode = 0;
 
-IMPLEMENT_DYNCREATE(CTOCForm, CFormView)
+IMPLEMENT_DYNCREATE(CTOCForm, CBrowsingFormView)
 
-BEGIN_MESSAGE_MAP(CTOCForm, CFormView)
+BEGIN_MESSAGE_MAP(CTOCForm, CBrowsingFormView)
     ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
     ON_LBN_SELCHANGE(IDC_CONTENTS_LIST, OnContentsChange)
@@ -66,17 +66,17 @@ const UINT kColourIds[kColourTableSize] = {IDS_COLOURS_TOC,   IDS_COLOURS_TOC_2,
 }  // namespace
 
 CTOCForm::CTOCForm()
-    : CFormView(IDD_CONTENTS_FORM), m_colours(kColourIds, {kFormColour, kTextColour, kListColour})
+    : CBrowsingFormView(IDD_CONTENTS_FORM), m_colours(kColourIds, {kFormColour, kTextColour, kListColour})
 {
     m_helpTopic.Keep(kHelpContents);
+    SetNotifyingList(&m_RecipeList);
 }
 
 CTOCForm::~CTOCForm() = default;
 
 void CTOCForm::OnInitialUpdate()
 {
-    m_hAccel = ::LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_BROWSE_ACCEL));
-    CNavigator::ScaleFormFont(this);
+    PrepareForm();
     SetScrollSizes(MM_TEXT, CSize(0, 0));
 
     if (CreateFaceFont(m_fontTitle, g_nSerifFaceId, kTitleHeight, kNormalWeight))
@@ -574,32 +574,14 @@ void CTOCForm::OnHelp()
 
 BOOL CTOCForm::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (CToolForm::ForwardToolCommand(wParam, lParam))
-        return TRUE;
     const UINT id = LOWORD(wParam);
-    if (AnswerAddToCommand(m_hWnd, id))
-        return TRUE;
     if (id == ID_ASSIGN_RATING) {
         AssignRating(static_cast<int16_t>(LOWORD(lParam)));
         return TRUE;
     }
     if (id == IDM_FILE_PRINT_CHAPTER)
         return PrintChapter(lParam);
-    return CFormView::OnCommand(wParam, lParam);
-}
-
-LRESULT CTOCForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (m_RecipeList.GetSafeHwnd() && m_RecipeList.Dispatch(message, wParam, lParam))
-        return 1;
-    return CFormView::WindowProc(message, wParam, lParam);
-}
-
-BOOL CTOCForm::PreTranslateMessage(MSG* pMsg)
-{
-    if (m_hAccel && m_hWnd && ::TranslateAcceleratorA(m_hWnd, m_hAccel, pMsg))
-        return TRUE;
-    return CFormView::PreTranslateMessage(pMsg);
+    return CBrowsingFormView::OnCommand(wParam, lParam);
 }
 
 HBRUSH CTOCForm::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "CategoryArray.h"
+#include "BrowsingFormView.h"
 #include "ClassLibUi.h"
 #include "CommandForm.h"
 #include "ContentsModes.h"
@@ -27,16 +28,14 @@ extern int16_t g_nTocContentsSel;
 extern int16_t g_nTocItemSel;
 extern int16_t g_nTocMode;
 
-class CTOCForm : public CFormView, public CObjectHolder, public CDragPermission, public CCommandForm {
+class CTOCForm : public CBrowsingFormView, public CObjectHolder, public CDragPermission, public CCommandForm {
     DECLARE_DYNCREATE(CTOCForm)
 public:
     CTOCForm();
     ~CTOCForm() override;
 
     void OnInitialUpdate() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     BOOL CanStartDrag() override;
     BOOL CanDrag() override { return CanStartDrag(); }
@@ -91,7 +90,6 @@ private:
     void RefreshAfterDelete();
     TocFixedTexts FixedTexts() const;
 
-    HACCEL m_hAccel = nullptr;
     CFormColours m_colours;
     CFont m_fontTitle;
     CFont m_fontSort;

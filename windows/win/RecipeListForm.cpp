@@ -24,9 +24,9 @@ int16_t g_nLastListSel = 0;
 int64_t g_LastPreviewedRecipe = CPreviewDelay::kNone;
 int64_t g_nLastPreviewedPlan = CPreviewDelay::kNone;
 
-IMPLEMENT_DYNCREATE(CRecipeListForm, CFormView)
+IMPLEMENT_DYNCREATE(CRecipeListForm, CBrowsingFormView)
 
-BEGIN_MESSAGE_MAP(CRecipeListForm, CFormView)
+BEGIN_MESSAGE_MAP(CRecipeListForm, CBrowsingFormView)
     ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
     ON_WM_TIMER()
@@ -73,21 +73,21 @@ uint32_t TickClock()
 }  // namespace
 
 CRecipeListForm::CRecipeListForm()
-    : CFormView(IDD_RECIPE_LIST_FORM),
+    : CBrowsingFormView(IDD_RECIPE_LIST_FORM),
       m_nFormKind(g_pNavigator ? g_pNavigator->GetFormKind() : int16_t(FORM_RECIPE_LIST)),
       m_lCategoryId(g_pNavigator ? g_pNavigator->GetCurrentRecordId() : 0),
       m_colours(kColourIds, {kFormColour, kTextColour, kListColour}),
       m_Preview(TickClock, m_nFormKind == FORM_MEALPLAN_LIST ? g_nLastPreviewedPlan : g_LastPreviewedRecipe)
 {
     m_helpTopic.Keep(m_nFormKind == FORM_MEALPLAN_LIST ? kHelpMealPlanList : kHelpRecipeList);
+    SetNotifyingList(&m_RecipeList);
 }
 
 CRecipeListForm::~CRecipeListForm() = default;
 
 void CRecipeListForm::OnInitialUpdate()
 {
-    m_hAccel = ::LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_BROWSE_ACCEL));
-    CNavigator::ScaleFormFont(this);
+    PrepareForm();
     SetScrollSizes(MM_TEXT, CSize(0, 0));
 
     if (CreateFaceFont(m_fontTitle, g_nSerifFaceId, kTitleHeight, kNormalWeight))
@@ -422,11 +422,7 @@ void CRecipeListForm::OnRButtonDown(UINT nFlags, CPoint point)
 
 BOOL CRecipeListForm::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (CToolForm::ForwardToolCommand(wParam, lParam))
-        return TRUE;
     const UINT id = LOWORD(wParam);
-    if (AnswerAddToCommand(m_hWnd, id))
-        return TRUE;
     if (m_viewerButtons.RunButton(m_ViewerPanel, id) ||
         m_viewerButtons.RunMenuCommand(m_ViewerPanel, id, m_nFormKind == FORM_RECIPE_LIST, m_Entry.m_id, m_pMealPlanItem))
         return TRUE;
@@ -439,21 +435,7 @@ BOOL CRecipeListForm::OnCommand(WPARAM wParam, LPARAM lParam)
         AssignRating(static_cast<int16_t>(3 - static_cast<int>(id - IDM_RATING_FIRST)));
         return TRUE;
     }
-    return CFormView::OnCommand(wParam, lParam);
-}
-
-LRESULT CRecipeListForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (m_RecipeList.GetSafeHwnd() && m_RecipeList.Dispatch(message, wParam, lParam))
-        return 1;
-    return CFormView::WindowProc(message, wParam, lParam);
-}
-
-BOOL CRecipeListForm::PreTranslateMessage(MSG* pMsg)
-{
-    if (m_hAccel && m_hWnd && ::TranslateAcceleratorA(m_hWnd, m_hAccel, pMsg))
-        return TRUE;
-    return CFormView::PreTranslateMessage(pMsg);
+    return CBrowsingFormView::OnCommand(wParam, lParam);
 }
 
 HBRUSH CRecipeListForm::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "HelpTopicKeeper.h"
+#include "BrowsingFormView.h"
 #include "ClassLibUi.h"
 #include "CommandForm.h"
 #include "DropListBox.h"
@@ -29,7 +30,7 @@ extern int16_t g_nLastListSel;
 extern int64_t g_LastPreviewedRecipe;
 extern int64_t g_nLastPreviewedPlan;
 
-class CRecipeListForm : public CFormView, public CObjectHolder, public CDragPermission, public CCommandForm {
+class CRecipeListForm : public CBrowsingFormView, public CObjectHolder, public CDragPermission, public CCommandForm {
     DECLARE_DYNCREATE(CRecipeListForm)
 public:
     CRecipeListForm();
@@ -37,9 +38,7 @@ public:
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     BOOL CanStartDrag() override { return TRUE; }
     BOOL CanDrag() override { return CanStartDrag(); }
@@ -85,7 +84,6 @@ private:
     const MenuListItem* MealPlanAtRow(int row) const;
     void ReopenSorted();
 
-    HACCEL m_hAccel = nullptr;
     int16_t m_nFormKind = 0;
     int32_t m_lCategoryId = 0;
     CViewerPanel m_ViewerPanel;

@@ -19,9 +19,9 @@
 #include "ViewerFormButtons.h"
 #include "resource.h"
 
-IMPLEMENT_DYNCREATE(CRecipeViewForm, CFormView)
+IMPLEMENT_DYNCREATE(CRecipeViewForm, CBrowsingFormView)
 
-BEGIN_MESSAGE_MAP(CRecipeViewForm, CFormView)
+BEGIN_MESSAGE_MAP(CRecipeViewForm, CBrowsingFormView)
     ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
     ON_WM_RBUTTONDOWN()
@@ -48,7 +48,7 @@ enum { kFormColour, kPanelColour = 5, kPanelTextColour, kTextBackground, kTextCo
 }  // namespace
 
 CRecipeViewForm::CRecipeViewForm()
-    : CFormView(IDD_RECIPE_VIEW_FORM),
+    : CBrowsingFormView(IDD_RECIPE_VIEW_FORM),
       m_nFormKind(g_pNavigator ? g_pNavigator->GetFormKind() : int16_t(FORM_RECIPE_VIEW)),
       m_pColours(std::make_unique<ColourTable>())
 {
@@ -91,8 +91,7 @@ bool CRecipeViewForm::IsRecipeKind() const
 
 void CRecipeViewForm::OnInitialUpdate()
 {
-    m_hAccel = ::LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_BROWSE_ACCEL));
-    CNavigator::ScaleFormFont(this);
+    PrepareForm();
     SetScrollSizes(MM_TEXT, CSize(0, 0));
     m_ViewerPanel.Create(this, m_nFormKind);
     m_ViewerPanel.SetColors(m_pColours->colours[kPanelColour], m_pColours->colours[kPanelTextColour]);
@@ -368,11 +367,7 @@ void CRecipeViewForm::OnRButtonDown(UINT nFlags, CPoint point)
 
 BOOL CRecipeViewForm::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (CToolForm::ForwardToolCommand(wParam, lParam))
-        return TRUE;
     const UINT id = LOWORD(wParam);
-    if (AnswerAddToCommand(m_hWnd, id))
-        return TRUE;
     if (ViewerCommand(id))
         return TRUE;
     if (id == IDC_FORM_LINE_CLICKED) {
@@ -380,13 +375,12 @@ BOOL CRecipeViewForm::OnCommand(WPARAM wParam, LPARAM lParam)
             view->EnableWindow(TRUE);
         return TRUE;
     }
-    return CFormView::OnCommand(wParam, lParam);
+    return CBrowsingFormView::OnCommand(wParam, lParam);
 }
 
-BOOL CRecipeViewForm::PreTranslateMessage(MSG* pMsg)
+// The keys that scroll the recipe's text.
+BOOL CRecipeViewForm::PreTranslateFormKey(MSG* pMsg)
 {
-    if (m_hAccel && m_hWnd && ::TranslateAcceleratorA(m_hWnd, m_hAccel, pMsg))
-        return TRUE;
     if (pMsg->message == WM_KEYDOWN && m_pTextWindow && m_pTextWindow->GetSafeHwnd()) {
         int code = -1;
         switch (pMsg->wParam) {
@@ -401,7 +395,7 @@ BOOL CRecipeViewForm::PreTranslateMessage(MSG* pMsg)
             return TRUE;
         }
     }
-    return CFormView::PreTranslateMessage(pMsg);
+    return FALSE;
 }
 
 HBRUSH CRecipeViewForm::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)

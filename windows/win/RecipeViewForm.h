@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "HelpTopicKeeper.h"
+#include "BrowsingFormView.h"
 #include "ClassLibUi.h"
 #include "ColourTable.h"
 #include "ObjectHolder.h"
@@ -22,7 +23,7 @@ class CRecipeData;
 class CTextWindow;
 class MenuListItem;
 
-class CRecipeViewForm : public CFormView, public CObjectHolder {
+class CRecipeViewForm : public CBrowsingFormView, public CObjectHolder {
     DECLARE_DYNCREATE(CRecipeViewForm)
 public:
     CRecipeViewForm();
@@ -30,7 +31,6 @@ public:
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     int16_t GetFormKind() const { return m_nFormKind; }
@@ -65,9 +65,9 @@ private:
     UINT LoadAndShow();
     void Step(bool forward);
     BOOL ViewerCommand(UINT id);
+    BOOL PreTranslateFormKey(MSG* pMsg) override;
     void OpenRelatedItem(const CViewerItem* link);
 
-    HACCEL m_hAccel = nullptr;
     int16_t m_nFormKind = 0;
     CViewerPanel m_ViewerPanel;
     std::unique_ptr<ColourTable> m_pColours;

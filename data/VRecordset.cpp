@@ -223,6 +223,12 @@ std::vector<std::string> ListOrderTableStatements()
     return s;
 }
 
+// The media view has one row per recipe and kind of media, so the distinct
+// pairs count its rows without its wide DISTINCT over every list column.
+const char kMediaCountSource[] =
+    "(SELECT DISTINCT RECIPE.RECIPE, REFERENC.REFTYPE FROM (RECIPE INNER JOIN REFITEM ON REFITEM.LINKID = "
+    "RECIPE.RECIPE AND REFITEM.LINKTYPE = 'R') INNER JOIN REFERENC ON REFITEM.REFID = REFERENC.REFID)";
+
 }  // namespace
 
 void EnsureListOrderIndexes(CCookbookDatabase& db)
@@ -571,7 +577,8 @@ BOOL CVRcpRecordset::OpenSorted(uint32_t key, int16_t mode)
     default: break;
     }
     if (media)
-        return OpenSortedSource(LoadStringById(kRecipesWithMedia), IdCondition(kReferenceType, media), mode, nullptr);
+        return OpenSortedSource(LoadStringById(kRecipesWithMedia), IdCondition(kReferenceType, media), mode,
+                                kMediaCountSource);
     CString filter = key != 0 ? IdCondition(kRecipeChapter, CRecordId(key).GetText()) : CString();
     if (!IsNutritionMode(mode))
         return OpenSortedSource(LoadStringById(kRecipeTable), filter, mode, nullptr);

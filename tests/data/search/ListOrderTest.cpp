@@ -63,6 +63,13 @@ std::vector<std::string> FillStatements()
     s.push_back("INSERT INTO REFERENC (REFID,REFTYPE,NAME,CONTENT) VALUES ('000001','P','A photo','picture')");
     for (int i = 5; i <= kRecipes; i += 5)
         s.push_back("INSERT INTO REFITEM (REFID,LINKTYPE,LINKID) VALUES ('000001','R','" + Id(i) + "')");
+    // A recipe with two photos is listed once; a photo of a recipe that is gone
+    // and a video are not in the photo list.
+    s.push_back("INSERT INTO REFERENC (REFID,REFTYPE,NAME,CONTENT) VALUES ('000002','P','Another photo','picture')");
+    s.push_back("INSERT INTO REFERENC (REFID,REFTYPE,NAME,CONTENT) VALUES ('000003','V','A video','film')");
+    for (const char* link : {"('000002','R','" , "('000003','R','"})
+        s.push_back(std::string("INSERT INTO REFITEM (REFID,LINKTYPE,LINKID) VALUES ") + link + Id(10) + "')");
+    s.push_back("INSERT INTO REFITEM (REFID,LINKTYPE,LINKID) VALUES ('000002','R','999000')");
     return s;
 }
 

@@ -279,8 +279,7 @@ BOOL CPageSetupDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_helpTopic.Keep(kHelpPageSetup);
-    for (UINT id = IDS_PAPER_WINDOWS; id <= IDS_PAPER_INSIGNIA; ++id)
-        SendDlgItemMessage(537, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LoadStringById(id).c_str()));
+    AddStringRange(::GetDlgItem(m_hWnd, 537), false, IDS_PAPER_WINDOWS, IDS_PAPER_INSIGNIA);
     SendDlgItemMessage(537, LB_SETCURSEL, static_cast<WPARAM>(m_nPaperChoice), 0);
     CenterOverParent(m_pParentWnd, this);
     return TRUE;
@@ -420,8 +419,7 @@ BOOL CPrintPrefsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_helpTopic.Keep(kHelpPrintPrefs);
-    for (UINT id = IDS_TEMPLATE_FIRST; id <= IDS_TEMPLATE_LAST; ++id)
-        SendDlgItemMessage(546, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LoadStringById(id).c_str()));
+    AddStringRange(::GetDlgItem(m_hWnd, 546), true, IDS_TEMPLATE_FIRST, IDS_TEMPLATE_LAST);
     SendDlgItemMessage(546, CB_SETCURSEL, static_cast<WPARAM>(m_nTemplate), 0);
     CenterOverParent(m_pParentWnd, this);
     return TRUE;

@@ -200,6 +200,12 @@ void FillComboFromUnits(CComboBox* pCombo, const CObList& units, CMapStringToOb*
         AddRecord<CUnitRec>(pCombo, units.GetNext(pos), pMap, UnitTextAndId);
 }
 
+void AddStringRange(HWND control, bool combo, UINT firstId, UINT lastId)
+{
+    for (UINT id = firstId; id <= lastId; ++id)
+        ::SendMessageA(control, combo ? CB_ADDSTRING : LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LoadStringById(id).c_str()));
+}
+
 BOOL OpenHelpTopic(HWND owner)
 {
     char file[64];

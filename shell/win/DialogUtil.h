@@ -47,6 +47,10 @@ void SetDlgItemFloat(CWnd* pDialog, int nId, float value);
 BOOL SetupBitmapButton(CWnd* pDialog, CBitmapButton& button, int nId, const char* up, const char* down,
                        const char* focused, const char* disabled);
 
+// Adds the strings of the ids first to last, in order, to a list box or, with
+// the flag, a combo box.
+void AddStringRange(HWND control, bool combo, UINT firstId, UINT lastId);
+
 // Adds each list item's name (each unit's text) in list order, the entry's item
 // data being the record; with a map, map[record id text] := the record. The
 // records stay the list's. Elements of other classes are passed over.

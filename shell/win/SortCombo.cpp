@@ -1,6 +1,6 @@
 #include "SortCombo.h"
 
-#include "CString.h"
+#include "DialogUtil.h"
 
 namespace {
 
@@ -12,7 +12,6 @@ const int kSortOrders = 10;
 void FillSortCombo(HWND combo, int selection)
 {
     if (::SendMessageA(combo, CB_GETCOUNT, 0, 0) == 0)
-        for (int i = 0; i < kSortOrders; ++i)
-            ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LoadStringById(kFirstSortText + i).c_str()));
+        AddStringRange(combo, true, kFirstSortText, kFirstSortText + kSortOrders - 1);
     ::SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(selection), 0);
 }

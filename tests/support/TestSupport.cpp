@@ -30,6 +30,14 @@ std::string EnvOr(const char* name, const std::string& fallback)
 std::string SourceDir() { return EnvOr("VXC_SOURCE_DIR", "."); }
 std::string BuildDir() { return EnvOr("VXC_BUILD_DIR", "."); }
 
+std::string ScreenshotFile(const std::string& name)
+{
+    const std::string dir = BuildDir() + "/screenshots";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return dir + "/" + name;
+}
+
 TempDir::TempDir()
 {
     static std::atomic<int> counter{0};

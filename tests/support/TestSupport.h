@@ -49,6 +49,9 @@ private:
 
 std::string SourceDir();   // the repository's top folder
 std::string BuildDir();    // the build folder of this build
+// Where a window test saves a screenshot: <build>/screenshots/<name> (the
+// folder the README's pictures are taken from), made on first use.
+std::string ScreenshotFile(const std::string& name);
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);

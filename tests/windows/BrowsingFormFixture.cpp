@@ -92,9 +92,3 @@ bool BrowsingFormFixture::ClickLine(CRecipeViewForm* view, const std::string& te
     return false;
 }
 
-std::string BrowsingFormFixture::ScreenshotPath(const std::string& name)
-{
-    std::string dir = BuildDir() + "/screenshots";
-    ::CreateDirectoryA(dir.c_str(), nullptr);
-    return dir + "/" + name;
-}

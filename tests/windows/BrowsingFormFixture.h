@@ -35,5 +35,4 @@ protected:
     // A click on the first clickable line whose text begins with the given
     // text; false when no such line is shown.
     static bool ClickLine(CRecipeViewForm* view, const std::string& text);
-    static std::string ScreenshotPath(const std::string& name);
 };

@@ -9,6 +9,7 @@
 
 #include "AppFixture.h"
 #include "AppGlobals.h"
+#include "BrowsingFormFixture.h"
 #include "BrowsingForms.h"
 #include "CategoryListItem.h"
 #include "CategoryForm.h"
@@ -22,28 +23,8 @@
 
 namespace {
 
-// Screenshots go to one folder of the build, where the README's pictures are
-// taken from.
-std::string ScreenshotPath(const std::string& name)
-{
-    std::string dir = BuildDir() + "/screenshots";
-    ::CreateDirectoryA(dir.c_str(), nullptr);
-    return dir + "/" + name;
-}
-
-class CategoryFormTest : public AppFixture {
+class CategoryFormTest : public BrowsingFormFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        CNavigator::SetFormRegistrar(RegisterBrowsingForms);
-        StartNormally();
-    }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        CNavigator::SetFormRegistrar(nullptr);
-    }
     CCategoryForm* Form() const { return dynamic_cast<CCategoryForm*>(Navigator().GetCurrentForm()); }
     std::vector<std::string> Rows() const { return ListBoxRows(Form()->GetList()); }
     std::string Title() const
@@ -96,7 +77,7 @@ TEST_F(CategoryFormTest, RecipesOpenTheTopLevelWithItsPictureAndCaption)
     PumpFor(300);
     RgbImage picture;
     ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
-    EXPECT_TRUE(WritePngFile(ScreenshotPath("category-level.png"), picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotFile("category-level.png"), picture));
 }
 
 TEST_F(CategoryFormTest, DownTheTreeToAListAndBackUp)

@@ -32,13 +32,6 @@
 
 namespace {
 
-std::string ScreenshotPath(const std::string& name)
-{
-    std::string dir = BuildDir() + "/screenshots";
-    ::CreateDirectoryA(dir.c_str(), nullptr);
-    return dir + "/" + name;
-}
-
 // FAVORITE's chapters, then the fixed entries.
 const std::vector<std::string> kContents = {
     "Breakfast & Brunch", "Soups & Salads", "Main Dishes",  "Side Dishes",          "Breads & Baking", "Desserts",
@@ -201,7 +194,7 @@ TEST_F(ContentsFormTest, TheFirstVisitShowsTheFirstChapterAndItsFirstRecipe)
     PumpFor(300);
     RgbImage picture;
     ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
-    EXPECT_TRUE(WritePngFile(ScreenshotPath("contents.png"), picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotFile("contents.png"), picture));
 
     // The tool bar's Contents reaches the same page from the start form.
     Navigator().Navigate(NAV_HOME);
@@ -269,7 +262,7 @@ TEST_F(ContentsFormTest, EachEntryFillsTheRightSide)
     PumpFor(300);
     RgbImage picture;
     ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
-    EXPECT_TRUE(WritePngFile(ScreenshotPath("contents-categories.png"), picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotFile("contents-categories.png"), picture));
     EXPECT_FALSE(MenuStates()[IDM_EDIT_DELETE].enabled);
 }
 

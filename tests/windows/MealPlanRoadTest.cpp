@@ -71,7 +71,7 @@ TEST_F(MealPlanRoadTest, ListViewStepsARecipeLineAndBack)
     PumpFor(300);
     RgbImage picture;
     ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
-    EXPECT_TRUE(WritePngFile(ScreenshotPath("meal-plan-view.png"), picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotFile("meal-plan-view.png"), picture));
 
     // The lights: each shows whether its button has content; the plan has no
     // photo, though the photo is the panel's mode. The nutrition facts press

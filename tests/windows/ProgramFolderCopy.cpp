@@ -27,13 +27,6 @@ std::string CopyProgramFolder(const TempDir& dir)
     return WindowsPath(to.string());
 }
 
-std::string ScreenshotFile(const std::string& name)
-{
-    const std::string dir = BuildDir() + "/screenshots";
-    ::CreateDirectoryA(dir.c_str(), nullptr);
-    return dir + "/" + name;
-}
-
 std::vector<std::string> RemoteListRows(HWND list)
 {
     std::vector<std::string> rows;

@@ -1,8 +1,8 @@
 #pragma once
 // What the tests of the real program share: a program folder of the test's
 // own made from the build's (the program, its libraries, the "resource"
-// folder and the default cookbook with its photos), and the rows of another
-// process's list box, and the screenshots folder.
+// folder and the default cookbook with its photos), the program started from
+// it, and the rows of another process's list box.
 
 #include <string>
 #include <vector>
@@ -16,8 +16,6 @@
 
 // The folder's Windows path.
 std::string CopyProgramFolder(const TempDir& dir);
-// Where a test's screenshot goes: the build's screenshots folder.
-std::string ScreenshotFile(const std::string& name);
 // Wine hands list rows across processes in wide characters, so they are asked for so.
 std::vector<std::string> RemoteListRows(HWND list);
 

@@ -39,16 +39,12 @@ protected:
         SendNotification(list, LBN_DBLCLK);
     }
 
-    // The text of the queue's newest "recipes" PDF written after the marker
-    // file that holds the title; the PDF is kept in the build folder. The
-    // queue's folder is shared, so other PDFs are left where they are.
+    // The text of the queue's "recipes" PDF written after the marker file
+    // that holds the title; the PDF is kept in the build folder. The queue's
+    // folder is shared, so other PDFs are left where they are.
     static std::string PrintedText(const std::string& marker, const std::string& title, const std::string& keep)
     {
-        const std::string find = "(home=$(getent passwd $(id -un) | cut -d: -f6); for i in $(seq 120); do "
-                                 "for f in $(find $home/PDF -name 'recipes*.pdf' -newer " + marker +
-                                 " 2>/dev/null); do if pdftotext $f - 2>/dev/null | grep -q '" + title +
-                                 "'; then sleep 1; mv $f " + keep + " && exit 0; fi; done; sleep 0.5; done; exit 1)";
-        if (RunUnix(find) != 0 || RunUnix("pdftotext " + keep + " " + keep + ".txt") != 0)
+        if (!TakeQueuedPdf("recipes", keep, marker, title) || RunUnix("pdftotext " + keep + " " + keep + ".txt") != 0)
             return "";
         return ReadFileText(keep + ".txt");
     }

@@ -11,6 +11,7 @@
 #include "AppFixture.h"
 #include "AppGlobals.h"
 #include "BrowseList.h"
+#include "BrowsingFormFixture.h"
 #include "BrowsingForms.h"
 #include "CategoryForm.h"
 #include "CookbookDatabase.h"
@@ -31,13 +32,6 @@
 
 namespace {
 
-std::string ScreenshotPath(const std::string& name)
-{
-    std::string dir = BuildDir() + "/screenshots";
-    ::CreateDirectoryA(dir.c_str(), nullptr);
-    return dir + "/" + name;
-}
-
 // FAVORITE's Poultry recipes by title, and their ids.
 const std::vector<std::string> kPoultryByName = {"Chicken Curry with Coconut", "Chicken Noodle Soup", "Chicken Stock",
                                                  "Lemon Herb Roast Chicken"};
@@ -56,27 +50,9 @@ std::string Paragraphs(CRecipeViewForm* view)
     return all;
 }
 
-class RecipeListFormTest : public AppFixture {
+class RecipeListFormTest : public BrowsingFormFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        g_nLastListSel = 0;
-        g_LastPreviewedRecipe = CPreviewDelay::kNone;
-        CNavigator::SetFormRegistrar(RegisterBrowsingForms);
-        StartNormally();
-    }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        CNavigator::SetFormRegistrar(nullptr);
-    }
     CRecipeListForm* Form() const { return dynamic_cast<CRecipeListForm*>(Navigator().GetCurrentForm()); }
-    void Command(CWnd* form, UINT id)
-    {
-        form->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(form->m_hWnd, id)));
-        PumpAppMessages();
-    }
     // Start, Recipes, Main Ingredient, Poultry.
     void OpenPoultry()
     {
@@ -142,7 +118,7 @@ TEST_F(RecipeListFormTest, PoultryListsItsRecipesAndPreviewsTheFirst)
     PumpFor(300);
     RgbImage picture;
     ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
-    EXPECT_TRUE(WritePngFile(ScreenshotPath("recipe-list.png"), picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotFile("recipe-list.png"), picture));
 }
 
 TEST_F(RecipeListFormTest, ThePreviewWaitsForTheSelectionToRest)
@@ -239,14 +215,14 @@ TEST_F(RecipeListFormTest, TheRoadThroughTheRecipeViewAndBack)
     PumpFor(300);
     RgbImage picture;
     ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
-    EXPECT_TRUE(WritePngFile(ScreenshotPath("recipe-view.png"), picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotFile("recipe-view.png"), picture));
     view->SendMessage(WM_COMMAND, ID_VIEWER_NUTRITION_CHART, 0);
     PumpAppMessages();
     EXPECT_NE(nullptr, view->GetViewerPanel().GetChartWindow());
     view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     PumpFor(300);
     ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
-    EXPECT_TRUE(WritePngFile(ScreenshotPath("recipe-view-nutrition.png"), picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotFile("recipe-view-nutrition.png"), picture));
 
     // Prev: Chicken Stock, the row before; Next is open again.
     Command(view, IDC_FORM_PREV);

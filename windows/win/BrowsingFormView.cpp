@@ -1,12 +1,17 @@
 #include "BrowsingFormView.h"
 
 #include "BrowsingForms.h"
+#include "DialogUtil.h"
 #include "Navigator.h"
 #include "ToolForm.h"
 #include "VListBox.h"
 #include "resource.h"
 
 IMPLEMENT_DYNAMIC(CBrowsingFormView, CFormView)
+
+BEGIN_MESSAGE_MAP(CBrowsingFormView, CFormView)
+    ON_COMMAND(ID_FORM_HELP, OnHelp)
+END_MESSAGE_MAP()
 
 void CBrowsingFormView::PrepareForm()
 {
@@ -35,4 +40,9 @@ BOOL CBrowsingFormView::OnCommand(WPARAM wParam, LPARAM lParam)
     if (CToolForm::ForwardToolCommand(wParam, lParam) || AnswerAddToCommand(m_hWnd, LOWORD(wParam)))
         return TRUE;
     return CFormView::OnCommand(wParam, lParam);
+}
+
+void CBrowsingFormView::OnHelp()
+{
+    OpenHelpTopic(m_hWnd);
 }

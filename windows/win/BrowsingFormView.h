@@ -1,8 +1,8 @@
 #pragma once
 // What the browsing forms do alike: the browsing accelerators come before the
 // form's own keys, a virtual list's notifications before the form's handlers,
-// and the tool bar's commands and the add-to commands are answered before the
-// form's own.
+// the tool bar's commands and the add-to commands are answered before the
+// form's own, and F1 opens the form's help topic.
 
 #include "ClassLibUi.h"
 
@@ -24,6 +24,8 @@ protected:
     void SetNotifyingList(CVListBase* list) { m_pNotifyingList = list; }
     // A key the form handles itself, asked after the accelerators.
     virtual BOOL PreTranslateFormKey(MSG*) { return FALSE; }
+    afx_msg void OnHelp();
+    DECLARE_MESSAGE_MAP()
 
 private:
     HACCEL m_hAccel = nullptr;

@@ -42,7 +42,6 @@ BEGIN_MESSAGE_MAP(CTOCForm, CBrowsingFormView)
     ON_COMMAND(IDC_FORM_VIEW, OnView)
     ON_COMMAND(IDC_FORM_BACK, OnBack)
     ON_COMMAND(IDM_EDIT_DELETE, OnDelete)
-    ON_COMMAND(ID_FORM_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 namespace {
@@ -565,11 +564,6 @@ BOOL CTOCForm::PrintChapter(LPARAM parameter)
             ::PrintChapter(static_cast<uint32_t>(ContentsRecordId(row)));
     }
     return TRUE;
-}
-
-void CTOCForm::OnHelp()
-{
-    OpenHelpTopic(m_hWnd);
 }
 
 BOOL CTOCForm::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -63,7 +63,6 @@ public:
     afx_msg void OnView();
     afx_msg void OnBack();
     afx_msg void OnDelete();
-    afx_msg void OnHelp();
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -41,7 +41,6 @@ BEGIN_MESSAGE_MAP(CRecipeListForm, CBrowsingFormView)
     ON_COMMAND(IDC_FORM_VIEW, OnShow)
     ON_COMMAND(IDC_FORM_BACK, OnBack)
     ON_COMMAND(ID_PRINT_CURRENT, OnPrintCurrent)
-    ON_COMMAND(ID_FORM_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 namespace {
@@ -407,11 +406,6 @@ void CRecipeListForm::OnPrintCurrent()
     plan.m_idMenu = m_pMealPlanItem->m_id;
     if (g_pDatabase->LoadMealPlan(plan) == 0)
         PrintMealPlan(plan, layout);
-}
-
-void CRecipeListForm::OnHelp()
-{
-    OpenHelpTopic(m_hWnd);
 }
 
 void CRecipeListForm::OnRButtonDown(UINT nFlags, CPoint point)

@@ -68,7 +68,6 @@ public:
     afx_msg void OnShow();
     afx_msg void OnBack();
     afx_msg void OnPrintCurrent();
-    afx_msg void OnHelp();
 
 protected:
     DECLARE_MESSAGE_MAP()

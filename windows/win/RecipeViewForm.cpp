@@ -33,7 +33,6 @@ BEGIN_MESSAGE_MAP(CRecipeViewForm, CBrowsingFormView)
     ON_COMMAND(ID_PRINT_CURRENT, OnPrintCurrent)
     ON_COMMAND(ID_PRINT_WITH_RECIPES, OnPrintWithRecipes)
     ON_COMMAND(ID_NUMBER_OF_SERVINGS, OnNumberOfServings)
-    ON_COMMAND(ID_FORM_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 namespace {
@@ -352,11 +351,6 @@ void CRecipeViewForm::OnNumberOfServings()
     g_pBrowseList->SetServings(*m_pRecipeItem);
     NewTextWindow();
     DisplayRecipe(*m_pRecipe, m_pTextWindow.get(), g_pBrowseList->GetScaledLayout(*m_pRecipeItem));
-}
-
-void CRecipeViewForm::OnHelp()
-{
-    OpenHelpTopic(m_hWnd);
 }
 
 void CRecipeViewForm::OnRButtonDown(UINT nFlags, CPoint point)

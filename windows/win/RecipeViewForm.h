@@ -52,7 +52,6 @@ public:
     afx_msg void OnPrintCurrent();
     afx_msg void OnPrintWithRecipes();
     afx_msg void OnNumberOfServings();
-    afx_msg void OnHelp();
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -49,22 +49,12 @@ protected:
     void FromQueue(const std::string& name)
     {
         const std::string pdf = OutputDir() + "/" + name + ".pdf";
-        const std::string find = "home=$(getent passwd $(id -un) | cut -d: -f6); for i in $(seq 120); do "
-                                 "f=$(ls -t $home/PDF/recipes*.pdf 2>/dev/null | head -1); "
-                                 "test -s ${f:-/none} && break; sleep 0.5; done; sleep 1; mv ${f:-/none} " + pdf;
-        ASSERT_EQ(0, RunUnix(find)) << "no PDF from the queue";
+        ASSERT_TRUE(TakeQueuedPdf("recipes", pdf)) << "no PDF from the queue";
         ASSERT_EQ(0, RunUnix("pdfinfo " + pdf + " > " + pdf + ".info && pdftotext " + pdf + " " + pdf + ".txt"));
         m_info = ReadFileText(pdf + ".info");
         m_text = ReadFileText(pdf + ".txt");
     }
-    std::string Field(const std::string& key) const
-    {
-        size_t at = m_info.find(key + ":");
-        if (at == std::string::npos)
-            return "";
-        size_t start = m_info.find_first_not_of(' ', at + key.size() + 1);
-        return m_info.substr(start, m_info.find('\n', start) - start);
-    }
+    std::string Field(const std::string& key) const { return PdfInfoField(m_info, key); }
     // Answers the Print dialog with OK on the default printer.
     int PrepareWithOk()
     {

@@ -75,20 +75,10 @@ protected:
     void FromQueue(const std::string& title, const std::string& name)
     {
         const std::string pdf = OutputDir() + "/" + name + ".pdf";
-        const std::string find = "home=$(getent passwd $(id -un) | cut -d: -f6); for i in $(seq 120); do "
-                                 "f=$(ls -t $home/PDF/" + title + "*.pdf 2>/dev/null | head -1); "
-                                 "test -s ${f:-/none} && break; sleep 0.5; done; mv ${f:-/none} " + pdf;
-        ASSERT_EQ(0, RunUnix(find)) << "no PDF from the queue for " << title;
+        ASSERT_TRUE(TakeQueuedPdf(title, pdf)) << "no PDF from the queue for " << title;
         ReadBack(pdf, name);
     }
-    std::string Field(const std::string& key) const
-    {
-        size_t at = m_info.find(key + ":");
-        if (at == std::string::npos)
-            return "";
-        size_t start = m_info.find_first_not_of(' ', at + key.size() + 1);
-        return m_info.substr(start, m_info.find('\n', start) - start);
-    }
+    std::string Field(const std::string& key) const { return PdfInfoField(m_info, key); }
 
     std::unique_ptr<RecordingParent> m_main;
     std::string m_info;

@@ -153,6 +153,28 @@ int RunUnix(const std::string& command)
     return rc.empty() ? -1 : std::atoi(rc.c_str());
 }
 
+bool TakeQueuedPdf(const std::string& prefix, const std::string& to, const std::string& newerThan,
+                   const std::string& holding)
+{
+    const std::string candidates = newerThan.empty()
+                                       ? "ls -t $home/PDF/" + prefix + "*.pdf 2>/dev/null"
+                                       : "find $home/PDF -name '" + prefix + "*.pdf' -newer " + newerThan + " 2>/dev/null";
+    const std::string holds = holding.empty() ? "" : " && pdftotext $f - 2>/dev/null | grep -q '" + holding + "'";
+    // The file is whole a moment after it is first seen with content.
+    return RunUnix("(home=$(getent passwd $(id -un) | cut -d: -f6); for i in $(seq 120); do for f in $(" + candidates +
+                   "); do if test -s $f" + holds + "; then sleep 1; mv $f " + to +
+                   " && exit 0; fi; done; sleep 0.5; done; exit 1)") == 0;
+}
+
+std::string PdfInfoField(const std::string& info, const std::string& key)
+{
+    const size_t at = info.find(key + ":");
+    if (at == std::string::npos)
+        return "";
+    const size_t start = info.find_first_not_of(' ', at + key.size() + 1);
+    return info.substr(start, info.find('\n', start) - start);
+}
+
 std::string ReadFileText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

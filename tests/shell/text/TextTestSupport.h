@@ -50,3 +50,12 @@ int RunUnix(const std::string& command);
 // A Unix path (as the build folder is given) for the Unix side, and its file read whole.
 std::string ReadFileText(const std::string& path);
 std::string OutputDir();  // <build>/text-output, made on first use
+
+// Waits up to a minute for a PDF of the print queue's folder whose name begins
+// with the prefix (the newest first; with a marker file, only those written
+// after it; with a text, only one that holds it) and moves it to the Unix path.
+// False when none came.
+bool TakeQueuedPdf(const std::string& prefix, const std::string& to, const std::string& newerThan = "",
+                   const std::string& holding = "");
+// A field of pdfinfo's output ("Pages", "Page size"); empty when it is not there.
+std::string PdfInfoField(const std::string& info, const std::string& key);

@@ -39,17 +39,6 @@ constexpr uint32_t kCurry = 20;
 constexpr uint32_t kStock = 45;
 constexpr uint32_t kRoastChicken = 15;
 
-// The text window's paragraphs, one a line.
-std::string Paragraphs(CRecipeViewForm* view)
-{
-    std::string all;
-    CTextWindow* window = view->GetTextWindow();
-    if (window && window->GetOutput())
-        for (const StoredParagraph& p : window->GetOutput()->Context().Stored())
-            all += p.text + "\n";
-    return all;
-}
-
 class RecipeListFormTest : public BrowsingFormFixture {
 protected:
     CRecipeListForm* Form() const { return dynamic_cast<CRecipeListForm*>(Navigator().GetCurrentForm()); }

@@ -56,8 +56,9 @@ TEST(BadInput, FilesCutAtEveryPoint)
             auto importer = Make(format, &db);
             int read = ReadAll(*importer, whole.substr(0, cut));
             EXPECT_LE(read, all);
-            if (format < 2 && cut <= lastEnd)
+            if (format < 2 && cut <= lastEnd) {
                 EXPECT_LT(read, all) << "a recipe without its end is not taken for whole";
+            }
         }
     }
 }

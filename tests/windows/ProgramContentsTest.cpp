@@ -65,15 +65,15 @@ TEST_F(ProgramContentsTest, ToolBarContentsAMealPlanAndBack)
     // Meatless Week, double-clicked: the meal plan view.
     ::SendMessageA(items, LB_SETCURSEL, 2, 0);
     SendNotification(items, LBN_DBLCLK);
-    ASSERT_NE(nullptr, WaitForControl(main, IDC_FORM_PREV)) << "the meal plan view";
-    // The view answers Back once it has shown the plan, which the test cannot
-    // see from outside: it clicks again until the page is back.
-    contents = nullptr;
-    for (int attempt = 0; attempt < 20 && !contents; ++attempt) {
-        ClickButton(FindChild(main, IDC_FORM_BACK));
-        PumpUntil([&] { return (contents = FindChild(main, IDC_CONTENTS_LIST)) != nullptr; }, 1000);
-    }
-    ASSERT_NE(nullptr, contents);
+    HWND prev = WaitForControl(main, IDC_FORM_PREV);
+    ASSERT_NE(nullptr, prev) << "the meal plan view";
+    // The contents page stays until the view is made: its own Back would be
+    // found first and go with it. One click on the view's Back.
+    PumpUntil([&] { return FindChild(main, IDC_CONTENTS_LIST) == nullptr; }, kDefaultWaitMs);
+    ASSERT_EQ(nullptr, FindChild(main, IDC_CONTENTS_LIST)) << "the contents page goes";
+    ClickButton(::GetDlgItem(::GetParent(prev), IDC_FORM_BACK));
+    contents = WaitForControl(main, IDC_CONTENTS_LIST);
+    ASSERT_NE(nullptr, contents) << "Back returns to the contents page";
     items = WaitForControl(main, IDC_TOC_ITEM_LIST);
     ASSERT_NE(nullptr, items);
     EXPECT_EQ(kMealPlansRow, ::SendMessageA(contents, LB_GETCURSEL, 0, 0));

@@ -3,12 +3,12 @@
 #include "AppGlobals.h"
 #include "BrowseList.h"
 #include "BrowsingForms.h"
+#include "BrowsingLook.h"
 #include "CategoryListItem.h"
 #include "CookbookDatabase.h"
 #include "CustObArray.h"
 #include "DialogUtil.h"
 #include "FaceListBox.h"
-#include "FaceNames.h"
 #include "FormKind.h"
 #include "ListItem.h"
 #include "ListRating.h"
@@ -47,12 +47,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr uint32_t kHelpContents = 2010;
-constexpr int kTitleHeight = 20;
-constexpr int kSortHeight = 18;
-constexpr int kListHeight = 18;
-constexpr int kNormalWeight = 400;
-constexpr int kSortWeight = 600;
-constexpr int kListWeight = 700;
 constexpr int16_t kSortByRating = 1;
 // The face list's option that draws each row's kind mark.
 constexpr DWORD kKindMarks = 0x10000;
@@ -78,11 +72,11 @@ void CTOCForm::OnInitialUpdate()
     PrepareForm();
     SetScrollSizes(MM_TEXT, CSize(0, 0));
 
-    if (CreateFaceFont(m_fontTitle, g_nSerifFaceId, kTitleHeight, kNormalWeight))
+    if (CreateTitleFont(m_fontTitle))
         for (UINT id : {IDC_CONTENTS_LABEL, IDC_TOC_HEADING})
             if (CWnd* text = GetDlgItem(id))
                 text->SetFont(&m_fontTitle);
-    const bool sortFont = CreateFaceFont(m_fontSort, g_nSerifFaceId, kSortHeight, kSortWeight);
+    const BOOL sortFont = CreateSortFont(m_fontSort);
     m_comboSort.SubclassDlgItem(IDC_SORT_COMBO, this);
     if (sortFont) {
         m_comboSort.SetFont(&m_fontSort);
@@ -98,10 +92,7 @@ void CTOCForm::OnInitialUpdate()
 
 void CTOCForm::CreateLists()
 {
-    FaceDescription face{};
-    InitFaceDescription(kBitmapLeft, kListHeight, 0, face);
-    MakeLogFont(kListHeight, 0, kListWeight, face.font);
-    face.textColour = m_colours[kListTextColour];
+    const FaceDescription face = ListFace(m_colours[kListTextColour]);
     const COLORREF normal = m_colours[kListColour];
     const COLORREF selected = m_colours[kListColour2];
 
@@ -114,13 +105,7 @@ void CTOCForm::CreateLists()
     m_pItemList->EnableDrag(TRUE);
     m_pItemList->SubclassDlgItem(IDC_TOC_ITEM_LIST, this);
 
-    m_RecipeList.SubclassDlgItem(kVListControlId, this);
-    m_RecipeList.SetSourceType(kSourceChapter);
-    m_RecipeList.SetColors(normal, selected);
-    m_RecipeList.m_bShowRatings = 1;
-    m_RecipeList.SetFont(face.font, face.textColour);
-    m_RecipeList.SetDragSource(this);
-    m_RecipeList.m_bDragEnabled = 1;
+    SetupRecipeList(m_RecipeList, this, kVListControlId, kSourceChapter, face, normal, selected, this);
     m_RecipeList.ShowWindow(SW_HIDE);
 
     // A contents list shorter than last time (a chapter went) starts at the top.
@@ -461,13 +446,8 @@ void CTOCForm::OnBack()
 
 void CTOCForm::OnSortChange()
 {
-    const int chosen = m_comboSort.GetCurSel();
-    if (chosen < 0 || chosen == m_nSortType)
-        return;
-    m_nSortType = static_cast<int16_t>(chosen);
-    if (g_pBrowseList)
-        g_pBrowseList->SetSortOrder(m_nSortType);
-    ShowContentsEntry();
+    if (TakeSortChoice(m_comboSort, m_nSortType))
+        ShowContentsEntry();
 }
 
 void CTOCForm::AssignRating(int16_t rating)

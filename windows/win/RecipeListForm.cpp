@@ -3,11 +3,11 @@
 #include "AppGlobals.h"
 #include "BrowseList.h"
 #include "BrowsingForms.h"
+#include "BrowsingLook.h"
 #include "CookbookDatabase.h"
 #include "CustObArray.h"
 #include "DialogUtil.h"
 #include "FaceListBox.h"
-#include "FaceNames.h"
 #include "FormKind.h"
 #include "ListItem.h"
 #include "ListRating.h"
@@ -48,12 +48,6 @@ namespace {
 constexpr uint32_t kHelpRecipeList = 2003;
 constexpr uint32_t kHelpMealPlanList = 2004;
 constexpr UINT_PTR kPreviewTimer = 0;
-constexpr int kTitleHeight = 20;
-constexpr int kSortHeight = 18;
-constexpr int kListHeight = 18;
-constexpr int kNormalWeight = 400;
-constexpr int kSortWeight = 600;
-constexpr int kListWeight = 700;
 constexpr int16_t kSortByRating = 1;
 constexpr BYTE kAllParts = 0x1F;
 
@@ -89,14 +83,14 @@ void CRecipeListForm::OnInitialUpdate()
     PrepareForm();
     SetScrollSizes(MM_TEXT, CSize(0, 0));
 
-    if (CreateFaceFont(m_fontTitle, g_nSerifFaceId, kTitleHeight, kNormalWeight))
+    if (CreateTitleFont(m_fontTitle))
         if (CWnd* title = GetDlgItem(IDC_FORM_TITLE))
             title->SetFont(&m_fontTitle);
     SetDlgItemText(IDC_FORM_TITLE, g_pNavigator ? g_pNavigator->GetTitle() : "");
 
     CWnd* label = GetDlgItem(IDC_SORT_LABEL);
     if (m_nFormKind == FORM_RECIPE_LIST) {
-        const bool font = CreateFaceFont(m_fontSort, g_nSerifFaceId, kSortHeight, kSortWeight);
+        const BOOL font = CreateSortFont(m_fontSort);
         if (label) {
             if (font)
                 label->SetFont(&m_fontSort);
@@ -130,23 +124,16 @@ void CRecipeListForm::OnInitialUpdate()
 
 void CRecipeListForm::CreateList()
 {
-    FaceDescription face{};
-    InitFaceDescription(kBitmapLeft, kListHeight, 0, face);
-    MakeLogFont(kListHeight, 0, kListWeight, face.font);
-    face.textColour = m_colours[kListTextColour];
+    const FaceDescription face = ListFace(m_colours[kListTextColour]);
 
-    m_RecipeList.SubclassDlgItem(kVListControlId, this);
     if (m_nFormKind == FORM_RECIPE_LIST) {
-        m_RecipeList.SetSourceType(2);
-        m_RecipeList.SetColors(m_colours[kListColour], m_colours[kListColour2]);
-        m_RecipeList.m_bShowRatings = 1;
-        m_RecipeList.SetFont(face.font, face.textColour);
-        m_RecipeList.SetDragSource(this);
-        m_RecipeList.m_bDragEnabled = 1;
+        SetupRecipeList(m_RecipeList, this, kVListControlId, kSourceCategory, face, m_colours[kListColour],
+                        m_colours[kListColour2], this);
         if (CWnd* plans = GetDlgItem(IDC_MEALPLAN_LIST))
             plans->ShowWindow(SW_HIDE);
         return;
     }
+    m_RecipeList.SubclassDlgItem(kVListControlId, this);
     m_RecipeList.ShowWindow(SW_HIDE);
     m_pMealPlanList = std::make_unique<CFaceListBox>(this, face, m_colours[kListColour],
                                                      m_colours[kListColour2], 0);
@@ -355,13 +342,8 @@ void CRecipeListForm::ReopenSorted()
 
 void CRecipeListForm::OnSortChange()
 {
-    const int chosen = m_comboSort.GetCurSel();
-    if (chosen < 0 || chosen == m_nSortType)
-        return;
-    m_nSortType = static_cast<int16_t>(chosen);
-    if (g_pBrowseList)
-        g_pBrowseList->SetSortOrder(m_nSortType);
-    ReopenSorted();
+    if (TakeSortChoice(m_comboSort, m_nSortType))
+        ReopenSorted();
 }
 
 void CRecipeListForm::AssignRating(int16_t rating)

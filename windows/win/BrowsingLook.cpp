@@ -1,0 +1,58 @@
+#include "BrowsingLook.h"
+
+#include "BrowseList.h"
+#include "FaceNames.h"
+#include "VListBox.h"
+
+namespace {
+
+constexpr int kTitleHeight = 20;
+constexpr int kSortHeight = 18;
+constexpr int kListHeight = 18;
+constexpr int kNormalWeight = 400;
+constexpr int kSortWeight = 600;
+constexpr int kListWeight = 700;
+
+}  // namespace
+
+BOOL CreateTitleFont(CFont& font)
+{
+    return CreateFaceFont(font, g_nSerifFaceId, kTitleHeight, kNormalWeight);
+}
+
+BOOL CreateSortFont(CFont& font)
+{
+    return CreateFaceFont(font, g_nSerifFaceId, kSortHeight, kSortWeight);
+}
+
+FaceDescription ListFace(COLORREF text)
+{
+    FaceDescription face{};
+    InitFaceDescription(kBitmapLeft, kListHeight, 0, face);
+    MakeLogFont(kListHeight, 0, kListWeight, face.font);
+    face.textColour = text;
+    return face;
+}
+
+void SetupRecipeList(CRecipeVListBox& list, CWnd* form, int nControlId, int16_t source, const FaceDescription& face,
+                     COLORREF normal, COLORREF selected, CDragPermission* dragSource)
+{
+    list.SubclassDlgItem(nControlId, form);
+    list.SetSourceType(source);
+    list.SetColors(normal, selected);
+    list.m_bShowRatings = 1;
+    list.SetFont(face.font, face.textColour);
+    list.SetDragSource(dragSource);
+    list.m_bDragEnabled = 1;
+}
+
+BOOL TakeSortChoice(const CComboBox& combo, int16_t& sort)
+{
+    const int chosen = combo.GetCurSel();
+    if (chosen < 0 || chosen == sort)
+        return FALSE;
+    sort = static_cast<int16_t>(chosen);
+    if (g_pBrowseList)
+        g_pBrowseList->SetSortOrder(sort);
+    return TRUE;
+}

@@ -13,31 +13,9 @@ namespace {
 
 constexpr uint32_t kRecipeServingsHelp = 2007;
 constexpr uint32_t kMealPlanServingsHelp = 2008;
-constexpr UINT kSpinSetPartner = WM_USER + 1;
 const UINT kChoiceIds[4] = {IDC_SERVINGS_HALVE, IDC_SERVINGS_DOUBLE, IDC_SERVINGS_SET, IDC_SERVINGS_RESTORE};
 
 }  // namespace
-
-BEGIN_MESSAGE_MAP(CServingsEdit, CEdit)
-    ON_WM_VSCROLL()
-END_MESSAGE_MAP()
-
-void CServingsEdit::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
-{
-    if (nSBCode != SB_LINEUP && nSBCode != SB_LINEDOWN)
-        return;
-    CString current;
-    GetWindowText(current);
-    int32_t n = ReadServingsText(current);
-    n += nSBCode == SB_LINEUP ? 1 : -1;
-    if (n < kMinServings)
-        n = kMinServings;
-    if (n > kMaxServings)
-        n = kMaxServings;
-    char text[8];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(n));
-    SetWindowText(text);
-}
 
 BEGIN_MESSAGE_MAP(CServingsDlg, CDialog)
     ON_EN_CHANGE(IDC_SERVINGS_EDIT, OnEditChange)
@@ -75,12 +53,13 @@ BOOL CServingsDlg::OnInitDialog()
         m_Choices[i].SubclassDlgItem(kChoiceIds[i], this);
     CheckRadioButton(IDC_SERVINGS_HALVE, IDC_SERVINGS_RESTORE, IDC_SERVINGS_RESTORE);
     // 3.
-    m_Edit.SubclassDlgItem(IDC_SERVINGS_EDIT, this);
+    m_Edit.SubclassDlgItem(IDC_SERVINGS_EDIT, this, kCharDigits);
+    m_Edit.SetRange(kMinServings, kMaxServings);
     char text[16];
     std::snprintf(text, sizeof text, "%d", m_nCurrentServings == 0 ? 1 : static_cast<int>(m_nCurrentServings));
     m_Edit.SetWindowText(text);
-    if (CWnd* spin = GetDlgItem(IDC_SERVINGS_SPIN))
-        spin->SendMessage(kSpinSetPartner, reinterpret_cast<WPARAM>(m_Edit.m_hWnd), 0);
+    if (m_Spin.SubclassDlgItem(IDC_SERVINGS_SPIN, this))
+        m_Spin.SetPartner(&m_Edit);
     // 4. A meal plan and the Specials list scale many recipes: no halving or doubling.
     CString prompt;
     if (m_nFormKind == FORM_MEALPLAN_VIEW || m_nFormKind == FORM_SPECIALS) {

@@ -3,21 +3,13 @@
 // viewed recipe, meal plan or the Specials list is scaled to. The caller reads
 // the result after OK; after Cancel it holds the current servings.
 
-#include "HelpTopicKeeper.h"
 #include <cstdint>
 
 #include "Controls.h"
 #include "Dialog.h"
+#include "HelpTopicKeeper.h"
+#include "NumericEdit.h"
 #include "ServingsRules.h"
-
-// The Set to number: digits only, stepped by its spin control within 1 to 999.
-class CServingsEdit : public CEdit {
-public:
-    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
-
-protected:
-    DECLARE_MESSAGE_MAP()
-};
 
 class CServingsDlg : public CDialog {
 public:
@@ -42,7 +34,8 @@ protected:
     afx_msg void OnDestroy();
 
     CButton m_Choices[4];  // Halve, Double, Set to, Restore
-    CServingsEdit m_Edit;
+    CNumericEdit m_Edit;  // the Set to number: digits, stepped within 1 to 999
+    CSpinControl m_Spin;
     CHelpTopicKeeper m_helpTopic;
     bool m_bOpened = false;  // the edit's own first text is no typing
 

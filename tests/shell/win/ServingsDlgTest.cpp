@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "AppGlobals.h"
 #include "DialogScript.h"
 #include "DialogUtil.h"
 #include "FormKind.h"
+#include "NumericEdit.h"
 #include "ServingsDlg.h"
 #include "ShellDialogTestWindows.h"
 #include "WindowHarness.h"
@@ -116,6 +119,84 @@ TEST_F(ServingsDlgTest, TypingAndTheSpinChooseSetTo)
     EXPECT_EQ(stepped, "13");
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dlg.GetResult(), 13);
+}
+
+// Counts the refusals the Set to edit tells the dialog about (notification 0x8000).
+class RefusalCounter {
+public:
+    RefusalCounter() { s_hook = ::SetWindowsHookExA(WH_CALLWNDPROC, Hook, nullptr, ::GetCurrentThreadId()); }
+    ~RefusalCounter() { ::UnhookWindowsHookEx(s_hook); }
+    RefusalCounter(const RefusalCounter&) = delete;
+    RefusalCounter& operator=(const RefusalCounter&) = delete;
+    static int Count() { return s_count; }
+    static void Reset() { s_count = 0; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* m = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && m->message == WM_COMMAND && LOWORD(m->wParam) == IDC_SERVINGS_EDIT &&
+            HIWORD(m->wParam) == kNumericEditRejected)
+            ++s_count;
+        return ::CallNextHookEx(s_hook, code, wParam, lParam);
+    }
+    static HHOOK s_hook;
+    static int s_count;
+};
+HHOOK RefusalCounter::s_hook = nullptr;
+int RefusalCounter::s_count = 0;
+
+TEST_F(ServingsDlgTest, TheSpinStepsWithinOneTo999AndRefusesTheRest)
+{
+    struct Row {
+        const char* comment;
+        const char* text;
+        bool up;
+        const char* after;
+        bool refused;
+    };
+    const Row rows[] = {
+        {"up to the maximum", "998", true, "999", false},
+        {"past the maximum", "999", true, "999", true},
+        {"below the minimum", "1", false, "1", true},
+        {"an empty edit", "", true, "", true},
+        {"down", "12", false, "11", false},
+    };
+    CServingsDlg dlg(m_main.Get(), FORM_RECIPE_VIEW, 4, 4);
+    RefusalCounter refusals;
+    std::vector<std::string> texts;
+    std::vector<int> counts;
+    int typedRefusals = -1;
+    std::string typed;
+    Run(dlg, [&](HWND d) {
+        HWND edit = Item(d, IDC_SERVINGS_EDIT);
+        HWND spin = Item(d, IDC_SERVINGS_SPIN);
+        RECT rc;
+        ::GetClientRect(spin, &rc);
+        for (const Row& r : rows) {
+            SetControlText(edit, r.text);
+            RefusalCounter::Reset();
+            ClickAt(spin, r.up ? POINT{rc.right / 2, rc.bottom / 4} : POINT{rc.right / 2, rc.bottom * 3 / 4});
+            texts.push_back(ControlText(edit));
+            counts.push_back(RefusalCounter::Count());
+        }
+        // Typed letters and signs are refused the same way.
+        SetControlText(edit, "5");
+        ::SendMessageA(edit, EM_SETSEL, 1, 1);
+        RefusalCounter::Reset();
+        TypeText(edit, "a-2");
+        typedRefusals = RefusalCounter::Count();
+        typed = ControlText(edit);
+        ClickButton(Item(d, IDCANCEL));
+    });
+    ASSERT_EQ(texts.size(), std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].comment);
+        EXPECT_EQ(texts[i], rows[i].after);
+        EXPECT_EQ(counts[i], rows[i].refused ? 1 : 0);
+    }
+    EXPECT_EQ(typed, "52");
+    EXPECT_EQ(typedRefusals, 2);
 }
 
 TEST_F(ServingsDlgTest, EachChoiceGivesItsServings)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AppGlobals.h"
+#include "BrowseList.h"
 #include "BrowsingFormFixture.h"
 #include "CookbookDatabase.h"
 #include "DialogScript.h"
@@ -189,6 +190,25 @@ TEST_F(RecipeViewFormTest, KeysScrollTheTextAndTheKitchenReferenceOpens)
     SetHelpHandler(previous);
     EXPECT_EQ("ZAVUDO.HLP", asked.file);
     EXPECT_EQ(static_cast<UINT>(HELP_INDEX), asked.command);
+}
+
+// A double click on a meal plan's recipe line, which shows the servings in
+// brackets, opens that recipe with the plan's recipes behind Prev and Next.
+TEST_F(RecipeViewFormTest, ADoubleClickOnAPlansRecipeLineOpensIt)
+{
+    const MenuListItem* picnic = g_pDatabase->FindMealPlan("Summer Picnic", 0);
+    ASSERT_NE(nullptr, picnic);
+    ASSERT_NO_FATAL_FAILURE(Open(FORM_MEALPLAN_VIEW, picnic->m_nIndex));
+    const std::string text = Paragraphs(View());
+    const size_t line = text.find("Warm Potato Salad");
+    ASSERT_NE(std::string::npos, line) << text;
+    EXPECT_NE(std::string::npos, text.find(')', line)) << "the line shows its servings in brackets:\n" << text;
+    ASSERT_TRUE(ClickLine(View(), "Warm Potato Salad", true));
+    ASSERT_NE(nullptr, View());
+    EXPECT_EQ(FORM_MEALPLAN_RECIPE, View()->GetFormKind());
+    EXPECT_EQ("Warm Potato Salad", RecipeName());
+    ASSERT_NE(nullptr, g_pBrowseList->GetRecipeList());
+    EXPECT_EQ(5, g_pBrowseList->GetRecipeList()->GetSize()) << "the plan's recipes";
 }
 
 // Print and Print with Recipes ask for the printer first (cancelled here);

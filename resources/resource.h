@@ -121,6 +121,7 @@
 #define ID_ADD_TO_SHOPPING_LIST     91
 #define ID_PRINT_CURRENT            92
 #define ID_NUMBER_OF_SERVINGS       93
+#define ID_KITCHEN_REFERENCE        94
 #define ID_ADD_TO_FREQUENT          800
 #define ID_ADD_TO_PANTRY            801
 #define ID_ASSIGN_RATING            40067

@@ -73,7 +73,7 @@ std::string BrowsingFormFixture::Paragraphs(CRecipeViewForm* view)
     return all;
 }
 
-bool BrowsingFormFixture::ClickLine(CRecipeViewForm* view, const std::string& text)
+bool BrowsingFormFixture::ClickLine(CRecipeViewForm* view, const std::string& text, bool twice)
 {
     CTextWindow* window = view ? view->GetTextWindow() : nullptr;
     if (!window || !window->GetOutput())
@@ -85,8 +85,14 @@ bool BrowsingFormFixture::ClickLine(CRecipeViewForm* view, const std::string& te
         const TextRegion& region = context.Region(i);
         if (region.text.compare(0, text.size(), text) != 0)
             continue;
-        ClickAt(window->m_hWnd, POINT{(region.rect.left + region.rect.right) / 2, (region.rect.top + region.rect.bottom) / 2});
+        const POINT at{(region.rect.left + region.rect.right) / 2, (region.rect.top + region.rect.bottom) / 2};
+        ClickAt(window->m_hWnd, at);
         PumpAppMessages();
+        if (twice) {
+            window->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+            window->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+            PumpAppMessages();
+        }
         return true;
     }
     return false;

@@ -32,7 +32,7 @@ protected:
     static std::string ControlText(CWnd* form, UINT id);
     // The view's text window, one paragraph a line.
     static std::string Paragraphs(CRecipeViewForm* view);
-    // A click on the first clickable line whose text begins with the given
-    // text; false when no such line is shown.
-    static bool ClickLine(CRecipeViewForm* view, const std::string& text);
+    // A click (or a double click) on the first clickable line whose text
+    // begins with the given text; false when no such line is shown.
+    static bool ClickLine(CRecipeViewForm* view, const std::string& text, bool twice = false);
 };

@@ -7,6 +7,7 @@
 #include "DialogUtil.h"
 #include "FormKind.h"
 #include "ListItem.h"
+#include "Messages.h"
 #include "MenuData.h"
 #include "Navigator.h"
 #include "PrintSetup.h"
@@ -33,6 +34,7 @@ BEGIN_MESSAGE_MAP(CRecipeViewForm, CBrowsingFormView)
     ON_COMMAND(ID_PRINT_CURRENT, OnPrintCurrent)
     ON_COMMAND(ID_PRINT_WITH_RECIPES, OnPrintWithRecipes)
     ON_COMMAND(ID_NUMBER_OF_SERVINGS, OnNumberOfServings)
+    ON_COMMAND(ID_KITCHEN_REFERENCE, OnKitchenReference)
 END_MESSAGE_MAP()
 
 namespace {
@@ -158,7 +160,7 @@ bool CRecipeViewForm::ShowItem()
         failure = LoadAndShow();
     }
     if (failure)
-        AfxMessageBox(failure, MB_OK);
+        ShowMessageById(m_hWnd, nullptr, failure, MB_OK);
     return failure == 0;
 }
 
@@ -250,7 +252,9 @@ void CRecipeViewForm::OnShow()
 
 void CRecipeViewForm::OnEdit()
 {
-    if (!g_pNavigator)
+    // Alt+D reaches here while the button is off, as in a read-only cookbook.
+    CWnd* edit = GetDlgItem(IDC_FORM_EDIT);
+    if (!g_pNavigator || !edit || !edit->IsWindowEnabled())
         return;
     if (IsRecipeKind()) {
         if (!m_pRecipeItem)
@@ -351,6 +355,15 @@ void CRecipeViewForm::OnNumberOfServings()
     g_pBrowseList->SetServings(*m_pRecipeItem);
     NewTextWindow();
     DisplayRecipe(*m_pRecipe, m_pTextWindow.get(), g_pBrowseList->GetScaledLayout(*m_pRecipeItem));
+}
+
+void CRecipeViewForm::OnKitchenReference()
+{
+    if (m_pRecipeItem) {
+        CWaitCursor wait;
+        ShowHelp(m_hWnd, LoadStringById(IDS_COOKING_HELP_FILE), HELP_INDEX, 0);
+    }
+    SetFocus();
 }
 
 void CRecipeViewForm::OnRButtonDown(UINT nFlags, CPoint point)

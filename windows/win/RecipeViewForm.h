@@ -52,6 +52,7 @@ public:
     afx_msg void OnPrintCurrent();
     afx_msg void OnPrintWithRecipes();
     afx_msg void OnNumberOfServings();
+    afx_msg void OnKitchenReference();
 
 protected:
     DECLARE_MESSAGE_MAP()

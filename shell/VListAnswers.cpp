@@ -1,10 +1,14 @@
 #include "VListAnswers.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "RecipeListItem.h"
 
 namespace {
+
+// Far beyond the 99 hours a row shows, and within a 32-bit long.
+const double kMaxMinutes = 1.0e9;
 
 bool InRowRequests(unsigned message)
 {
@@ -96,7 +100,7 @@ int CVListAnswers::FillRow(VListNotify& record, int32_t row, CSortedRecipeListIt
 
 void BuildRecipeRowText(CSortedRecipeListItem& item, int16_t sortType)
 {
-    char value[32] = "";
+    char value[48] = "";  // the widest float written whole
     const double v = item.m_fSortValue;
     switch (sortType) {
     case 2: case 4: case 5: case 6:
@@ -106,7 +110,8 @@ void BuildRecipeRowText(CSortedRecipeListItem& item, int16_t sortType)
         std::snprintf(value, sizeof value, "%2.0f%% ", v);
         break;
     case 7: case 8: {
-        long minutes = v > 0 ? static_cast<long>(v) : 0;
+        // Hours stop at 99; a wild value must not overflow the conversion.
+        long minutes = v > 0 ? static_cast<long>(v < kMaxMinutes ? v : kMaxMinutes) : 0;
         long hours = minutes / 60 > 99 ? 99 : minutes / 60;
         std::snprintf(value, sizeof value, "%ld:%02ld ", hours, minutes % 60);
         break;
@@ -118,7 +123,11 @@ void BuildRecipeRowText(CSortedRecipeListItem& item, int16_t sortType)
         item.m_strSortText = item.m_strName;
         return;
     }
-    item.m_strSortText = item.m_strName + "|" + value;
+    // The control keeps a row's first 71 characters: a long title gives way
+    // so that the sort column stays whole.
+    const int room = kVListRowTextSize - 1 - 1 - static_cast<int>(std::strlen(value));
+    const CString title = item.m_strName.GetLength() > room ? item.m_strName.Left(room) : item.m_strName;
+    item.m_strSortText = title + "|" + value;
 }
 
 const char* RatingBitmapName(int16_t rating)

@@ -63,6 +63,15 @@ void ExecuteOnCookbook(const std::string& path, const char* sql)
     db.Close();
 }
 
+void AddFillerRecipes(const std::string& path, int count)
+{
+    const std::string sql =
+        "INSERT INTO RECIPE (COOKBOOK, RECIPE, TITLE, SERVINGS) "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(count) + ") "
+        "SELECT '000001', printf('%06d', 500000 + i), printf('Zz Filler %05d', i), 4 FROM n";
+    ExecuteOnCookbook(path, sql.c_str());
+}
+
 void AppFixture::SetUp()
 {
     OdbcTestEnv::Get();

@@ -79,3 +79,6 @@ void DropQuitMessage();
 std::string Backslashed(std::string path);
 // Runs statements on a cookbook file through a connection of their own.
 void ExecuteOnCookbook(const std::string& path, const char* sql);
+// Adds recipes "Zz Filler 00001" ... (ids from 500001, chapter 000001), which
+// list after the cookbook's own in title order.
+void AddFillerRecipes(const std::string& path, int count);

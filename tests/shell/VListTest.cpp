@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,42 @@ TEST(VListRows, RowTextsOfEverySort)
         BuildRecipeRowText(item, r.sort);
         EXPECT_EQ(std::string(item.m_strSortText.c_str()), r.text) << r.sort << " " << r.value;
     }
+}
+
+TEST(VListRows, LongTitlesKeepTheSortColumnWithinTheRowBuffer)
+{
+    const std::string title(70, 'T');
+    struct Row {
+        int16_t sort;
+        float value;
+        const char* column;
+    } rows[] = {
+        {9, 123.45f, "|$123.45 "}, {3, 25.4f, "|25% "}, {7, 135.0f, "|2:15 "},
+        {8, 1.0e30f, "|99:"},      {2, 1.0e30f, "|"},
+    };
+    for (const Row& r : rows) {
+        CSortedRecipeListItem item;
+        item.m_strName = title.c_str();
+        item.m_fSortValue = r.value;
+        BuildRecipeRowText(item, r.sort);
+        const std::string text = item.m_strSortText.c_str();
+        SCOPED_TRACE(text);
+        EXPECT_LE(text.size(), static_cast<size_t>(kVListRowTextSize - 1));
+        const size_t bar = text.find('|');
+        ASSERT_NE(bar, std::string::npos);
+        EXPECT_EQ(text.substr(0, bar), title.substr(0, bar));
+        EXPECT_EQ(text.compare(bar, std::strlen(r.column), r.column), 0);
+        EXPECT_EQ(text.back(), ' ');
+    }
+    // Titles that fit stay whole, and a sort without a column keeps the title.
+    CSortedRecipeListItem item;
+    item.m_strName = title.substr(0, 60).c_str();
+    item.m_fSortValue = 3.5f;
+    BuildRecipeRowText(item, 9);
+    EXPECT_EQ(std::string(item.m_strSortText.c_str()), title.substr(0, 60) + "|$3.50 ");
+    item.m_strName = title.c_str();
+    BuildRecipeRowText(item, 0);
+    EXPECT_EQ(std::string(item.m_strSortText.c_str()), title);
 }
 
 TEST(VListRows, RatingPictures)

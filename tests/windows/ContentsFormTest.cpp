@@ -490,6 +490,39 @@ TEST_F(ContentsFormTest, ViewOpensTheItemAndBackReturnsToTheSamePlace)
     EXPECT_EQ(FORM_START, Navigator().GetFormKind());
 }
 
+TEST_F(ContentsFormTest, ARecipeRowPastSixteenBitsOpensStepsAndComesBack)
+{
+    MakeProgramFolder();
+    AddFillerRecipes(CookbookPath(), 33000);
+    {
+        MessageBoxScript none;
+        ASSERT_TRUE(Start());
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenContents());
+    ChooseContents(kAllRecipesRow);
+    ASSERT_GT(Recipes().GetRowCount(), 33000);
+    const int row = 32800;
+    ChooseRecipe(row);
+    const uint32_t recipe = RecipeIdAt(row);
+    ASSERT_NE(0u, recipe);
+    Form()->SendMessage(WM_COMMAND, MAKEWPARAM(kVListControlId, LBN_DBLCLK), reinterpret_cast<LPARAM>(Recipes().m_hWnd));
+    PumpAppMessages();
+    ASSERT_EQ(FORM_RECIPE_VIEW, Navigator().GetFormKind());
+    EXPECT_EQ(static_cast<int32_t>(recipe), Navigator().GetCurrentRecordId());
+    // The view steps from the recipe opened, through the rows the list held.
+    const CRecipeListItem* current = g_pBrowseList->GetCurrentRecipe();
+    ASSERT_NE(nullptr, current);
+    EXPECT_EQ(recipe, static_cast<uint32_t>(current->m_id.GetNumber()));
+    CWnd* view = Navigator().GetCurrentForm();
+    ASSERT_NE(nullptr, view);
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(view->m_hWnd, IDC_FORM_PREV)));
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(view->m_hWnd, IDC_FORM_NEXT)));
+    Command(view, IDC_FORM_BACK);
+    ASSERT_EQ(FORM_CONTENTS, Navigator().GetFormKind());
+    ASSERT_NE(nullptr, Form());
+    EXPECT_EQ(row, Recipes().GetCurrentRow()) << "the same row again";
+}
+
 TEST_F(ContentsFormTest, EnterWithoutASelectionAndAVanishedCategoryDoNothingHarmful)
 {
     ASSERT_NO_FATAL_FAILURE(StartAndOpen());

@@ -168,6 +168,37 @@ TEST_F(RecipeListFormTest, SortsAndRatings)
 // The road: a double click opens the recipe view on the row, with its text,
 // photo and nutrition; Prev walks the rows the list held; Back returns to the
 // list at the same row, and the list's Back climbs to the tree.
+TEST_F(RecipeListFormTest, ARowPastSixteenBitsOpensStepsAndComesBack)
+{
+    AddFillerRecipes(CookbookPath(), 33000);
+    ExecuteOnCookbook(CookbookPath(), "INSERT INTO RCP_CAT_ITEM (CATID, ITEM) "
+                                      "SELECT (SELECT CATID FROM HICAT WHERE NAME = 'Poultry'), RECIPE FROM RECIPE "
+                                      "WHERE TITLE LIKE 'Zz Filler %'");
+    ASSERT_NO_FATAL_FAILURE(OpenPoultry());
+    ASSERT_GT(List().GetRowCount(), 33000);
+    const int row = 32800;
+    SendVListCommand(&List(), kVListSelectRow, row);
+    List().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);  // the rows around it, as shown
+    PumpAppMessages();
+    const CSortedRecipeListItem* item = List().GetItem(row);
+    ASSERT_NE(nullptr, item);
+    const int32_t recipe = static_cast<int32_t>(item->m_id.GetNumber());
+    Form()->SendMessage(WM_COMMAND, MAKEWPARAM(kVListControlId, LBN_DBLCLK), reinterpret_cast<LPARAM>(List().m_hWnd));
+    PumpAppMessages();
+    ASSERT_EQ(FORM_RECIPE_VIEW, Navigator().GetFormKind());
+    EXPECT_EQ(recipe, Navigator().GetCurrentRecordId());
+    const CRecipeListItem* current = g_pBrowseList->GetCurrentRecipe();
+    ASSERT_NE(nullptr, current);
+    EXPECT_EQ(recipe, static_cast<int32_t>(current->m_id.GetNumber())) << "Prev and Next step from the recipe opened";
+    CWnd* view = Navigator().GetCurrentForm();
+    ASSERT_NE(nullptr, view);
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(view->m_hWnd, IDC_FORM_PREV)));
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(view->m_hWnd, IDC_FORM_NEXT)));
+    Command(view, IDC_FORM_BACK);
+    ASSERT_NE(nullptr, Form());
+    EXPECT_EQ(row, List().GetCurrentRow()) << "the same row again";
+}
+
 TEST_F(RecipeListFormTest, TheRoadThroughTheRecipeViewAndBack)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPoultry());

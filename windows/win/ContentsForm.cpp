@@ -23,7 +23,8 @@
 #include "resource.h"
 
 int16_t g_nTocContentsSel = 0;
-int16_t g_nTocItemSel = 0;
+// 32-bit: a virtual list holds more rows than 16 bits count.
+int32_t g_nTocItemSel = 0;
 int16_t g_nTocMode = 0;
 
 IMPLEMENT_DYNCREATE(CTOCForm, CBrowsingFormView)
@@ -298,7 +299,7 @@ int CTOCForm::ReadSelection()
         const int row = m_RecipeList.GetCurrentRow();
         if (row < 0)
             return -1;
-        g_nTocItemSel = static_cast<int16_t>(row);
+        g_nTocItemSel = row;
         m_nSelKind = TOC_KIND_RECIPE;
         const CSortedRecipeListItem* item = m_RecipeList.GetItem(row);
         m_lRecipeId = item ? item->m_id.GetNumber() : 0;
@@ -307,7 +308,7 @@ int CTOCForm::ReadSelection()
     const int row = m_pItemList->GetCurSel();
     if (row < 0)
         return -1;
-    g_nTocItemSel = static_cast<int16_t>(row);
+    g_nTocItemSel = row;
     const auto data = static_cast<uint32_t>(m_pItemList->GetItemData(row));
     m_nItemPos = TocItemPositionOf(data);
     m_nSelKind = TocItemKindOf(data);
@@ -571,7 +572,7 @@ void CTOCForm::OnDestroy()
     const int contents = ContentsSelection();
     if (contents >= 0)
         g_nTocContentsSel = static_cast<int16_t>(contents);
-    g_nTocItemSel = static_cast<int16_t>(ReadSelection());
+    g_nTocItemSel = ReadSelection();
     ReleaseObject();
     m_pContentsList.reset();
     m_pItemList.reset();

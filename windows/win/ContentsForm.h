@@ -25,7 +25,7 @@ class CategoryListItem;
 
 // Outlive the form: the contents row, the right-hand row (-1 none) and the mode.
 extern int16_t g_nTocContentsSel;
-extern int16_t g_nTocItemSel;
+extern int32_t g_nTocItemSel;
 extern int16_t g_nTocMode;
 
 class CTOCForm : public CBrowsingFormView, public CObjectHolder, public CDragPermission, public CCommandForm {

@@ -20,7 +20,8 @@
 #include "ViewerFormButtons.h"
 #include "resource.h"
 
-int16_t g_nLastListSel = 0;
+// 32-bit: a virtual list holds more rows than 16 bits count.
+int32_t g_nLastListSel = 0;
 int64_t g_LastPreviewedRecipe = CPreviewDelay::kNone;
 int64_t g_nLastPreviewedPlan = CPreviewDelay::kNone;
 
@@ -228,7 +229,7 @@ int CRecipeListForm::UpdateSelection()
                                              : (m_pMealPlanList ? m_pMealPlanList->GetCurSel() : -1);
     if (row < 0)
         return -1;
-    g_nLastListSel = static_cast<int16_t>(row);
+    g_nLastListSel = row;
     if (m_nFormKind == FORM_RECIPE_LIST) {
         const CSortedRecipeListItem* item = m_RecipeList.GetItem(row);
         if (!item)

@@ -26,7 +26,7 @@ class MenuListItem;
 
 // Outlive the form: the row last selected in a list (0 after Back), and the
 // recipe (its id number) and meal plan (its index) the preview showed last.
-extern int16_t g_nLastListSel;
+extern int32_t g_nLastListSel;
 extern int64_t g_LastPreviewedRecipe;
 extern int64_t g_nLastPreviewedPlan;
 

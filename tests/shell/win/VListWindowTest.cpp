@@ -20,11 +20,13 @@
 #include "VListBox.h"
 #include "VRecordset.h"
 #include "WindowHarness.h"
+#include "WindowLayout.h"
 
 namespace {
 
 const UINT kTestDialog = 31200;
 const int kPlainList = 10405;
+const UINT kListDialog = 31201;
 const int32_t kRecipes = 100000;
 
 CRMDatabase& Cookbook()
@@ -90,6 +92,8 @@ public:
             m_selChanges.push_back(LOWORD(wParam));
         if (message == WM_COMMAND && HIWORD(wParam) == LBN_DBLCLK)
             ++m_nDoubleClicks;
+        if (message == WM_RBUTTONDOWN)
+            m_rightPresses.push_back({static_cast<int>(wParam), static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))});
         return CDialog::WindowProc(message, wParam, lParam);
     }
 
@@ -98,6 +102,7 @@ public:
     std::vector<int> m_selChanges;
     std::vector<UINT> m_commands;  // commands without a control: drops
     int m_nDoubleClicks = 0;
+    std::vector<std::vector<int>> m_rightPresses;  // key flags, x, y in the host
     int16_t m_nSort;
     bool m_bDragAllowed = true;
     AllowDrag m_allow;
@@ -283,6 +288,68 @@ TEST_F(VListWindow, PressingBlankAreaSelectsNothingAndStartsNoDrag)
     EXPECT_EQ(host.m_list.m_bDragging, 0);
     EXPECT_EQ(::GetCapture(), nullptr);
     EXPECT_EQ(host.m_list.HitTest(RowCentre(0)), 0);
+}
+
+TEST_F(VListWindow, RatingRowsAreAtLeastTwentyPixelsHigh)
+{
+    CVListHost& host = Open(0);
+    LOGFONTA font{};
+    font.lfHeight = 12;
+    const struct {
+        int16_t ratings;
+        int before;
+        int after;
+    } rows[] = {{0, 16, 16}, {1, 16, 20}, {1, 19, 20}, {1, 24, 24}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.before);
+        Ask(VLM_SETROWHEIGHT, 0, MAKELPARAM(row.before, 0));
+        ASSERT_EQ(Ask(VLM_GETROWHEIGHT), row.before);
+        host.m_list.m_bShowRatings = row.ratings;
+        host.m_list.SetFont(font, RGB(0, 0, 0));
+        EXPECT_EQ(Ask(VLM_GETROWHEIGHT), row.after);
+    }
+}
+
+TEST_F(VListWindow, TheRightButtonGoesToTheHostUnlessTheLeftIsDown)
+{
+    CVListHost& host = Open(0);
+    const POINT at = RowCentre(2);
+    POINT inHost = at;
+    ::MapWindowPoints(List(), host.m_hWnd, &inHost, 1);
+    ::SendMessageA(List(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
+    ::SendMessageA(List(), WM_RBUTTONDOWN, MK_RBUTTON | MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    PumpQueuedMessages();
+    EXPECT_EQ(host.m_rightPresses, (std::vector<std::vector<int>>{{MK_RBUTTON, inHost.x, inHost.y}}));
+}
+
+// The plain dialog of a virtual list: every recipe, asked for through the
+// dialog's own window procedure.
+TEST_F(VListWindow, TheListDialogShowsEveryRecipe)
+{
+    const CSize area = g_sizeFormArea;
+    g_sizeFormArea = CSize(4000, 4000);  // the dialog fits: nothing is scaled
+    CVListDialog dialog(kListDialog);
+    ASSERT_TRUE(dialog.Create(kListDialog));
+    PumpQueuedMessages();
+    HWND list = dialog.m_List.m_hWnd;
+    ASSERT_NE(list, nullptr);
+    ::UpdateWindow(list);
+    EXPECT_EQ(::SendMessageA(list, VLM_GETCOUNT, 0, 0), kRecipes);
+    for (int32_t row : {0, 1, kRecipes - 1}) {
+        char text[kVListRowTextSize] = "?";
+        VListNotify record{};
+        record.value = row;
+        record.text = text;
+        ::SendMessageA(list, VLM_GETROWTEXT, 0, reinterpret_cast<LPARAM>(&record));
+        EXPECT_EQ(std::string(text), std::string(ExpectedRow(0, row).m_strName.c_str())) << row;
+    }
+    EXPECT_TRUE(SendVListCommand(&dialog.m_List, kVListSelectRow, 7));
+    ASSERT_EQ(dialog.m_List.GetCurrentRow(), 7);
+    CSortedRecipeListItem* item = dialog.m_List.GetItem(7);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->m_id.EqualsText(ExpectedRow(0, 7).m_id));
+    dialog.DestroyWindow();
+    g_sizeFormArea = area;
 }
 
 // A window elsewhere on the screen that takes drops and answers with a command.

@@ -129,6 +129,21 @@ TEST_F(RecipeListFormTest, ThePreviewWaitsForTheSelectionToRest)
     EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(Form()->m_hWnd, IDC_FORM_PHOTO))) << "the roast chicken has a photo";
 }
 
+// The keys a user presses first go to the rows: Down moves to the next row
+// rather than choosing the next sort order in the box above the list.
+TEST_F(RecipeListFormTest, TheRowsHaveTheKeysWhenTheListOpens)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPoultry());
+    PumpFor(100);
+    EXPECT_EQ(List().m_hWnd, ::GetFocus());
+    ::PostMessageA(::GetFocus(), WM_KEYDOWN, VK_DOWN, 0);
+    PumpAppMessages();
+    EXPECT_EQ(0, Form()->GetSortType());
+    EXPECT_EQ("Recipe Name", Text(IDC_SORT_COMBO));
+    EXPECT_EQ(1, List().GetCurrentRow());
+    EXPECT_EQ(kPoultryByName, Rows());
+}
+
 TEST_F(RecipeListFormTest, SortsAndRatings)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPoultry());

@@ -120,6 +120,12 @@ void CRecipeListForm::OnInitialUpdate()
         g_pNavigator->SetCurrentForm(this);
     UpdateWindow();
     OnUpdate(nullptr, 0, nullptr);
+    // The arrow keys move through the rows; they would re-sort the list from
+    // the sort box, the first control of the template.
+    if (m_nFormKind == FORM_RECIPE_LIST)
+        m_RecipeList.SetFocus();
+    else if (m_pMealPlanList)
+        m_pMealPlanList->SetFocus();
 }
 
 void CRecipeListForm::CreateList()

@@ -13,6 +13,7 @@
 #include "BrowsingForms.h"
 #include "CategoryListItem.h"
 #include "CategoryForm.h"
+#include "CookbookDatabase.h"
 #include "DialogUtil.h"
 #include "FirstForm.h"
 #include "FormListRows.h"
@@ -158,6 +159,19 @@ TEST_F(CategoryFormTest, DownTheTreeToAListAndBackUp)
     ASSERT_NE(nullptr, dynamic_cast<CRecipeListForm*>(Navigator().GetCurrentForm()));
     EXPECT_EQ(9, Navigator().GetCurrentRecordId());
     EXPECT_STREQ("Beef && Lamb", Navigator().GetTitle());
+}
+
+// A level whose name holds an ampersand: the heading row shows it once, as
+// the title above the list does.
+TEST_F(CategoryFormTest, ALevelNamedWithAnAmpersandShowsItOnce)
+{
+    ExecuteOnCookbook(CookbookPath(), "UPDATE HICAT SET NAME = 'Occasion & Season' WHERE NAME = 'Occasion'");
+    g_pDatabase->LoadCategoryTree();
+    OpenRecipeTree();
+    DoubleClick(3);
+    EXPECT_EQ("Occasion && Season", Title()) << "a static text shows the doubled ampersand once";
+    ASSERT_FALSE(Rows().empty());
+    EXPECT_EQ("Occasion & Season", Rows().front());
 }
 
 TEST_F(CategoryFormTest, BackFromTheTopLeavesTheTreeAndTheHelpContextReturns)

@@ -86,7 +86,10 @@ void CCategoryForm::OnInitialUpdate()
 
 void CCategoryForm::FillLevel()
 {
-    const char* title = g_pNavigator ? g_pNavigator->GetTitle() : "";
+    // The title is kept for a static text, its ampersand doubled; the row
+    // draws its text as it stands.
+    CString title = g_pNavigator ? g_pNavigator->GetTitle() : "";
+    title.Replace("&&", "&");
     int row = m_pList->AddString(title);
     m_pList->SetItemData(row, kHeadingRow);
     if (!g_pNavigator)

@@ -143,6 +143,14 @@ TEST_F(RecipeListFormTest, TheRowsHaveTheKeysWhenTheListOpens)
     EXPECT_EQ("Recipe Name", Text(IDC_SORT_COMBO));
     EXPECT_EQ(1, List().GetCurrentRow());
     EXPECT_EQ(kPoultryByName, Rows());
+    // Enter opens the row.
+    ::PostMessageA(::GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+    PumpAppMessages();
+    EXPECT_EQ(FORM_RECIPE_VIEW, Navigator().GetFormKind());
+    auto* view = dynamic_cast<CRecipeViewForm*>(Navigator().GetCurrentForm());
+    ASSERT_NE(nullptr, view);
+    ASSERT_NE(nullptr, view->GetRecipeItem());
+    EXPECT_EQ(CString("Chicken Noodle Soup"), view->GetRecipeItem()->m_strName);
 }
 
 TEST_F(RecipeListFormTest, SortsAndRatings)

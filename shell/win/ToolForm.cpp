@@ -5,6 +5,8 @@
 #include "MJWindow.h"
 #include "Messages.h"
 #include "Navigator.h"
+#include "ViewerIds.h"
+#include "ViewerPanel.h"
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CToolForm, CFormView)
@@ -220,9 +222,29 @@ void CToolForm::OnContents()
 
 void CToolForm::OnRelated()
 {
-    // Not yet: the viewer panel of the list, view and linked forms (kinds 3 to
-    // 6 and 12 to 15) lists the related entries shown in a popup under this
-    // button. Other kinds have none, so nothing happens.
+    // The related entries of the viewer panel beside the list or recipe on
+    // screen; other kinds have none.
+    const int16_t kind = CurrentKind();
+    const bool viewing = (kind >= FORM_RECIPE_LIST && kind <= FORM_MEALPLAN_VIEW) ||
+                         (kind >= FORM_MEALPLAN_RECIPE && kind <= FORM_LINKED_MEALPLAN);
+    CFormView* form = viewing && g_pNavigator ? g_pNavigator->GetCurrentForm() : nullptr;
+    const CViewerPanel* panel = form ? CViewerPanel::OfForm(form->GetSafeHwnd()) : nullptr;
+    if (!panel || panel->GetRelatedItems().empty())
+        return;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    UINT id = ID_RELATED_FIRST;
+    for (const auto& item : panel->GetRelatedItems()) {
+        if (id > ID_RELATED_LAST)
+            break;
+        menu.AppendMenu(MF_STRING, id++, item->m_strCaption);
+    }
+    // Centred under the button; the choice comes back as this form's command.
+    CRect button;
+    m_buttons[kRelated]->GetWindowRect(&button);
+    ::TrackPopupMenu(menu.GetSafeHmenu(), TPM_CENTERALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, button.CenterPoint().x,
+                     button.bottom, 0, m_hWnd, nullptr);
+    menu.DestroyMenu();
 }
 
 void CToolForm::OnMealPlans()

@@ -1,5 +1,8 @@
 #include "ViewerPanel.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "CookbookDatabase.h"
 #include "DialogUtil.h"
 #include "FaceButton.h"
@@ -33,10 +36,18 @@ void AppendString(CMenu& menu, UINT command, UINT stringId)
     menu.AppendMenu(MF_STRING, command, LoadStringById(stringId));
 }
 
+// Every panel alive: the next form's is made before the last one's goes.
+std::vector<const CViewerPanel*>& LivePanels()
+{
+    static std::vector<const CViewerPanel*> panels;
+    return panels;
+}
+
 }  // namespace
 
 CViewerPanel::CViewerPanel()
 {
+    LivePanels().push_back(this);
     HDC screen = ::GetDC(nullptr);
     DecideViewerStartMode(::GetDeviceCaps(screen, BITSPIXEL) * ::GetDeviceCaps(screen, PLANES));
     ::ReleaseDC(nullptr, screen);
@@ -44,6 +55,8 @@ CViewerPanel::CViewerPanel()
 
 CViewerPanel::~CViewerPanel()
 {
+    auto& panels = LivePanels();
+    panels.erase(std::remove(panels.begin(), panels.end(), this), panels.end());
     m_pText.reset();
     m_pChart.reset();
     m_pPicture.reset();
@@ -59,6 +72,7 @@ void CViewerPanel::Create(CWnd* pForm, int16_t formKind)
     m_nItemType = ViewerItemType(formKind, m_nItemType);
     m_nutritionMenu.DestroyMenu();
     m_nutritionMenu.CreatePopupMenu();
+    m_hForm = pForm ? pForm->GetSafeHwnd() : nullptr;
     AppendString(m_nutritionMenu, ID_VIEWER_NUTRITION_FACTS, IDS_VIEWER_NUTRITION_FACTS);
     AppendString(m_nutritionMenu, ID_VIEWER_NUTRITION_CHART, IDS_VIEWER_NUTRITION_CHART);
     CWnd* frame = pForm ? pForm->GetDlgItem(IDC_VIEWER_AREA) : nullptr;
@@ -81,8 +95,19 @@ void CViewerPanel::Create(CWnd* pForm, int16_t formKind)
         g_nViewerMode = g_nPreviousViewerMode;
 }
 
+const CViewerPanel* CViewerPanel::OfForm(HWND form)
+{
+    if (!form)
+        return nullptr;
+    for (const CViewerPanel* panel : LivePanels())
+        if (panel->m_hForm == form)
+            return panel;
+    return nullptr;
+}
+
 void CViewerPanel::SetArea(CWnd* pForm, const RECT& area)
 {
+    m_hForm = pForm ? pForm->GetSafeHwnd() : nullptr;
     m_area = area;
     m_bHasArea = pForm && pForm->GetSafeHwnd();
     if (m_bHasArea && !m_pPicture)

@@ -62,6 +62,9 @@ public:
 
     const ViewerItems& GetRelatedItems() const { return m_content.GetRelatedItems(); }
     const CViewerItem* GetRelatedItem(int n) const { return m_content.GetRelatedItem(n); }
+    // The panel made for that form window, or none: the tool bar's Related
+    // popup lists the related items of the form on screen.
+    static const CViewerPanel* OfForm(HWND form);
 
     void HideCurrent();
     void DisplayCurrent(CWnd* pForm, CRecordId id);
@@ -111,6 +114,7 @@ private:
     CMenu m_nutritionMenu;
     CRect m_area;
     bool m_bHasArea = false;
+    HWND m_hForm = nullptr;
     std::unique_ptr<CPictureWnd> m_pPicture;
     std::unique_ptr<CTextWindow> m_pText;
     std::unique_ptr<CNutritionChartWnd> m_pChart;

@@ -13,6 +13,8 @@
 #include "BrowsingForms.h"
 #include "CategoryListItem.h"
 #include "CategoryForm.h"
+#include "CookbookDatabase.h"
+#include "DialogUtil.h"
 #include "FirstForm.h"
 #include "FormListRows.h"
 #include "PngImage.h"
@@ -80,6 +82,48 @@ TEST_F(CategoryFormTest, RecipesOpenTheTopLevelWithItsPictureAndCaption)
     EXPECT_TRUE(WritePngFile(ScreenshotFile("category-level.png"), picture));
 }
 
+// The level list is drawn like the other browsing forms' lists: the selected
+// row in the lists' selection colour, the others on the lists' background;
+// F1 opens the tree's own topic of the program's help file.
+TEST_F(CategoryFormTest, TheLevelListLooksLikeTheOtherListsAndF1OpensTheTreesTopic)
+{
+    OpenRecipeTree();
+    CListBox& list = Form()->GetList();
+    ASSERT_EQ(1, list.GetCurSel());
+    list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpFor(100);
+    RgbImage picture;
+    ASSERT_TRUE(CaptureWindow(list.m_hWnd, picture));
+    const POINT origin = ClientOriginInCapture(list.m_hWnd);
+    // Behind the indent of a row's text, in the middle of the row; each row
+    // as high as its face's text.
+    auto rowColour = [&](int row) {
+        RECT rect{};
+        list.GetItemRect(row, &rect);
+        return picture.Pixel(origin.x + rect.left + 6, origin.y + (rect.top + rect.bottom) / 2);
+    };
+    EXPECT_EQ(0x80FFFFu, rowColour(1)) << "the selected row: colour 814";
+    EXPECT_EQ(0xFFFFD5u, rowColour(2)) << "another row: colour 812";
+    EXPECT_GE(list.GetItemHeight(1), 24);
+
+    struct Asked {
+        HWND owner = nullptr;
+        std::string file;
+        UINT command = 0;
+        DWORD_PTR data = 0;
+    } asked;
+    HelpHandler previous = SetHelpHandler([&asked](HWND owner, const char* file, UINT command, DWORD_PTR data) {
+        asked = {owner, file ? file : "", command, data};
+        return TRUE;
+    });
+    Command(Form(), ID_FORM_HELP);
+    SetHelpHandler(previous);
+    EXPECT_EQ(Form()->m_hWnd, asked.owner);
+    EXPECT_EQ("VXCULINX.HLP", asked.file);
+    EXPECT_EQ(static_cast<UINT>(HELP_CONTEXT), asked.command);
+    EXPECT_EQ(2001u, asked.data);
+}
+
 TEST_F(CategoryFormTest, DownTheTreeToAListAndBackUp)
 {
     OpenRecipeTree();
@@ -115,6 +159,19 @@ TEST_F(CategoryFormTest, DownTheTreeToAListAndBackUp)
     ASSERT_NE(nullptr, dynamic_cast<CRecipeListForm*>(Navigator().GetCurrentForm()));
     EXPECT_EQ(9, Navigator().GetCurrentRecordId());
     EXPECT_STREQ("Beef && Lamb", Navigator().GetTitle());
+}
+
+// A level whose name holds an ampersand: the heading row shows it once, as
+// the title above the list does.
+TEST_F(CategoryFormTest, ALevelNamedWithAnAmpersandShowsItOnce)
+{
+    ExecuteOnCookbook(CookbookPath(), "UPDATE HICAT SET NAME = 'Occasion & Season' WHERE NAME = 'Occasion'");
+    g_pDatabase->LoadCategoryTree();
+    OpenRecipeTree();
+    DoubleClick(3);
+    EXPECT_EQ("Occasion && Season", Title()) << "a static text shows the doubled ampersand once";
+    ASSERT_FALSE(Rows().empty());
+    EXPECT_EQ("Occasion & Season", Rows().front());
 }
 
 TEST_F(CategoryFormTest, BackFromTheTopLeavesTheTreeAndTheHelpContextReturns)

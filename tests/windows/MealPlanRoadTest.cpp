@@ -50,6 +50,7 @@ TEST_F(MealPlanRoadTest, ListViewStepsARecipeLineAndBack)
     EXPECT_EQ((std::vector<std::string>{"Holiday Feast", "Summer Picnic"}), Rows(*list->GetMealPlanList()));
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(list->m_hWnd, IDC_SORT_COMBO))) << "meal plans have no sort";
     EXPECT_EQ(0, list->GetMealPlanList()->GetCurSel());
+    EXPECT_EQ(list->GetMealPlanList()->m_hWnd, ::GetFocus()) << "the keys go to the rows";
     EXPECT_FALSE(list->HasRecipeSelection());
 
     // A double click on the first plan: the meal plan view.

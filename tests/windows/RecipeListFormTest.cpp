@@ -23,6 +23,7 @@
 #include "RecipeListForm.h"
 #include "RecipeViewForm.h"
 #include "TextWindow.h"
+#include "ToolForm.h"
 #include "PageOutput.h"
 #include "PictureWnd.h"
 #include "ViewerIds.h"
@@ -129,6 +130,29 @@ TEST_F(RecipeListFormTest, ThePreviewWaitsForTheSelectionToRest)
     EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(Form()->m_hWnd, IDC_FORM_PHOTO))) << "the roast chicken has a photo";
 }
 
+// The keys a user presses first go to the rows: Down moves to the next row
+// rather than choosing the next sort order in the box above the list.
+TEST_F(RecipeListFormTest, TheRowsHaveTheKeysWhenTheListOpens)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPoultry());
+    PumpFor(100);
+    EXPECT_EQ(List().m_hWnd, ::GetFocus());
+    ::PostMessageA(::GetFocus(), WM_KEYDOWN, VK_DOWN, 0);
+    PumpAppMessages();
+    EXPECT_EQ(0, Form()->GetSortType());
+    EXPECT_EQ("Recipe Name", Text(IDC_SORT_COMBO));
+    EXPECT_EQ(1, List().GetCurrentRow());
+    EXPECT_EQ(kPoultryByName, Rows());
+    // Enter opens the row.
+    ::PostMessageA(::GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+    PumpAppMessages();
+    EXPECT_EQ(FORM_RECIPE_VIEW, Navigator().GetFormKind());
+    auto* view = dynamic_cast<CRecipeViewForm*>(Navigator().GetCurrentForm());
+    ASSERT_NE(nullptr, view);
+    ASSERT_NE(nullptr, view->GetRecipeItem());
+    EXPECT_EQ(CString("Chicken Noodle Soup"), view->GetRecipeItem()->m_strName);
+}
+
 TEST_F(RecipeListFormTest, SortsAndRatings)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPoultry());
@@ -163,6 +187,58 @@ TEST_F(RecipeListFormTest, SortsAndRatings)
     ASSERT_NE(nullptr, List().GetItem(2));
     EXPECT_EQ(3, List().GetItem(2)->m_nRating) << "the cached row is not left showing the refused rating";
     ExecuteOnCookbook(CookbookPath(), "DROP TRIGGER refuse");
+}
+
+// The popup on screen while the tool bar's Related button tracks it: its
+// entries are read, then it is closed without a choice.
+std::vector<std::string> g_popupEntries;
+void CALLBACK ReadPopupAndClose(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(nullptr, timer);
+    HWND popup = ::FindWindowA("#32768", nullptr);
+    auto menu = popup ? reinterpret_cast<HMENU>(::SendMessageA(popup, MN_GETHMENU, 0, 0)) : nullptr;
+    for (int i = 0; menu && i < ::GetMenuItemCount(menu); ++i) {
+        char text[120] = {};
+        ::GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        g_popupEntries.push_back(std::to_string(::GetMenuItemID(menu, i)) + " " + text);
+    }
+    ::EndMenu();
+}
+
+// The roast chicken's related recipe and meal plan: the tool bar's Related
+// button lights up with its preview, lists them under the button, and the
+// chosen entry opens the linked recipe.
+TEST_F(RecipeListFormTest, RelatedItemsOfThePreviewOpenFromTheToolBar)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPoultry());
+    CToolForm* tools = Navigator().GetToolForm();
+    ASSERT_NE(nullptr, tools);
+    HWND related = ::GetDlgItem(tools->m_hWnd, IDC_TOOL_RELATED);
+    EXPECT_FALSE(::IsWindowEnabled(related)) << "the curry has no related items";
+    SendVListCommand(&List(), kVListSelectRow, 3);
+    Form()->SendMessage(WM_COMMAND, MAKEWPARAM(kVListControlId, LBN_SELCHANGE), reinterpret_cast<LPARAM>(List().m_hWnd));
+    PumpFor(CPreviewDelay::kDelayMs + 400);
+    ASSERT_EQ(int64_t(kRoastChicken), g_LastPreviewedRecipe);
+    EXPECT_TRUE(::IsWindowEnabled(related));
+
+    g_popupEntries.clear();
+    ::SetTimer(nullptr, 0, 300, ReadPopupAndClose);
+    tools->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TOOL_RELATED, BN_CLICKED), reinterpret_cast<LPARAM>(related));
+    PumpAppMessages();
+    const std::vector<std::string> entries = {"320 Tip: Resting Roast Meat", "321 Recipe: Serve with mashed potatoes",
+                                              "322 Meal plan: Part of the holiday menu"};
+    EXPECT_EQ(entries, g_popupEntries);
+    EXPECT_EQ(FORM_RECIPE_LIST, Navigator().GetFormKind()) << "closed without a choice";
+
+    // A tip opens nothing; the recipe entry, as the popup sends it to the tool bar, opens the recipe.
+    tools->SendMessage(WM_COMMAND, ID_RELATED_FIRST, 0);
+    PumpAppMessages();
+    EXPECT_EQ(FORM_RECIPE_LIST, Navigator().GetFormKind());
+    tools->SendMessage(WM_COMMAND, ID_RELATED_FIRST + 1, 0);
+    PumpAppMessages();
+    EXPECT_EQ(FORM_LINKED_RECIPE, Navigator().GetFormKind());
+    EXPECT_EQ(25, Navigator().GetCurrentRecordId()) << "Garlic Mashed Potatoes";
+    ASSERT_NE(nullptr, dynamic_cast<CRecipeViewForm*>(Navigator().GetCurrentForm()));
 }
 
 // The road: a double click opens the recipe view on the row, with its text,

@@ -12,6 +12,16 @@ constexpr int kListHeight = 18;
 constexpr int kNormalWeight = 400;
 constexpr int kSortWeight = 600;
 constexpr int kListWeight = 700;
+constexpr int kLevelListHeight = 24;
+
+FaceDescription FaceOf(COLORREF text, int height, int weight)
+{
+    FaceDescription face{};
+    InitFaceDescription(kBitmapLeft, static_cast<int16_t>(height), 0, face);
+    MakeLogFont(static_cast<int16_t>(height), 0, static_cast<int16_t>(weight), face.font);
+    face.textColour = text;
+    return face;
+}
 
 }  // namespace
 
@@ -27,11 +37,12 @@ BOOL CreateSortFont(CFont& font)
 
 FaceDescription ListFace(COLORREF text)
 {
-    FaceDescription face{};
-    InitFaceDescription(kBitmapLeft, kListHeight, 0, face);
-    MakeLogFont(kListHeight, 0, kListWeight, face.font);
-    face.textColour = text;
-    return face;
+    return FaceOf(text, kListHeight, kListWeight);
+}
+
+FaceDescription LevelListFace(COLORREF text)
+{
+    return FaceOf(text, kLevelListHeight, kNormalWeight);
 }
 
 void SetupRecipeList(CRecipeVListBox& list, CWnd* form, int nControlId, int16_t source, const FaceDescription& face,

@@ -15,6 +15,8 @@ BOOL CreateTitleFont(CFont& font);
 BOOL CreateSortFont(CFont& font);
 // The face of a form's lists, the text in the given colour.
 FaceDescription ListFace(COLORREF text);
+// The category tree's level list: the same face, larger and not bold.
+FaceDescription LevelListFace(COLORREF text);
 
 // A form's recipe list on its dialog control, over the given kind of source.
 void SetupRecipeList(CRecipeVListBox& list, CWnd* form, int nControlId, int16_t source, const FaceDescription& face,

@@ -1,8 +1,10 @@
 #include "CategoryForm.h"
 
 #include "AppGlobals.h"
+#include "BrowsingLook.h"
 #include "CategoryListItem.h"
 #include "DialogUtil.h"
+#include "FaceListBox.h"
 #include "FaceNames.h"
 #include "Navigator.h"
 #include "ToolForm.h"
@@ -17,7 +19,6 @@ BEGIN_MESSAGE_MAP(CCategoryForm, CBrowsingFormView)
     ON_COMMAND(IDC_FORM_ENTER, OnEnter)
     ON_COMMAND(IDC_FORM_VIEW, OnShow)
     ON_COMMAND(IDC_FORM_BACK, OnBack)
-    ON_COMMAND(ID_FORM_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 namespace {
@@ -25,7 +26,6 @@ namespace {
 constexpr uint32_t kHelpRecipeTree = 2001;
 constexpr uint32_t kHelpMealPlanTree = 2002;
 constexpr int kTitleHeight = 24;
-constexpr int kListHeight = 24;
 constexpr int kNormalWeight = 400;
 // Planes × bits per pixel from which the 256-colour picture is shown.
 constexpr int kManyColours = 8;
@@ -33,18 +33,16 @@ const char kIndent[] = "    ";
 
 // Entries of the colour table.
 enum { kFormColour, kTextColour, kListColour, kListColour2, kListTextColour };
+const UINT kColourIds[kColourTableSize] = {IDS_COLOURS_CATEGORY,   IDS_COLOURS_CATEGORY_2, IDS_COLOURS_CATEGORY_3,
+                                           IDS_COLOURS_CATEGORY_5, IDS_COLOURS_CATEGORY_4, 0, 0, 0, 0, 0, 0};
 
 }  // namespace
 
-CCategoryForm::CCategoryForm() : CBrowsingFormView(IDD_CATEGORY_FORM), m_pColours(std::make_unique<ColourTable>())
+CCategoryForm::CCategoryForm()
+    : CBrowsingFormView(IDD_CATEGORY_FORM), m_colours(kColourIds, {kFormColour, kTextColour, kListColour})
 {
     m_nFormKind = g_pNavigator ? g_pNavigator->GetFormKind() : int16_t(FORM_RECIPE_CATEGORIES);
     m_helpTopic.Keep(m_nFormKind == FORM_MEALPLAN_CATEGORIES ? kHelpMealPlanTree : kHelpRecipeTree);
-    const UINT ids[kColourTableSize] = {IDS_COLOURS_CATEGORY,   IDS_COLOURS_CATEGORY_2, IDS_COLOURS_CATEGORY_3,
-                                        IDS_COLOURS_CATEGORY_5, IDS_COLOURS_CATEGORY_4, 0, 0, 0, 0, 0, 0};
-    LoadColourTable(ids, m_pColours->colours);
-    m_brBackground.CreateSolidBrush(m_pColours->colours[kFormColour]);
-    m_brList.CreateSolidBrush(m_pColours->colours[kListColour]);
 }
 
 CCategoryForm::~CCategoryForm() = default;
@@ -65,19 +63,22 @@ void CCategoryForm::OnInitialUpdate()
     SetupBitmapButton(this, m_btnShow, IDC_FORM_VIEW, "VIEWUP", "VIEWDN", "VIEWUP", "VIEWGR");
     SetupBitmapButton(this, m_btnBack, IDC_FORM_BACK, "BACKUP", "BACKDN", "BACKUP", "BACKGR");
 
-    m_List.SubclassDlgItem(IDC_CATEGORY_LIST, this);
-    if (CreateFaceFont(m_fontList, g_nSerifFaceId, kListHeight, kNormalWeight))
-        m_List.SetFont(&m_fontList);
+    // Drawn in the face and colours of the other browsing forms' lists; a
+    // category is not dragged.
+    m_pList = std::make_unique<CFaceListBox>(nullptr, LevelListFace(m_colours[kListTextColour]),
+                                             m_colours[kListColour], m_colours[kListColour2], 0);
+    m_pList->EnableDrag(FALSE);
+    m_pList->SubclassDlgItem(IDC_CATEGORY_LIST, this);
     FillLevel();
-    m_List.UpdateWindow();
-    m_List.SetCurSel(g_pNavigator ? g_pNavigator->GetCurrentSelIndex() : 1);
-    m_List.SetFocus();
+    m_pList->UpdateWindow();
+    m_pList->SetCurSel(g_pNavigator ? g_pNavigator->GetCurrentSelIndex() : 1);
+    m_pList->SetFocus();
 
     m_pPicture = std::make_unique<CFramedPicture>(this, IDC_CATEGORY_PICTURE_FRAME, IDC_CATEGORY_PICTURE,
                                                   depth < kManyColours ? IDS_PICTURE_CAT16 : IDS_PICTURE_CAT256, 0,
                                                   0, 0, FALSE);
     m_pCaption = std::make_unique<CFramedPicture>(this, IDC_CATEGORY_CAPTION_FRAME, 0, 0, IDC_CATEGORY_CAPTION,
-                                                  IDS_CATEGORY_CAPTION, m_pColours->colours[kTextColour], FALSE);
+                                                  IDS_CATEGORY_CAPTION, m_colours[kTextColour], FALSE);
     SetDlgItemText(IDC_FORM_TITLE, g_pNavigator ? g_pNavigator->GetTitle() : "");
     if (g_pNavigator)
         g_pNavigator->SetCurrentForm(this);
@@ -85,9 +86,12 @@ void CCategoryForm::OnInitialUpdate()
 
 void CCategoryForm::FillLevel()
 {
-    const char* title = g_pNavigator ? g_pNavigator->GetTitle() : "";
-    int row = m_List.AddString(title);
-    m_List.SetItemData(row, kHeadingRow);
+    // The title is kept for a static text, its ampersand doubled; the row
+    // draws its text as it stands.
+    CString title = g_pNavigator ? g_pNavigator->GetTitle() : "";
+    title.Replace("&&", "&");
+    int row = m_pList->AddString(title);
+    m_pList->SetItemData(row, kHeadingRow);
     if (!g_pNavigator)
         return;
     // The level's entries under the keys 0 to the highest; gaps are passed over.
@@ -96,27 +100,34 @@ void CCategoryForm::FillLevel()
         CategoryListItem* entry = level.Lookup(key);
         if (!entry)
             continue;
-        row = m_List.AddString(CString(kIndent) + entry->m_strName);
+        row = m_pList->AddString(CString(kIndent) + entry->m_strName);
         // The whole record id: ids above 65535 must survive the round trip.
-        m_List.SetItemData(row, static_cast<DWORD_PTR>(entry->m_id.GetNumber()));
+        m_pList->SetItemData(row, static_cast<DWORD_PTR>(entry->m_id.GetNumber()));
     }
+}
+
+CListBox& CCategoryForm::GetList()
+{
+    return *m_pList;
 }
 
 void CCategoryForm::ShowLevel(int nSelect)
 {
+    if (!m_pList)
+        return;
     SetDlgItemText(IDC_FORM_TITLE, g_pNavigator ? g_pNavigator->GetTitle() : "");
-    m_List.ResetContent();
+    m_pList->ResetContent();
     FillLevel();
-    m_List.SetCurSel(nSelect);
-    m_List.SetFocus();
+    m_pList->SetCurSel(nSelect);
+    m_pList->SetFocus();
 }
 
 void CCategoryForm::OnShow()
 {
-    int row = m_List.GetCurSel();
+    int row = m_pList ? m_pList->GetCurSel() : LB_ERR;
     if (row < 0 || !g_pNavigator)
         return;
-    DWORD_PTR data = m_List.GetItemData(row);
+    DWORD_PTR data = m_pList->GetItemData(row);
     if (data == kHeadingRow) {
         OnBack();
         return;
@@ -135,14 +146,8 @@ void CCategoryForm::OnBack()
 
 void CCategoryForm::OnEnter()
 {
-    if (m_List.GetSafeHwnd() && m_List.GetCurSel() >= 0)
+    if (m_pList && m_pList->GetSafeHwnd() && m_pList->GetCurSel() >= 0)
         OnShow();
-}
-
-void CCategoryForm::OnHelp()
-{
-    if (CWinApp* app = AfxGetApp())
-        app->WinHelp(g_nHelpContext, HELP_CONTEXT);
 }
 
 void CCategoryForm::OnDraw(CDC* pDC)
@@ -155,20 +160,9 @@ void CCategoryForm::OnDraw(CDC* pDC)
 
 HBRUSH CCategoryForm::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
-    switch (nCtlColor) {
-    case CTLCOLOR_DLG:
-        return m_brBackground;
-    case CTLCOLOR_LISTBOX:
-        pDC->SetTextColor(m_pColours->colours[kListTextColour]);
-        pDC->SetBkColor(m_pColours->colours[kListColour]);
-        return m_brList;
-    case CTLCOLOR_STATIC:
-        pDC->SetTextColor(m_pColours->colours[kTextColour]);
-        pDC->SetBkMode(TRANSPARENT);
-        return m_brBackground;
-    default:
-        return CFormView::OnCtlColor(pDC, pWnd, nCtlColor);
-    }
+    if (HBRUSH brush = m_colours.CtlColor(pDC, nCtlColor))
+        return brush;
+    return CFormView::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 void CCategoryForm::OnDestroy()
@@ -176,11 +170,9 @@ void CCategoryForm::OnDestroy()
     CFormView::OnDestroy();
     m_pPicture.reset();
     m_pCaption.reset();
-    m_pColours.reset();
-    m_brBackground.DeleteObject();
-    m_brList.DeleteObject();
+    m_pList.reset();
+    m_colours.DeleteBrushes();
     m_fontTitle.DeleteObject();
-    m_fontList.DeleteObject();
     m_helpTopic.Restore();
 }
 

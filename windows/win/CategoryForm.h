@@ -9,8 +9,10 @@
 #include "HelpTopicKeeper.h"
 #include "BrowsingFormView.h"
 #include "ClassLibUi.h"
-#include "ColourTable.h"
+#include "FormColours.h"
 #include "FramedPicture.h"
+
+class CFaceListBox;
 
 class CCategoryForm : public CBrowsingFormView {
     DECLARE_DYNCREATE(CCategoryForm)
@@ -27,7 +29,8 @@ public:
     // Shows the navigator's current level again with that row selected.
     void ShowLevel(int nSelect);
 
-    CListBox& GetList() { return m_List; }
+    // Made in the initial update.
+    CListBox& GetList();
     int16_t GetTreeKind() const { return m_nFormKind; }
     const CFramedPicture* GetPicture() const { return m_pPicture.get(); }
     const CFramedPicture* GetCaption() const { return m_pCaption.get(); }
@@ -37,7 +40,6 @@ public:
     afx_msg void OnShow();
     afx_msg void OnBack();
     afx_msg void OnEnter();
-    afx_msg void OnHelp();
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -45,13 +47,10 @@ protected:
 private:
     void FillLevel();
 
-    std::unique_ptr<ColourTable> m_pColours;
+    CFormColours m_colours;
     CFont m_fontTitle;
-    CFont m_fontList;
-    CBrush m_brBackground;
-    CBrush m_brList;
     int16_t m_nFormKind = 0;
-    CListBox m_List;
+    std::unique_ptr<CFaceListBox> m_pList;
     CBitmapButton m_btnShow;
     CBitmapButton m_btnBack;
     std::unique_ptr<CFramedPicture> m_pCaption;

@@ -121,6 +121,12 @@ void CRecipeListForm::OnInitialUpdate()
         g_pNavigator->SetCurrentForm(this);
     UpdateWindow();
     OnUpdate(nullptr, 0, nullptr);
+    // The arrow keys move through the rows; they would re-sort the list from
+    // the sort box, the first control of the template.
+    if (m_nFormKind == FORM_RECIPE_LIST)
+        m_RecipeList.SetFocus();
+    else if (m_pMealPlanList)
+        m_pMealPlanList->SetFocus();
 }
 
 void CRecipeListForm::CreateList()
@@ -403,6 +409,10 @@ BOOL CRecipeListForm::OnCommand(WPARAM wParam, LPARAM lParam)
     if (m_viewerButtons.RunButton(m_ViewerPanel, id) ||
         m_viewerButtons.RunMenuCommand(m_ViewerPanel, id, m_nFormKind == FORM_RECIPE_LIST, m_Entry.m_id, m_pMealPlanItem))
         return TRUE;
+    if (id >= ID_RELATED_FIRST && id <= ID_RELATED_LAST) {
+        OpenRelatedItem(m_ViewerPanel.GetRelatedItem(static_cast<int>(id - ID_RELATED_FIRST)));
+        return TRUE;
+    }
     if (id == ID_ASSIGN_RATING) {
         AssignRating(static_cast<int16_t>(LOWORD(lParam)));
         return TRUE;

@@ -1,7 +1,10 @@
 #include "ViewerFormButtons.h"
 
 #include "AppGlobals.h"
+#include "CookbookDatabase.h"
 #include "DialogUtil.h"
+#include "FormKind.h"
+#include "ListItem.h"
 #include "Navigator.h"
 #include "ToolForm.h"
 #include "ViewerContent.h"
@@ -108,6 +111,25 @@ void EnableRelatedButton(int related)
     if (g_pNavigator)
         if (CToolForm* tools = g_pNavigator->GetToolForm())
             tools->EnableRelated(related);
+}
+
+void OpenRelatedItem(const CViewerItem* link)
+{
+    if (!link || link->m_strContent.IsEmpty() || !g_pDatabase || !g_pNavigator)
+        return;
+    if (link->m_cKind == 'M') {
+        const MenuListItem* plan = g_pDatabase->FindMealPlan(link->m_strContent, 0);
+        if (!plan)
+            return;
+        g_pNavigator->SetMealPlanId(plan->m_id);
+        g_pNavigator->Navigate(NAV_GOTO, FORM_LINKED_MEALPLAN, plan->m_nIndex);
+    } else if (link->m_cKind == 'R') {
+        CRecipeListItem entry;
+        entry.m_strName = link->m_strContent;
+        if (!g_pDatabase->GetRecipeListItem(&entry, 0) || entry.m_id.IsEmpty())
+            return;
+        g_pNavigator->Navigate(NAV_GOTO, FORM_LINKED_RECIPE, static_cast<int32_t>(entry.m_id.GetNumber()));
+    }
 }
 
 void ShowViewerItemMenu(CViewerPanel& panel, CWnd* pForm, int16_t formKind, CPoint point)

@@ -9,6 +9,7 @@
 #include "RecordId.h"
 #include "TwoStateButton.h"
 
+class CViewerItem;
 class CViewerPanel;
 class MenuListItem;
 
@@ -40,5 +41,8 @@ private:
 
 // The tool bar's Related button follows the item's related entries.
 void EnableRelatedButton(int related);
+// Opens a related recipe or meal plan of the panel; nothing for a link whose
+// target is gone or another kind of entry.
+void OpenRelatedItem(const CViewerItem* link);
 // The item's context menu at a point of the form's client area.
 void ShowViewerItemMenu(CViewerPanel& panel, CWnd* pForm, int16_t formKind, CPoint point);

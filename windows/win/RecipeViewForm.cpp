@@ -281,26 +281,6 @@ BOOL CRecipeViewForm::ViewerCommand(UINT id)
     return TRUE;
 }
 
-void CRecipeViewForm::OpenRelatedItem(const CViewerItem* link)
-{
-    if (!link || link->m_strContent.IsEmpty() || !g_pDatabase || !g_pNavigator)
-        return;
-    // A link whose target is gone leads nowhere rather than to an empty item.
-    if (link->m_cKind == 'M') {
-        const MenuListItem* plan = g_pDatabase->FindMealPlan(link->m_strContent, 0);
-        if (!plan)
-            return;
-        g_pNavigator->SetMealPlanId(plan->m_id);
-        g_pNavigator->Navigate(NAV_GOTO, FORM_LINKED_MEALPLAN, plan->m_nIndex);
-    } else if (link->m_cKind == 'R') {
-        CRecipeListItem entry;
-        entry.m_strName = link->m_strContent;
-        if (!g_pDatabase->GetRecipeListItem(&entry, 0) || entry.m_id.IsEmpty())
-            return;
-        g_pNavigator->Navigate(NAV_GOTO, FORM_LINKED_RECIPE, static_cast<int32_t>(entry.m_id.GetNumber()));
-    }
-}
-
 void CRecipeViewForm::OnPrintCurrent()
 {
     if (!g_pBrowseList) {

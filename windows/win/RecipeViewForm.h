@@ -66,7 +66,6 @@ private:
     void Step(bool forward);
     BOOL ViewerCommand(UINT id);
     BOOL PreTranslateFormKey(MSG* pMsg) override;
-    void OpenRelatedItem(const CViewerItem* link);
 
     int16_t m_nFormKind = 0;
     CViewerPanel m_ViewerPanel;

@@ -117,6 +117,7 @@ void OpenRelatedItem(const CViewerItem* link)
 {
     if (!link || link->m_strContent.IsEmpty() || !g_pDatabase || !g_pNavigator)
         return;
+    // A link whose target is gone leads nowhere rather than to an empty item.
     if (link->m_cKind == 'M') {
         const MenuListItem* plan = g_pDatabase->FindMealPlan(link->m_strContent, 0);
         if (!plan)

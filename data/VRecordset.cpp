@@ -293,12 +293,16 @@ BOOL CVRecordset::OpenSortedSource(const char* source, const CString& filter, in
     const SortColumn sort = SortColumnOf(mode);
     m_nSortMode = mode;
     m_strColumnList = SelectList(sort);
-    m_strNextCountSource = countSource ? countSource : "";
-    m_strNextOrderTable = orderTable ? orderTable : "";
-    return SetSource(source, filter, OrderOf(sort));
+    return OpenSource(source, filter, OrderOf(sort), countSource ? countSource : "", orderTable ? orderTable : "");
 }
 
 BOOL CVRecordset::SetSource(const char* source, const char* filter, const char* order)
+{
+    return OpenSource(source, filter, order, CString(), CString());
+}
+
+BOOL CVRecordset::OpenSource(const char* source, const char* filter, const char* order, const CString& countSource,
+                             const CString& orderTable)
 {
     if (IsOpen())
         Close();
@@ -307,16 +311,11 @@ BOOL CVRecordset::SetSource(const char* source, const char* filter, const char* 
     m_nRowCount = 0;
     m_nCurrentRow = -1;
     m_strCurrentColumnList = m_strColumnList;
-    CString countSource = m_strNextCountSource;
-    CString orderTable = m_strNextOrderTable;
-    m_strNextCountSource.Empty();
-    m_strNextOrderTable.Empty();
     m_strCountSource.Empty();
     m_strOrderTable.Empty();
     if (!source || !*source || !m_pCookbook)
         return FALSE;
-    if (countSource.IsEmpty())
-        countSource = source;
+    const CString counted = countSource.IsEmpty() ? CString(source) : countSource;
     m_bOpenFailed = false;
     ReplaceSource(source);
 
@@ -344,7 +343,7 @@ BOOL CVRecordset::SetSource(const char* source, const char* filter, const char* 
         m_strSqlText.Empty();
         return ReportError(e);
     }
-    m_strCountSource = countSource;
+    m_strCountSource = counted;
     m_strCountFilter = filter ? filter : "";
     // The order table holds every row: it serves only an unfiltered list.
     if (m_strCountFilter.IsEmpty())

@@ -106,6 +106,10 @@ protected:
     // ids from it and then their rows from the source.
     BOOL OpenSortedSource(const char* source, const CString& filter, int16_t mode, const char* countSource,
                           const char* orderTable = nullptr);
+    // SetSource with the rows counted in countSource (the source when empty)
+    // and windows read through orderTable when the list is unfiltered.
+    BOOL OpenSource(const char* source, const char* filter, const char* order, const CString& countSource,
+                    const CString& orderTable);
     BOOL BindColumns();
     // Fetches the 0-based row into the buffers, reading a new window when the
     // row lies outside the current one; the current row follows a fetched row.
@@ -133,9 +137,6 @@ protected:
     CString m_strCountSource;
     CString m_strCountFilter;
     CString m_strOrderTable;
-    // What OpenSortedSource hands to the SetSource it calls (a direct call has none).
-    CString m_strNextCountSource;
-    CString m_strNextOrderTable;
     bool m_bOpenFailed = false;
     int16_t m_nSortMode = 0;
     // 32-bit, so that cookbooks of more than 32767 recipes page to their end.

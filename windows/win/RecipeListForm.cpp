@@ -406,13 +406,8 @@ void CRecipeListForm::OnRButtonDown(UINT nFlags, CPoint point)
 BOOL CRecipeListForm::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
-    if (m_viewerButtons.RunButton(m_ViewerPanel, id) ||
-        m_viewerButtons.RunMenuCommand(m_ViewerPanel, id, m_nFormKind == FORM_RECIPE_LIST, m_Entry.m_id, m_pMealPlanItem))
+    if (m_viewerButtons.RunCommand(m_ViewerPanel, id, m_nFormKind == FORM_RECIPE_LIST, m_Entry.m_id, m_pMealPlanItem))
         return TRUE;
-    if (id >= ID_RELATED_FIRST && id <= ID_RELATED_LAST) {
-        OpenRelatedItem(m_ViewerPanel.GetRelatedItem(static_cast<int>(id - ID_RELATED_FIRST)));
-        return TRUE;
-    }
     if (id == ID_ASSIGN_RATING) {
         AssignRating(static_cast<int16_t>(LOWORD(lParam)));
         return TRUE;

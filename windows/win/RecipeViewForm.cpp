@@ -272,13 +272,7 @@ void CRecipeViewForm::OnEdit()
 BOOL CRecipeViewForm::ViewerCommand(UINT id)
 {
     const CRecordId entryId = m_pRecipeItem ? m_pRecipeItem->m_id : CRecordId();
-    if (m_viewerButtons.RunButton(m_ViewerPanel, id) ||
-        m_viewerButtons.RunMenuCommand(m_ViewerPanel, id, IsRecipeKind(), entryId, m_pMealPlanItem))
-        return TRUE;
-    if (id < ID_RELATED_FIRST || id > ID_RELATED_LAST)
-        return FALSE;
-    OpenRelatedItem(m_ViewerPanel.GetRelatedItem(static_cast<int>(id - ID_RELATED_FIRST)));
-    return TRUE;
+    return m_viewerButtons.RunCommand(m_ViewerPanel, id, IsRecipeKind(), entryId, m_pMealPlanItem);
 }
 
 void CRecipeViewForm::OnPrintCurrent()

@@ -33,6 +33,27 @@ const ViewerButtonFace kFaces[3] = {
      {"INFLBRF", "INFLBRD", "INFLBGF", "INFLBGD"}},
 };
 
+// A related recipe or meal plan of the panel; nothing for another kind of entry.
+void OpenRelatedItem(const CViewerItem* link)
+{
+    if (!link || link->m_strContent.IsEmpty() || !g_pDatabase || !g_pNavigator)
+        return;
+    // A link whose target is gone leads nowhere rather than to an empty item.
+    if (link->m_cKind == 'M') {
+        const MenuListItem* plan = g_pDatabase->FindMealPlan(link->m_strContent, 0);
+        if (!plan)
+            return;
+        g_pNavigator->SetMealPlanId(plan->m_id);
+        g_pNavigator->Navigate(NAV_GOTO, FORM_LINKED_MEALPLAN, plan->m_nIndex);
+    } else if (link->m_cKind == 'R') {
+        CRecipeListItem entry;
+        entry.m_strName = link->m_strContent;
+        if (!g_pDatabase->GetRecipeListItem(&entry, 0) || entry.m_id.IsEmpty())
+            return;
+        g_pNavigator->Navigate(NAV_GOTO, FORM_LINKED_RECIPE, static_cast<int32_t>(entry.m_id.GetNumber()));
+    }
+}
+
 }  // namespace
 
 void CViewerButtons::Setup(CWnd* pForm)
@@ -65,6 +86,17 @@ void CViewerButtons::Press(int16_t mode)
     for (int i = 0; i < 3; ++i)
         if ((m_lights[i].IsPressed() != FALSE) != (i + 1 == mode))
             m_lights[i].SetPressed(i + 1 == mode);
+}
+
+BOOL CViewerButtons::RunCommand(CViewerPanel& panel, UINT id, bool recipe, const CRecordId& recipeId,
+                                const MenuListItem* pPlan)
+{
+    if (RunButton(panel, id) || RunMenuCommand(panel, id, recipe, recipeId, pPlan))
+        return TRUE;
+    if (id < ID_RELATED_FIRST || id > ID_RELATED_LAST)
+        return FALSE;
+    OpenRelatedItem(panel.GetRelatedItem(static_cast<int>(id - ID_RELATED_FIRST)));
+    return TRUE;
 }
 
 BOOL CViewerButtons::RunButton(CViewerPanel& panel, UINT id)
@@ -111,26 +143,6 @@ void EnableRelatedButton(int related)
     if (g_pNavigator)
         if (CToolForm* tools = g_pNavigator->GetToolForm())
             tools->EnableRelated(related);
-}
-
-void OpenRelatedItem(const CViewerItem* link)
-{
-    if (!link || link->m_strContent.IsEmpty() || !g_pDatabase || !g_pNavigator)
-        return;
-    // A link whose target is gone leads nowhere rather than to an empty item.
-    if (link->m_cKind == 'M') {
-        const MenuListItem* plan = g_pDatabase->FindMealPlan(link->m_strContent, 0);
-        if (!plan)
-            return;
-        g_pNavigator->SetMealPlanId(plan->m_id);
-        g_pNavigator->Navigate(NAV_GOTO, FORM_LINKED_MEALPLAN, plan->m_nIndex);
-    } else if (link->m_cKind == 'R') {
-        CRecipeListItem entry;
-        entry.m_strName = link->m_strContent;
-        if (!g_pDatabase->GetRecipeListItem(&entry, 0) || entry.m_id.IsEmpty())
-            return;
-        g_pNavigator->Navigate(NAV_GOTO, FORM_LINKED_RECIPE, static_cast<int32_t>(entry.m_id.GetNumber()));
-    }
 }
 
 void ShowViewerItemMenu(CViewerPanel& panel, CWnd* pForm, int16_t formKind, CPoint point)

@@ -9,7 +9,6 @@
 #include "RecordId.h"
 #include "TwoStateButton.h"
 
-class CViewerItem;
 class CViewerPanel;
 class MenuListItem;
 
@@ -24,16 +23,19 @@ public:
     void SetPanel(int flags);
     // The light of the viewer mode pressed, the other two released.
     void Press(int16_t mode);
-    // N, P and I open their menus at the button; TRUE when the id was one of them.
-    BOOL RunButton(CViewerPanel& panel, UINT id);
-    // The panel's menu commands: information texts, photos and the nutrition
-    // facts or chart of the recipe (or, without one, of the meal plan), each
-    // pressing its light. TRUE when handled.
-    BOOL RunMenuCommand(CViewerPanel& panel, UINT id, bool recipe, const CRecordId& recipeId, const MenuListItem* pPlan);
+    // The panel's commands; TRUE when the id was one of them. N, P and I open
+    // their menus at the button; the menus' information texts, photos and the
+    // nutrition facts or chart of the recipe (or, without one, of the meal
+    // plan) each press their light; a related recipe or meal plan opens,
+    // nothing for a link whose target is gone.
+    BOOL RunCommand(CViewerPanel& panel, UINT id, bool recipe, const CRecordId& recipeId, const MenuListItem* pPlan);
     // The light of viewer mode 1 (nutrition), 2 (photo) or 3 (information).
     const CTwoStateButton& Light(int16_t mode) const { return m_lights[mode - 1]; }
 
 private:
+    BOOL RunButton(CViewerPanel& panel, UINT id);
+    BOOL RunMenuCommand(CViewerPanel& panel, UINT id, bool recipe, const CRecordId& recipeId, const MenuListItem* pPlan);
+
     CWnd* m_pForm = nullptr;
     CBitmapButton m_buttons[3];
     CTwoStateButton m_lights[3];
@@ -41,8 +43,5 @@ private:
 
 // The tool bar's Related button follows the item's related entries.
 void EnableRelatedButton(int related);
-// Opens a related recipe or meal plan of the panel; nothing for a link whose
-// target is gone or another kind of entry.
-void OpenRelatedItem(const CViewerItem* link);
 // The item's context menu at a point of the form's client area.
 void ShowViewerItemMenu(CViewerPanel& panel, CWnd* pForm, int16_t formKind, CPoint point);

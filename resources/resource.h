@@ -371,3 +371,12 @@
 #define IDS_COLOURS_VIEW_5          834
 #define IDS_COLOURS_VIEW_6          835
 #define IDS_COLOURS_VIEW_7          836
+
+// The ids of each group of windows, one header each.
+#include "ids/editing.h"
+#include "ids/finding.h"
+#include "ids/filing.h"
+#include "ids/mealplans.h"
+#include "ids/shopform.h"
+#include "ids/transfer.h"
+#include "ids/earlier.h"

@@ -1,0 +1,2 @@
+#pragma once
+// Importing the earlier products' cookbooks: resource ids.

@@ -1,0 +1,2 @@
+#pragma once
+// Filing: the category, chapter and reference dialogs: resource ids.

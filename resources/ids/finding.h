@@ -1,0 +1,2 @@
+#pragma once
+// Find and the ingredient dialog: resource ids.

@@ -1,0 +1,2 @@
+#pragma once
+// The import and export dialogs: resource ids.

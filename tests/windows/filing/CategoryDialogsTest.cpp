@@ -260,6 +260,27 @@ TEST_F(CategoryDialogsTest, EditCategoriesAddsRenamesMovesAndDeletesInTheCookboo
     EXPECT_EQ(0, Orphans());
 }
 
+TEST_F(CategoryDialogsTest, TheMealPlanTreeIsEditedThroughItsButton)
+{
+    CEditCategoriesDlg dlg(MainFrame(), 0);
+    MessageBoxScript boxes;
+    boxes.Answer(IDYES);  // add Picnics to the meal plan tree
+    std::string label;
+    std::vector<std::string> plans;
+    Run(dlg, [&](HWND d) {
+        Press(d, IDC_CAT_MEALPLAN_TREE);
+        label = Text(d, IDC_CAT_LIST_LABEL);
+        Type(d, IDC_CAT_NAME, "Picnics");
+        Press(d, IDC_FILING_ADD);
+        plans = Lines(d, IDC_CAT_ALL_LIST);
+        Press(d, IDOK);
+    });
+    EXPECT_EQ("All Meal Plan &Categories:", label);
+    EXPECT_EQ((std::vector<std::string>{"Meal Plans", "    Seasons", "    Family Meals", "    Entertaining", "    Picnics"}),
+              plans);
+    EXPECT_EQ("M", Query("SELECT TYPE FROM HICAT WHERE NAME='Picnics' AND PARENTID='000000'"));
+}
+
 TEST_F(CategoryDialogsTest, CloseAsksAboutANameNotSaved)
 {
     struct Row {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "FilingRules.h"
@@ -86,9 +86,8 @@ protected:
     {
         m_data = m_dir.Path() + "/DATA/";
         m_elsewhere = m_dir.Path() + "/PICS/";
-        ::mkdir(m_data.c_str(), 0700);
-        ::mkdir((m_data + "SUB").c_str(), 0700);
-        ::mkdir(m_elsewhere.c_str(), 0700);
+        std::filesystem::create_directories(m_data + "SUB");
+        std::filesystem::create_directories(m_elsewhere);
     }
     TempDir m_dir;
     std::string m_data;

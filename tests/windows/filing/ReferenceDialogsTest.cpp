@@ -256,4 +256,54 @@ TEST_F(ReferenceDialogsTest, CancelAfterANewTopicKeepsItInTheCookbookButNotOnThe
     EXPECT_EQ(1, g_AttachRefTab) << "reopening shows the page used last";
 }
 
+TEST_F(ReferenceDialogsTest, DetachWorksInTheAttachedViewsAndThePageAndKindAreKeptForNextTime)
+{
+    CRecipeData recipe;
+    LoadRecipe(recipe, 15);  // the roast chicken: a hint, a photo, a related recipe and meal plan
+    g_AttachRefTab = CAttachReferencesDlg::kMediaPage;
+    CAttachReferencesDlg dlg(MainFrame(), CAttachReferencesDlg::kRecipe);
+    dlg.SetRecipe(&recipe);
+    std::vector<std::string> photos, relatedRecipes, relatedPlans, afterDetach;
+    bool attachOnAttached = true, detachOnAttached = false;
+    std::string plansLabel;
+    Run(dlg, [&](HWND d) {
+        photos = Lines(d, IDC_REF_ALL_LIST);
+        ChooseText(d, IDC_REF_ALL_LIST, "Sunday Roast Chicken");
+        attachOnAttached = Enabled(d, IDC_CAT_ATTACH);
+        detachOnAttached = Enabled(d, IDC_CAT_DETACH);
+        Press(d, IDC_CAT_DETACH);
+        afterDetach = Lines(d, IDC_REF_ALL_LIST);
+        Press(d, IDC_REF_TAB_RELATED);
+        relatedRecipes = Lines(d, IDC_REF_RELATED_LIST);
+        Choose(d, IDC_REF_RELATED_LIST, 0);
+        Press(d, IDC_CAT_DETACH);
+        Press(d, IDC_REF_RELATED_MEALPLANS);
+        relatedPlans = Lines(d, IDC_REF_RELATED_LIST);
+        plansLabel = Text(d, IDC_REF_RELATED_LABEL1);
+        Press(d, IDC_FILING_CLOSE);
+    });
+    EXPECT_EQ((std::vector<std::string>{"Sunday Roast Chicken"}), photos);
+    EXPECT_FALSE(attachOnAttached);
+    EXPECT_TRUE(detachOnAttached);
+    EXPECT_TRUE(afterDetach.empty());
+    EXPECT_EQ((std::vector<std::string>{"Garlic Mashed Potatoes"}), relatedRecipes) << "the content is shown";
+    EXPECT_EQ((std::vector<std::string>{"Holiday Feast"}), relatedPlans);
+    EXPECT_EQ("A&ll Meal Plans:", plansLabel);
+    EXPECT_EQ((std::vector<std::string>{"K:Resting Roast Meat", "M:Part of the holiday menu"}), Names(recipe.GetReferences()));
+    EXPECT_EQ(1, g_AttachRefRelated);
+
+    // Opened again: the Related Items page with the meal plans.
+    CAttachReferencesDlg again(MainFrame(), CAttachReferencesDlg::kRecipe);
+    again.SetRecipe(&recipe);
+    bool plansShown = false, recipesShown = true;
+    EXPECT_EQ(IDCANCEL, Run(again, [&](HWND d) {
+        plansShown = Visible(d, IDC_REF_ALL_LIST);
+        recipesShown = Visible(d, IDC_REF_RECIPE_VLIST);
+        Press(d, IDCANCEL);
+    }));
+    EXPECT_EQ(CAttachReferencesDlg::kRelatedPage, again.Page());
+    EXPECT_TRUE(plansShown);
+    EXPECT_FALSE(recipesShown);
+}
+
 }  // namespace

@@ -7,20 +7,24 @@
 #include "ListItem.h"
 #include "RecipeData.h"
 #include "RecipeImporter.h"
+#include "resource.h"
 
 namespace {
 
-void EndTransaction(CCookbookDatabase& db, bool began, bool commit)
+// False when a commit was asked for and refused (the database then rolled
+// the transaction back).
+bool EndTransaction(CCookbookDatabase& db, bool began, bool commit)
 {
     if (!began)
-        return;
+        return true;
     try {
         if (commit)
-            db.CommitTrans();
-        else
-            db.Rollback();
+            return db.CommitTrans() != FALSE;
+        db.Rollback();
     } catch (const CDBException&) {
+        return !commit;
     }
+    return true;
 }
 
 }  // namespace
@@ -51,7 +55,10 @@ ImportOutcome ImportRecipes(CRecipeImporter& importer, CCookbookDatabase& db, co
             store = 2;
         }
         bool ok = read == 1 && store == 0;
-        EndTransaction(db, began, ok);
+        if (!EndTransaction(db, began, ok)) {
+            ok = false;
+            store = 2;
+        }
         db.CloseRecordsets();
         if (ok) {
             importer.CommitAdded();
@@ -65,11 +72,34 @@ ImportOutcome ImportRecipes(CRecipeImporter& importer, CCookbookDatabase& db, co
         // The rolled-back categories must leave the database's cache too.
         CCategoryArray level;
         db.GetSubCategories(level, 0, 1, TRUE);
-        outcome.failures.push_back({index, importer.GetError(), read == 1 ? store : 0});
+        ImportFailure failure{index, importer.GetError(), read == 1 ? store : 0};
+        if (index >= 0 && index < static_cast<int>(titles.size()))
+            failure.title = titles[index];
+        failure.line = importer.GetLineNumber();
+        outcome.failures.push_back(failure);
         if (outcome.cancelled)
             break;
     }
     if (!stored.IsEmpty())
         db.UpdateCategoryFlags(stored, 'R');
     return outcome;
+}
+
+CString DescribeImportFailure(const ImportFailure& failure)
+{
+    CString reason;
+    if (failure.stored != 0)
+        reason.LoadString(IDS_IMPORT_NOT_STORED);
+    else
+        reason.LoadString(kImportErrorTextBase + (failure.error < kImportOk || failure.error > kImportUnknown
+                                                      ? kImportUnknown
+                                                      : failure.error));
+    CString format;
+    format.LoadString(failure.line > 0 ? IDS_IMPORT_FAILED_AT_LINE : IDS_IMPORT_FAILED);
+    CString text;
+    if (failure.line > 0)
+        text.Format(format, failure.title.c_str(), failure.line, reason.c_str());
+    else
+        text.Format(format, failure.title.c_str(), reason.c_str());
+    return text;
 }

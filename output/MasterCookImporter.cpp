@@ -92,6 +92,13 @@ void CMasterCookImporter::ParseIngredient(const std::string& tabbed, CRecipeData
         measure = TrimBlanks(text.substr(m_nMeasureStart, m_nMeasureEnd - m_nMeasureStart));
         field = TrimRightBlanks(text.substr(m_nIngredientStart));
     }
+    // A heading between groups, as the exporter writes it: "-----text-----".
+    if (IsBlankText(amount) && measure.empty() && field.size() > 10 && field.compare(0, 5, "-----") == 0 &&
+        field.compare(field.size() - 5, 5, "-----") == 0) {
+        line->m_strPreparation = CString(field.substr(5, field.size() - 10));
+        recipe.GetIngredients().AddTail(line.release());
+        return;
+    }
     std::string prep;
     size_t dashes = field.find(" -- ");
     if (dashes != std::string::npos) {
@@ -106,6 +113,7 @@ void CMasterCookImporter::ParseIngredient(const std::string& tabbed, CRecipeData
     line->m_strUnit = CString(measure);
     line->m_strName = CString(field);
     line->m_strPreparation = CString(prep);
+    ReadRangeMaximum(line.get());
     ResolveLine(line.get());
     recipe.GetIngredients().AddTail(line.release());
 }

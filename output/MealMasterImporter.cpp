@@ -107,16 +107,23 @@ void CMealMasterImporter::FinishLine(OpenLine& open)
     } else {
         line->m_strName = CString(field);
     }
-    // Without a code, a unit the cookbook knows may open the name ("2 clove garlic").
+    ReadRangeMaximum(line);
+    std::string name = line->m_strName.str();
+    // Without a code, a unit the cookbook knows may open the name ("2 cloves
+    // garlic", "1 imperial pint milk"): the longest of up to three words.
     if (line->m_strUnit.IsEmpty()) {
-        std::string name = line->m_strName.str();
-        size_t blank = name.find(' ');
-        if (blank != std::string::npos && blank > 0) {
-            line->m_strUnit = CString(name.substr(0, blank));
-            if (FindUnit(line))
-                line->m_strName = CString(TrimLeftBlanks(name.substr(blank + 1)));
-            else
-                line->m_strUnit.Empty();
+        std::vector<size_t> blanks;
+        for (size_t at = name.find(' '); at != std::string::npos && blanks.size() < 3; at = name.find(' ', at + 1))
+            if (at > 0 && name[at - 1] != ' ')
+                blanks.push_back(at);
+        for (size_t i = blanks.size(); i-- > 0;) {
+            line->m_strUnit = CString(name.substr(0, blanks[i]));
+            if (FindUnit(line)) {
+                line->m_strName = CString(TrimLeftBlanks(name.substr(blanks[i] + 1)));
+                break;
+            }
+            line->m_strUnit.Empty();
+            line->m_idUnit.SetText("000001");
         }
     }
     ResolveLine(line);

@@ -14,6 +14,7 @@
 #include "IngData.h"
 #include "OdbcText.h"
 #include "RecipeData.h"
+#include "RecipeListItem.h"
 #include "SplashLink.h"
 
 CRecipeImporter::CRecipeImporter(CCookbookDatabase* db) : m_pDb(db) {}
@@ -312,6 +313,28 @@ int CRecipeImporter::FindUnit(CIngData* line)
     return 1;
 }
 
+void CRecipeImporter::ReadRangeMaximum(CIngData* line)
+{
+    std::string name = line->m_strName.str();
+    if (name.compare(0, 3, "to ") == 0) {
+        size_t end = name.find(' ', 3);
+        // A whole number and a fraction ("to 1 1/2") are one amount.
+        size_t next = end == std::string::npos ? end : name.find(' ', end + 1);
+        std::string second = end == std::string::npos ? std::string() : name.substr(end + 1, next - end - 1);
+        if (second.find('/') != std::string::npos && second.find_first_not_of("0123456789/") == std::string::npos)
+            end = next;
+        std::string amount = name.substr(3, end == std::string::npos ? std::string::npos : end - 3);
+        double low = 0, high = 0;
+        if (!amount.empty() && amount.find_first_not_of("0123456789./ ") == std::string::npos)
+            ParseAmountRange(amount.c_str(), &low, &high);
+        if (high > line->m_dMaxQty) {
+            line->m_dMaxQty = high;
+            name = end == std::string::npos ? std::string() : TrimLeftBlanks(name.substr(end + 1));
+            line->m_strName = CString(name);
+        }
+    }
+}
+
 void CRecipeImporter::ResolveLine(CIngData* line)
 {
     if (!line)
@@ -323,6 +346,15 @@ void CRecipeImporter::ResolveLine(CIngData* line)
         unknownUnit.TrimRight();
     }
     if (FindIngredient(line) != 1) {
+        // A recipe of the cookbook used as an ingredient: the file wrote its title.
+        CCookbookDatabase* db = Database();
+        CRecipeListItem used;
+        used.m_strName = line->m_strName;
+        if (unknownUnit.IsEmpty() && db && !used.m_strName.IsEmpty() && db->GetRecipeListItem(&used, 0)) {
+            line->m_strType = "R";
+            line->m_idItem = used.m_id;
+            return;
+        }
         if (!unknownUnit.IsEmpty())
             line->m_strName = line->m_strName.IsEmpty() ? unknownUnit : unknownUnit + " " + line->m_strName;
         MoveNameToPreparation(line);

@@ -112,6 +112,9 @@ public:
     // onto the cookbook. A unit text the cookbook does not know stays on the
     // line: before the preparation, or before the name when that moves too.
     void ResolveLine(CIngData* line);
+    // A range's maximum where the writers put it when the amount column
+    // holds one amount: at the start of the name ("to 1/2 salt").
+    static void ReadRangeMaximum(CIngData* line);
 
     // The import category (made on first need) and everything added to the
     // cookbook since the last CommitAdded: an import that rolls back a failed

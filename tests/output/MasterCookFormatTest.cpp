@@ -164,7 +164,18 @@ TEST(MasterCookExport, Lines)
     EXPECT_STREQ("1        cup                  flour -- sifted", MasterCookIngredientLine(line));
     CIngData heading;
     heading.m_strPreparation = "FILLING";
-    EXPECT_TRUE(MasterCookIngredientLine(heading).IsEmpty());
+    EXPECT_EQ(std::string(30, ' ') + "-----FILLING-----", MasterCookIngredientLine(heading).str());
+    // A range in the amount column while it fits; beyond, its maximum opens the name.
+    line.m_dMinQty = 0.25;
+    line.m_dMaxQty = 0.5;
+    EXPECT_STREQ("1/4-1/2  cup                  flour -- sifted", MasterCookIngredientLine(line));
+    line.m_dMinQty = 1.5;
+    line.m_dMaxQty = 2.5;
+    EXPECT_STREQ("1 1/2    cups                 to 2 1/2 flour -- sifted", MasterCookIngredientLine(line));
+    CIngData moved;
+    moved.m_strPreparation = "quinces+";
+    moved.m_dMaxQty = moved.m_dMinQty = 3;
+    EXPECT_STREQ("3                             quinces", MasterCookIngredientLine(moved)) << "a name the reader moved";
 
     struct Case {
         std::vector<const char*> names;
@@ -229,7 +240,8 @@ TEST(MasterCookRoundTrip, WhatTheLayoutCarries)
         EXPECT_STREQ("Roll the crust.\r\nFill it with the apples.\r\nBake at 200 \xB0" "C for an hour.", r.m_strDirections);
         EXPECT_EQ((std::vector<std::string>{"Caf\xE9 classics", "Desserts", "Fruit"}), SortedCategoryNames(r));
         std::vector<std::string> expected{
-            "flour|sifted|2.000..2.000|cup:000003|opt=0",
+            "flour|sifted|1.500..2.000|cup:000003|opt=0",
+            "|For the filling|0.000..0.000|:000001|opt=0",
             "|quinces+, peeled; cored|3.000..3.000|:000001|opt=0",
             "|Pie Crust+|1.000..1.000|:000001|opt=0",
             "flour||0.250..0.250|:000001|opt=1",

@@ -239,13 +239,35 @@ TEST(MealMasterExport, Lines)
     EXPECT_STREQ("  1 1/2 kg flour", MealMasterIngredientLine(line));
     line.m_strUnit = "milliliter";
     EXPECT_STREQ("  1 1/2 ml flour", MealMasterIngredientLine(line));
+    // What has no column of its own stands in the name column: the text of a
+    // unit without a code (imperial units have none), a range's maximum, the
+    // preparation after ";"; a name column too long goes on continuation lines.
     line.m_strUnit = "handful";
-    EXPECT_STREQ("  1 1/2    flour", MealMasterIngredientLine(line));
-    line.m_dMaxQty = 1234.5;
+    EXPECT_STREQ("  1 1/2    handful flour", MealMasterIngredientLine(line));
+    line.m_strUnit = "imperial pint";
+    EXPECT_STREQ("  1 1/2    imperial pint flour", MealMasterIngredientLine(line));
+    line.m_strUnit = "cup";
+    line.m_dMinQty = 0.25;
+    line.m_strPreparation = "sifted";
+    EXPECT_STREQ("    1/4 c  to 1 1/2 flour; sifted", MealMasterIngredientLine(line));
+    line.m_dMaxQty = line.m_dMinQty = 1234.5;
+    line.m_strPreparation.Empty();
     line.m_strName = CString('n', 50);
-    CString text = MealMasterIngredientLine(line);
-    EXPECT_EQ(39, text.GetLength());
-    EXPECT_STREQ("1234 1/", text.Left(7)) << "an amount cut to seven characters";
+    std::vector<CString> parts = MealMasterIngredientLines(line);
+    ASSERT_EQ(2u, parts.size());
+    EXPECT_EQ(39, parts[0].GetLength());
+    EXPECT_STREQ("1234 1/", parts[0].Left(7)) << "an amount cut to seven characters";
+    EXPECT_EQ(std::string(11, ' ') + "-" + std::string(22, 'n'), parts[1].str());
+    line.m_strName = "slow-cooked chicken fritters with herbs";
+    line.m_strPreparation = "kept warm in a low oven";
+    line.m_dMaxQty = line.m_dMinQty = 9;
+    EXPECT_EQ((std::vector<CString>{"      9 c  slow-cooked chicken fritters", "           -with herbs; kept warm in a",
+                                    "           -low oven"}),
+              MealMasterIngredientLines(line));
+    CIngData moved;
+    moved.m_strPreparation = "quinces+, peeled";
+    moved.m_dMaxQty = moved.m_dMinQty = 3;
+    EXPECT_STREQ("      3    quinces; peeled", MealMasterIngredientLine(moved)) << "a name the reader moved";
     CIngData heading;
     heading.m_strPreparation = "FILLING";
     EXPECT_EQ(std::string(34, '-') + "FILLING" + std::string(34, '-'), MealMasterIngredientLine(heading).str());
@@ -262,8 +284,9 @@ TEST(MealMasterExport, Lines)
         c->m_strName = name;
         r.GetCategories().AddTail(c);
     }
-    RecipeLines lines;
-    ComposeMealMaster(r, lines);
+    RecipeLines composed;
+    ComposeMealMaster(r, composed);
+    const RecipeLines& lines = composed;
     ASSERT_GE(lines.size(), 13u);
     EXPECT_EQ("---------- Exported from Marjolane for Meal-Master, v7.0", lines[1].str());
     EXPECT_EQ("     Title: " + std::string(59, 't'), lines[3].str());
@@ -293,12 +316,12 @@ TEST(MealMasterRoundTrip, WhatTheLayoutCarries)
         EXPECT_EQ(original.m_nServings, r.m_nServings);
         EXPECT_EQ(original.m_strDirections, r.m_strDirections);
         EXPECT_EQ((std::vector<std::string>{"Caf\xE9 classics", "Desserts", "Fruit"}), SortedCategoryNames(r));
-        // The amount is the maximum; the preparation is not written; an
-        // ingredient the cookbook does not know moves into the preparation.
+        // Both amounts of a range, the preparation and the heading come back;
+        // an ingredient the cookbook does not know moves into the preparation.
         std::vector<std::string> expected{
-            "flour||2.000..2.000|cup:000003|opt=0",
+            "flour|sifted|1.500..2.000|cup:000003|opt=0",
             "|For the filling|0.000..0.000|:000001|opt=0",
-            "|quinces+|3.000..3.000|:000001|opt=0",
+            "|quinces+, peeled; cored|3.000..3.000|:000001|opt=0",
             "|Pie Crust+|1.000..1.000|:000001|opt=0",
         };
         EXPECT_EQ(expected, DescribeIngredients(r));

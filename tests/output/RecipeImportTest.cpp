@@ -184,12 +184,12 @@ TEST_F(RealCookbookImportTest, RoundTripsThroughFreshCookbooks)
           "quinces|peeled; cored|3.000..3.000|:000001|opt=0", "Pie Crust||1.000..1.000|:000001|opt=0"}},
         {"MealMaster", ComposeMealMaster, [](CCookbookDatabase* db) { return std::make_unique<CMealMasterImporter>(db); },
          false, false, false, nullptr,
-         {"flour||2.000..2.000|Cup:000017|opt=0", "|For the filling|0.000..0.000|:000001|opt=0",
-          "|quinces+|3.000..3.000|:000001|opt=0", "|Pie Crust+|1.000..1.000|:000001|opt=0"}},
+         {"flour|sifted|1.500..2.000|Cup:000017|opt=0", "|For the filling|0.000..0.000|:000001|opt=0",
+          "|quinces+, peeled; cored|3.000..3.000|:000001|opt=0", "Pie Crust||1.000..1.000|:000001|opt=0"}},
         {"MasterCook", ComposeMasterCook, [](CCookbookDatabase* db) { return std::make_unique<CMasterCookImporter>(db); },
          false, true, false, "Roll the crust.\r\nFill it with the apples.\r\nBake at 200 \xB0" "C for an hour.",
-         {"flour|sifted|2.000..2.000|Cup:000017|opt=0", "|quinces+, peeled; cored|3.000..3.000|:000001|opt=0",
-          "|Pie Crust+|1.000..1.000|:000001|opt=0"}},
+         {"flour|sifted|1.500..2.000|Cup:000017|opt=0", "|For the filling|0.000..0.000|:000001|opt=0",
+          "|quinces+, peeled; cored|3.000..3.000|:000001|opt=0", "Pie Crust||1.000..1.000|:000001|opt=0"}},
     };
     for (const Format& f : formats) {
         SCOPED_TRACE(f.name);
@@ -228,12 +228,17 @@ TEST_F(RealCookbookImportTest, RoundTripsThroughFreshCookbooks)
         } else {
             EXPECT_TRUE(back.m_strSubtitle.IsEmpty() && back.m_strIntro.IsEmpty());
         }
-        // Every stored line reads back, the heading and the lines whose
-        // ingredient the fresh cookbook does not know (their names kept as
-        // preparation texts) among them. MealMaster and MasterCook write the
-        // maximum amount only; MasterCook writes no heading. The small
-        // cookbook's units "cup" and "Cup" share a name: the later one wins.
+        // Every stored line reads back: both amounts of the range, the
+        // preparation, the heading, the line whose ingredient the fresh
+        // cookbook does not know (its name kept as preparation text), and the
+        // line that uses the recipe Pie Crust, which the fresh cookbook holds
+        // too. The small cookbook's units "cup" and "Cup" share a name: the
+        // later one wins.
         EXPECT_EQ(f.lines, DescribeIngredients(back));
+        const auto* used = dynamic_cast<const CIngData*>(back.GetIngredients().GetTail());
+        ASSERT_NE(nullptr, used);
+        EXPECT_STREQ("R", used->m_strType);
+        EXPECT_STREQ("000003", used->m_idItem.GetText());
         ASSERT_EQ(f.references ? 2 : 0, back.GetReferences().GetSize());
         if (f.references) {
             EXPECT_STREQ("APPLEPIE.CMP", back.GetReferences().GetItem(0)->m_strContent);

@@ -297,6 +297,9 @@
 #define IDS_IMPORT_CATEGORIES_STEP  31503
 #define IDS_IMPORT_INGREDIENTS_STEP 31504
 #define IDS_IMPORT_DIRECTIONS_STEP  31505
+#define IDS_IMPORT_FAILED_AT_LINE   31506
+#define IDS_IMPORT_FAILED           31507
+#define IDS_IMPORT_NOT_STORED       31508
 
 // The browsing forms: contents, category, recipe list and recipe view
 #define IDD_CATEGORY_FORM           555

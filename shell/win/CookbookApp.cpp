@@ -37,7 +37,7 @@
 // (The main frame's run-time class registers itself the same way.)
 UINT g_msgCommdlgHelp = ::RegisterWindowMessageA("commdlg_help");
 UINT g_msgBringToTop = ::RegisterWindowMessageA("BRING_TO_TOP");
-// The VBX event names (Part 2.102), in this order.
+// The VBX event names, in this order.
 uint16_t g_vbxTabActivate = AfxRegisterVBEvent("TABACTIVATE");
 uint16_t g_vbxClick = AfxRegisterVBEvent("CLICK");
 uint16_t g_vbxKeyPress = AfxRegisterVBEvent("KEYPRESS");

@@ -353,9 +353,9 @@ BOOL CCookbookDatabase::ReadHighestId(UINT tableId, UINT columnId, CRecordId& hi
 {
     CString table = LoadStringById(tableId);
     CString column = LoadStringById(columnId);
-    CString maximum = CString("Max(") + table + "." + column + ")";
-    CString sql = CString("SELECT ") + maximum + " AS " + column + " FROM " + table + " HAVING " + maximum +
-                  " IS NOT NULL";
+    // Without a HAVING the engine finds the maximum in the key's index
+    // instead of reading every row; an empty table gives one NULL.
+    CString sql = CString("SELECT Max(") + table + "." + column + ") AS " + column + " FROM " + table;
     CPortRecordset rs(this);
     CStringList columns(10);
     columns.AddTail(column);
@@ -363,12 +363,15 @@ BOOL CCookbookDatabase::ReadHighestId(UINT tableId, UINT columnId, CRecordId& hi
     if (!rs.OpenQuery(table, sql, &columns))
         return FALSE;
     BOOL read = TRUE;
+    CString text;
     if (rs.IsBOF() && rs.IsEOF())
         highest.SetNumber(0);
-    else if (!rs.GetRecordIdById(columnId, highest)) {
-        highest.SetText(kHighestIdFailed);
+    else if (!rs.GetTextById(columnId, text))
         read = FALSE;
-    }
+    else if (text.IsEmpty())
+        highest.SetNumber(0);
+    else
+        highest.SetText(text);
     rs.Close();
     return read;
 }

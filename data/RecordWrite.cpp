@@ -251,11 +251,6 @@ BOOL InitColumnBuffers(CPortRecordset& described, const UINT* columnIds, CMultiR
 
 BOOL InsertBufferedRows(CCookbookDatabase& db, UINT tableId, CMultiRecordColumn* buffers, int count, int rows)
 {
-    CString table = LoadStringById(tableId);
-    for (int row = 0; row < rows; ++row) {
-        CString sql = db.BuildInsertColumns(table, buffers, count);
-        if (sql.IsEmpty() || !db.ExecuteStatement(sql))
-            return FALSE;
-    }
-    return TRUE;
+    // One prepared statement, kept by the connection for the next record.
+    return db.InsertColumnRows(LoadStringById(tableId), buffers, count, rows);
 }

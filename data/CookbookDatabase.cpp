@@ -342,6 +342,15 @@ BOOL CCookbookDatabase::ExecuteStatement(const char* sql)
     return TRUE;
 }
 
+CCookbookDatabase::ColumnTypes& CCookbookDatabase::ColumnTypesOf(UINT tableId)
+{
+    if (m_nColumnTypesGeneration != GetDescriptionGeneration() || !IsOpen()) {
+        m_columnTypes.clear();
+        m_nColumnTypesGeneration = GetDescriptionGeneration();
+    }
+    return m_columnTypes[tableId];
+}
+
 CRecordId CCookbookDatabase::GetHighestId(UINT tableId, UINT columnId)
 {
     CRecordId id(kHighestIdFailed);

@@ -250,10 +250,10 @@ public:
     // when there are no buffers.
     virtual CString BuildInsertColumns(const char* table, CMultiRecordColumn* columns, int count);
     // INSERTs rows rows of the buffers (moving each buffer on), each as
-    // BuildInsertColumns would form it, through one prepared statement with
-    // the values as parameters (numbers keep every digit). A failure is
-    // shown; FALSE, the rows before it inserted (callers that want all or
-    // none run it in their transaction).
+    // BuildInsertColumns would form it, with the values as parameters
+    // (numbers keep every digit); rows with the same columns go in one
+    // statement. A failure is shown; FALSE, the statements before it done
+    // (callers that want all or none run it in their transaction).
     virtual BOOL InsertColumnRows(const char* table, CMultiRecordColumn* columns, int count, int rows);
     // INSERT with the values formatted by FormatSqlValue; a value never
     // described is left out (its column keeps its default). Empty when it

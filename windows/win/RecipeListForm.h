@@ -68,6 +68,8 @@ public:
     afx_msg void OnShow();
     afx_msg void OnBack();
     afx_msg void OnPrintCurrent();
+    afx_msg void OnPrintWithRecipes();
+    afx_msg void OnKitchenReference();
 
 protected:
     DECLARE_MESSAGE_MAP()

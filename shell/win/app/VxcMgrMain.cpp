@@ -6,6 +6,8 @@
 
 #include "BrowsingForms.h"
 #include "CookbookApp.h"
+#include "CookbookDatabase.h"
+#include "FindCommands.h"
 #include "Navigator.h"
 #include "PrintSetup.h"
 #include "System.h"
@@ -38,6 +40,11 @@ protected:
             CPrintPrefsDlg::Run(g_pSystem->GetSettings());
     }
     afx_msg void OnUpdateWithSettings(CCmdUI* pCmdUI) { pCmdUI->Enable(g_pSystem != nullptr); }
+    // Find, Add Ingredient, Edit Ingredient (their dialogs live above the shell).
+    afx_msg void OnEditFind() { RunFindCommand(); }
+    afx_msg void OnAddIngredient() { RunAddIngredientCommand(); }
+    afx_msg void OnEditIngredient() { RunEditIngredientCommand(); }
+    afx_msg void OnUpdateFind(CCmdUI* pCmdUI) { pCmdUI->Enable(g_pDatabase != nullptr && g_pDatabase->IsOpen()); }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -46,6 +53,12 @@ BEGIN_MESSAGE_MAP(CVxcMgrApp, CCookbookApp)
     ON_COMMAND(IDM_FILE_PRINT_PREFS, OnPrintPreferences)
     ON_UPDATE_COMMAND_UI(IDM_FILE_PAGE_SETUP, OnUpdateWithSettings)
     ON_UPDATE_COMMAND_UI(IDM_FILE_PRINT_PREFS, OnUpdateWithSettings)
+    ON_COMMAND(IDM_EDIT_FIND, OnEditFind)
+    ON_COMMAND(IDM_ADD_INGREDIENT, OnAddIngredient)
+    ON_COMMAND(IDM_EDIT_INGREDIENT, OnEditIngredient)
+    ON_UPDATE_COMMAND_UI(IDM_EDIT_FIND, OnUpdateFind)
+    ON_UPDATE_COMMAND_UI(IDM_ADD_INGREDIENT, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_EDIT_INGREDIENT, OnUpdateCommand)
 END_MESSAGE_MAP()
 
 CVxcMgrApp theApp;

@@ -25,6 +25,7 @@
 #include "FindSearch.h"
 #include "IngData.h"
 #include "ListItem.h"
+#include "RecipeData.h"
 #include "RecipeListItem.h"
 #include "RecipeViewForm.h"
 #include "TestSupport.h"
@@ -338,6 +339,38 @@ TEST_F(FindDialogTest, AnIngredientAddedForTwoHundredGramsIsFoundAndShownAgain)
     EXPECT_EQ(shownBasis, "200.");
     EXPECT_EQ(shownFat, "50.");
     EXPECT_EQ(shownProtein, "20.");
+
+    // Used on a recipe line (100 grams), its nutrition reaches the recipe's
+    // nutrition facts: 25 g of fat more, a quarter of it for each of the
+    // recipe's four servings.
+    const Names ids = Query("SELECT RECIPE FROM RECIPE WHERE TITLE='Red Lentil Soup'");
+    const Names ingredientId = Query("SELECT INGREDIENT FROM INGREDNT WHERE NAME='Test Root'");
+    ASSERT_EQ(ids.size(), 1u);
+    ASSERT_EQ(ingredientId.size(), 1u);
+    auto fatOf = [&] {
+        Names v = Query("SELECT TOTAL_FAT FROM RCP_NUTRITION WHERE ITEM_ID='" + ids[0] + "'");
+        return v.empty() ? 0.0 : std::stod(v[0]);
+    };
+    CRecipeData loaded;
+    loaded.m_idRecipe = CRecordId(ids[0].c_str());
+    ASSERT_EQ(g_pDatabase->LoadRecipe(loaded, 0x1F), 0);
+    CRecipeData unchanged(loaded);
+    ASSERT_EQ(g_pDatabase->SaveRecipe(loaded, unchanged), 0);  // the facts from its lines as they are
+    const double before = fatOf();
+    CRecipeData edited(loaded);
+    CUnitRec gram;
+    gram.m_strText = "gram";
+    ASSERT_TRUE(g_pDatabase->FindUnit(gram));
+    auto* line = new CIngData;
+    line->m_idItem = CRecordId(ingredientId[0].c_str());
+    line->m_strName = "Test Root";
+    line->m_dMinQty = line->m_dMaxQty = 100;
+    line->SetUnit(gram);
+    edited.GetIngredients().AddTail(line);
+    ASSERT_EQ(g_pDatabase->SaveRecipe(loaded, edited), 0);
+    ASSERT_EQ(loaded.m_nServings, 4);
+    // Within 1 %: the gram unit goes through the ounce (0.035274 of them).
+    EXPECT_NEAR(fatOf() - before, 25.0 / 4, 0.0625);
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "CategoryDialogs.h"
 #include "CommandForm.h"
 #include "CookbookApp.h"
+#include "CookbookDatabase.h"
 #include "EditChaptersDlg.h"
 #include "EditReferencesDlg.h"
+#include "FindCommands.h"
 #include "FormKind.h"
 #include "Navigator.h"
 #include "PrintSetup.h"
@@ -62,6 +64,11 @@ protected:
         CEditReferencesDlg dlg(nullptr);
         dlg.DoModal();
     }
+    // Find, Add Ingredient, Edit Ingredient (their dialogs live above the shell).
+    afx_msg void OnEditFind() { RunFindCommand(); }
+    afx_msg void OnAddIngredient() { RunAddIngredientCommand(); }
+    afx_msg void OnEditIngredient() { RunEditIngredientCommand(); }
+    afx_msg void OnUpdateFind(CCmdUI* pCmdUI) { pCmdUI->Enable(g_pDatabase != nullptr && g_pDatabase->IsOpen()); }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -73,6 +80,12 @@ BEGIN_MESSAGE_MAP(CVxcMgrApp, CCookbookApp)
     ON_COMMAND(IDM_EDIT_CATEGORIES, OnEditCategories)
     ON_COMMAND(IDM_EDIT_CHAPTERS, OnEditChapters)
     ON_COMMAND(IDM_EDIT_REFERENCES, OnEditReferences)
+    ON_COMMAND(IDM_EDIT_FIND, OnEditFind)
+    ON_COMMAND(IDM_ADD_INGREDIENT, OnAddIngredient)
+    ON_COMMAND(IDM_EDIT_INGREDIENT, OnEditIngredient)
+    ON_UPDATE_COMMAND_UI(IDM_EDIT_FIND, OnUpdateFind)
+    ON_UPDATE_COMMAND_UI(IDM_ADD_INGREDIENT, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_EDIT_INGREDIENT, OnUpdateCommand)
 END_MESSAGE_MAP()
 
 CVxcMgrApp theApp;

@@ -1,5 +1,7 @@
 #pragma once
 // Editing a recipe: the edit form, its pane, line editor, side panels, nutrition and duplicate dialogs: resource ids.
+// New strings of this group's own take ids 33000-33199 (each group has its own range, so
+// that no two groups give one id twice).
 
 // The recipe edit form (template 569) and its accelerators, which the line editor shares.
 #define IDD_RECIPE_EDIT_FORM        569
@@ -97,8 +99,8 @@
 #define IDS_DUPLICATE_NEEDS_TITLE   257
 #define IDS_DUPLICATE_QUESTION      258
 #define IDS_DUPLICATE_TITLE_FIELD   259
-#define IDS_SPELL_COMPLETE          32400
-#define IDS_SPELL_FAILED            32401
-#define IDS_NUTRITION_EDIT_CAPTION  32402
-#define IDS_DUPLICATE_NEEDS_CHAPTER 32403
-#define IDS_NUTRITION_NEGATIVE      32404
+#define IDS_SPELL_COMPLETE          33000
+#define IDS_SPELL_FAILED            33001
+#define IDS_NUTRITION_EDIT_CAPTION  33002
+#define IDS_DUPLICATE_NEEDS_CHAPTER 33003
+#define IDS_NUTRITION_NEGATIVE      33004

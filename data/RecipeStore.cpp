@@ -122,10 +122,18 @@ BOOL CCookbookDatabase::SaveQuantities(CRecipeData& recipe)
         return TRUE;
     if (!lines.GetHead())
         return FALSE;
+    // A blank line (the one an editor shows in a recipe without lines) is
+    // not an ingredient of the recipe: it is not stored.
+    auto stored = [](CObject* object) {
+        auto* line = dynamic_cast<CIngData*>(object);
+        return line && !line->IsBlank() ? line : nullptr;
+    };
     int count = 0;
     for (POSITION pos = lines.GetHeadPosition(); pos;)
-        if (dynamic_cast<CIngData*>(lines.GetNext(pos)))
+        if (stored(lines.GetNext(pos)))
             ++count;
+    if (count == 0)
+        return TRUE;
     if (count > 32767)
         return FALSE;
 
@@ -135,7 +143,7 @@ BOOL CCookbookDatabase::SaveQuantities(CRecipeData& recipe)
                           static_cast<int16_t>(count)))
         return FALSE;
     for (POSITION pos = lines.GetHeadPosition(); pos;) {
-        auto* line = dynamic_cast<CIngData*>(lines.GetNext(pos));
+        CIngData* line = stored(lines.GetNext(pos));
         if (!line)
             continue;
         columns[0].SetRecordId(recipe.m_idRecipe);

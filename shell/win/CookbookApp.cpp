@@ -500,9 +500,12 @@ void CCookbookApp::AddRecord(int16_t nEditKind)
             int answer = ShowMessageById(owner, nullptr, IDS_SAVE_CHANGES, MB_YESNOCANCEL);
             if (answer == IDCANCEL)
                 return;
-            // A failed save has shown its own message and does not stop the command.
-            if (answer == IDYES)
-                editable->SaveIfModified();
+            // A save that did not go through has said why; the form keeps the text.
+            if (answer == IDYES && editable->SaveIfModified() == IDCANCEL)
+                return;
+            // No drops the changes: the new record starts unchanged.
+            if (answer == IDNO)
+                editable->ClearModifiedFlag();
         }
     }
     if (nEditKind == FORM_RECIPE_EDIT)

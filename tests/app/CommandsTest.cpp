@@ -291,10 +291,19 @@ TEST_F(CommandsTest, AddRecipeAsksOnlyWhenTheEditedRecipeChanged)
     {
         MessageBoxScript boxes;
         boxes.Answer(IDYES);
-        form->m_nSaveAnswer = IDNO;  // a failed save does not stop the command
+        form->m_nSaveAnswer = IDCANCEL;  // a save that did not go through keeps the typed recipe
+        Command(IDM_ADD_RECIPE);
+        EXPECT_EQ(form->m_nSaves, 1);
+        EXPECT_EQ(form->m_nUpdates, 1);
+        EXPECT_EQ(form->m_nModified, 1);
+    }
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);  // No drops the change: the new recipe starts unchanged
         Command(IDM_ADD_RECIPE);
         EXPECT_EQ(form->m_nSaves, 1);
         EXPECT_EQ(form->m_nUpdates, 2);
+        EXPECT_EQ(form->m_nModified, 0);
     }
     // From another form, Add Meal Plan opens its edit form on a new meal plan.
     form->m_nModified = 0;

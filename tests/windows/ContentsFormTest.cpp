@@ -188,7 +188,7 @@ TEST_F(ContentsFormTest, TheFirstVisitShowsTheFirstChapterAndItsFirstRecipe)
     auto menu = MenuStates();
     EXPECT_TRUE(menu[IDM_EDIT_DELETE].enabled);
     EXPECT_EQ("Delete Recipe", menu[IDM_EDIT_DELETE].text);
-    EXPECT_FALSE(menu[IDM_EDIT_DUPLICATE].enabled) << "no duplicate dialog to open yet";
+    EXPECT_TRUE(menu[IDM_EDIT_DUPLICATE].enabled) << "a recipe is selected";
 
     Form()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     PumpFor(300);

@@ -2,6 +2,7 @@
 
 #include "CategoryForm.h"
 #include "ContentsForm.h"
+#include "EditingForms.h"
 #include "FormFrames.h"
 #include "GenericDoc.h"
 #include "Messages.h"
@@ -29,6 +30,7 @@ void RegisterBrowsingForms(CNavigator& navigator)
     Register(navigator, FormTemplate::List, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CRecipeListForm));
     Register(navigator, FormTemplate::RecipeView, RUNTIME_CLASS(CRcpDoc), RUNTIME_CLASS(CRecipeViewForm));
     Register(navigator, FormTemplate::MealPlanView, RUNTIME_CLASS(CMenuDoc), RUNTIME_CLASS(CRecipeViewForm));
+    RegisterEditingForms(navigator);
 }
 
 BOOL AnswerAddToCommand(HWND form, UINT id)

@@ -41,6 +41,7 @@ public:
     BOOL CanDrag() override { return CanStartDrag(); }
     int16_t GetSelectionKind() const override;
     void RefreshContents() override;
+    BOOL CanDuplicate() const override { return TRUE; }
 
     void AssignRating(int16_t rating);
 
@@ -63,6 +64,7 @@ public:
     afx_msg void OnView();
     afx_msg void OnBack();
     afx_msg void OnDelete();
+    afx_msg void OnDuplicate();
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -1,5 +1,7 @@
 #pragma once
 // Filing: the category, chapter and reference dialogs: resource ids.
+// New strings of this group's own take ids 32400-32999 (each group has its own range, so
+// that no two groups give one id twice).
 
 // The dialogs
 #define IDD_ATTACH_CATEGORIES       610
@@ -79,7 +81,7 @@
 #define IDS_CAT_MOVE                32417
 #define IDS_CAT_MOVE_LEVEL_HAS_ITEMS 32418
 #define IDS_CHAPTER_EXISTS          32420
-#define IDS_CHAPTER_ADD_QUESTION    32421
+#define IDS_CHAPTER_ADD_NAMED    32421
 #define IDS_CHAPTER_ADD_FAILED      32422
 #define IDS_CHAPTER_RENAME_QUESTION 32423
 #define IDS_CHAPTER_RENAME_FAILED   32424

@@ -114,6 +114,9 @@ TEST_F(CommandsTest, EnableMatrixOfEveryFormKindWritableAndReadOnly)
         {"Search for Help", IDM_HELP_SEARCH, Every(), Every()},
         {"How to Use Help", IDM_HELP_USING, Every(), Every()},
         {"About", IDM_HELP_ABOUT, Every(), Every()},
+        {"Categories", IDM_EDIT_CATEGORIES, Every(), kNone},
+        {"Chapters", IDM_EDIT_CHAPTERS, Every(), kNone},
+        {"References", IDM_EDIT_REFERENCES, Every(), kNone},
         // Their dialogs come with later parts of the program.
         {"Import", IDM_FILE_IMPORT, kNone, kNone},
         {"Export", IDM_FILE_EXPORT, kNone, kNone},

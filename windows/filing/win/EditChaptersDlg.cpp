@@ -75,7 +75,7 @@ void CEditChaptersDlg::OnAdd()
     case AddAnswer::Exists: Ask(IDS_CHAPTER_EXISTS, nullptr, MB_OK | MB_ICONEXCLAMATION); return;
     default: break;
     }
-    if (!AskYes(IDS_CHAPTER_ADD_QUESTION, name))
+    if (!AskYes(IDS_CHAPTER_ADD_NAMED, name))
         return;
     TOCListItem chapter(name, 0, 'T');
     if (!g_pDatabase->SaveChapter(chapter)) {

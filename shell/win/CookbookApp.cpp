@@ -87,6 +87,8 @@ BEGIN_MESSAGE_MAP(CCookbookApp, CWinApp)
     // View
     ON_COMMAND(IDM_VIEW_CONTENTS, OnViewContents)
     ON_COMMAND(IDM_VIEW_STARTUP, OnViewStartup)
+    ON_COMMAND(IDM_VIEW_SPECIALS, OnViewSpecials)
+    ON_UPDATE_COMMAND_UI(IDM_VIEW_SPECIALS, OnUpdateViewSpecials)
     ON_COMMAND(IDM_VIEW_FONT, OnViewFont)
     // Help
     ON_COMMAND(IDM_HELP_CONTENTS, OnHelpContents)
@@ -367,6 +369,17 @@ void CCookbookApp::OnViewStartup()
 {
     if (g_pNavigator && g_pNavigator->GetFormKind() != FORM_START)
         g_pNavigator->Navigate(NAV_HOME);
+}
+
+void CCookbookApp::OnViewSpecials()
+{
+    if (g_pNavigator && g_pNavigator->GetFormKind() != FORM_SPECIALS)
+        g_pNavigator->Navigate(NAV_GOTO, FORM_SPECIALS, 0);
+}
+
+void CCookbookApp::OnUpdateViewSpecials(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(g_pNavigator && g_pNavigator->CanOpenKind(FORM_SPECIALS));
 }
 
 void CCookbookApp::OnUpdateNotYet(CCmdUI* pCmdUI)

@@ -202,6 +202,29 @@ BOOL CToolForm::OnCommand(WPARAM wParam, LPARAM lParam)
     return CFormView::OnCommand(wParam, lParam);
 }
 
+namespace {
+
+CToolForm::Opener g_openers[CToolForm::kButtonCount] = {};
+
+}  // namespace
+
+void CToolForm::SetOpener(UINT nToolId, Opener open)
+{
+    if (nToolId >= IDC_TOOL_START && nToolId < IDC_TOOL_START + kButtonCount)
+        g_openers[nToolId - IDC_TOOL_START] = open;
+}
+
+BOOL CToolForm::RunOpener(UINT nToolId)
+{
+    Opener open = nToolId >= IDC_TOOL_START && nToolId < IDC_TOOL_START + kButtonCount
+                      ? g_openers[nToolId - IDC_TOOL_START]
+                      : nullptr;
+    if (!open)
+        return FALSE;
+    open();
+    return TRUE;
+}
+
 void CToolForm::NotAvailable()
 {
     ShowMessageById(AfxGetMainWnd() ? AfxGetMainWnd()->GetSafeHwnd() : nullptr, nullptr, IDS_COMMAND_NOT_BUILT,
@@ -252,8 +275,8 @@ void CToolForm::OnMealPlans()
     int16_t kind = CurrentKind();
     if (kind == FORM_MEALPLAN_VIEW || kind == FORM_LINKED_MEALPLAN)
         return;
-    // Not yet: the meal plan selection dialog that opens the chosen plan.
-    NotAvailable();
+    if (!RunOpener(IDC_TOOL_MEALPLANS))
+        NotAvailable();
 }
 
 void CToolForm::OnShopping()
@@ -266,8 +289,8 @@ void CToolForm::OnShopping()
 
 void CToolForm::OnCalendar()
 {
-    // Not yet: the meal calendar dialog, after which the contents form refreshes.
-    NotAvailable();
+    if (!RunOpener(IDC_TOOL_CALENDAR))
+        NotAvailable();
 }
 
 void CToolForm::OnPrint()

@@ -5,6 +5,7 @@
 #include "EditingForms.h"
 #include "FormFrames.h"
 #include "GenericDoc.h"
+#include "MealPlanWindows.h"
 #include "Messages.h"
 #include "Navigator.h"
 #include "RecipeDocuments.h"
@@ -31,14 +32,12 @@ void RegisterBrowsingForms(CNavigator& navigator)
     Register(navigator, FormTemplate::RecipeView, RUNTIME_CLASS(CRcpDoc), RUNTIME_CLASS(CRecipeViewForm));
     Register(navigator, FormTemplate::MealPlanView, RUNTIME_CLASS(CMenuDoc), RUNTIME_CLASS(CRecipeViewForm));
     RegisterEditingForms(navigator);
+    RegisterMealPlanWindows(navigator);
 }
 
 BOOL AnswerAddToCommand(HWND form, UINT id)
 {
     switch (id) {
-    case ID_ADD_TO_MEAL_PLAN:
-    case ID_ADD_TO_CALENDAR:
-    case ID_ADD_TO_SPECIALS:
     case ID_ADD_TO_SHOPPING_LIST:
         ShowMessageById(form, nullptr, IDS_WINDOW_NOT_BUILT, MB_OK);
         return TRUE;

@@ -183,6 +183,24 @@ int CRecipeListForm::LoadList()
     return m_pMealPlanList->GetCount();
 }
 
+// The selected row's recipe, with the servings the user chose for it, or meal plan.
+void CRecipeListForm::GetAddToItem(const CRecipeListItem*& recipe, const MenuListItem*& plan)
+{
+    recipe = nullptr;
+    plan = nullptr;
+    if (UpdateSelection() < 0)
+        return;
+    if (m_nFormKind == FORM_RECIPE_LIST) {
+        if (m_Entry.m_id.IsEmpty())
+            return;
+        if (g_pBrowseList)
+            m_Entry.m_nChosenServings = g_pBrowseList->GetServings(m_Entry.m_id);
+        recipe = &m_Entry;
+    } else {
+        plan = m_pMealPlanItem;
+    }
+}
+
 const MenuListItem* CRecipeListForm::MealPlanAtRow(int row) const
 {
     if (!g_pDatabase || !m_pMealPlanList || row < 0)

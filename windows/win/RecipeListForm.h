@@ -84,6 +84,7 @@ private:
     void ShowEntry();
     const MenuListItem* MealPlanAtRow(int row) const;
     void ReopenSorted();
+    void GetAddToItem(const CRecipeListItem*& recipe, const MenuListItem*& plan) override;
 
     int16_t m_nFormKind = 0;
     int32_t m_lCategoryId = 0;

@@ -348,6 +348,20 @@ BOOL CRecipeViewForm::OnCommand(WPARAM wParam, LPARAM lParam)
     return CBrowsingFormView::OnCommand(wParam, lParam);
 }
 
+// The item on show, a recipe with the servings the user chose for it.
+void CRecipeViewForm::GetAddToItem(const CRecipeListItem*& recipe, const MenuListItem*& plan)
+{
+    recipe = nullptr;
+    plan = nullptr;
+    if (IsRecipeKind() && m_pRecipeItem) {
+        if (g_pBrowseList)
+            m_pRecipeItem->m_nChosenServings = g_pBrowseList->GetServings(m_pRecipeItem->m_id);
+        recipe = m_pRecipeItem.get();
+    } else if (!IsRecipeKind()) {
+        plan = m_pMealPlanItem;
+    }
+}
+
 // The keys that scroll the recipe's text.
 BOOL CRecipeViewForm::PreTranslateFormKey(MSG* pMsg)
 {

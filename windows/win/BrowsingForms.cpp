@@ -1,5 +1,6 @@
 #include "BrowsingForms.h"
 
+#include "AddToShopping.h"
 #include "CategoryForm.h"
 #include "ContentsForm.h"
 #include "FormFrames.h"
@@ -9,6 +10,7 @@
 #include "RecipeDocuments.h"
 #include "RecipeListForm.h"
 #include "RecipeViewForm.h"
+#include "ShopForm.h"
 #include "resource.h"
 
 namespace {
@@ -29,10 +31,13 @@ void RegisterBrowsingForms(CNavigator& navigator)
     Register(navigator, FormTemplate::List, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CRecipeListForm));
     Register(navigator, FormTemplate::RecipeView, RUNTIME_CLASS(CRcpDoc), RUNTIME_CLASS(CRecipeViewForm));
     Register(navigator, FormTemplate::MealPlanView, RUNTIME_CLASS(CMenuDoc), RUNTIME_CLASS(CRecipeViewForm));
+    Register(navigator, FormTemplate::Shopping, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CShopForm));
 }
 
 BOOL AnswerAddToCommand(HWND form, UINT id)
 {
+    if (id == ID_ADD_TO_SHOPPING_LIST && AddFormSelectionToShoppingList(form))
+        return TRUE;
     switch (id) {
     case ID_ADD_TO_MEAL_PLAN:
     case ID_ADD_TO_CALENDAR:

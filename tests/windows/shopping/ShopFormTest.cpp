@@ -17,12 +17,15 @@
 #include "FaceListBox.h"
 #include "FirstForm.h"
 #include "ListItem.h"
+#include "RecipeListForm.h"
+#include "RecipeViewForm.h"
 #include "SelectShopListDlg.h"
 #include "ShopForm.h"
 #include "ShopFormRules.h"
 #include "ShopMgr.h"
 #include "StoreDlgs.h"
 #include "TestSupport.h"
+#include "VListBox.h"
 #include "WindowHarness.h"
 #include "resource.h"
 
@@ -292,6 +295,102 @@ TEST_F(ShopFormTest, AnItemIsEditedDeletedAndMovedToThePantryAndTheFileReadsBack
             if (c == '\t')
                 c = ' ';
     EXPECT_EQ(readBack, shownText);
+}
+
+TEST_F(ShopFormTest, RecipesAndAMealPlanGoOntoAChosenListAtTheirServings)
+{
+    // Poultry's roast chicken, viewed and set to 8 servings (its own are 4).
+    ASSERT_TRUE(WalkFromStart(ID_FIRST_RECIPES, {1, 1}));
+    CRecipeListForm* list = Current<CRecipeListForm>();
+    ASSERT_NE(nullptr, list);
+    SendVListCommand(&list->GetRecipeList(), kVListSelectRow, 3);
+    list->SendMessage(WM_COMMAND, MAKEWPARAM(kVListControlId, LBN_DBLCLK),
+                      reinterpret_cast<LPARAM>(list->GetRecipeList().m_hWnd));
+    PumpAppMessages();
+    auto* view = Current<CRecipeViewForm>();
+    ASSERT_NE(nullptr, view);
+    ASSERT_NE(nullptr, view->GetRecipeItem());
+    const CRecordId chicken = view->GetRecipeItem()->m_id;
+    {
+        DialogScript script;
+        script.OnDialog("", [&](HWND d) {
+            SetControlText(FindChild(d, IDC_SERVINGS_EDIT), "8");
+            ClickButton(FindChild(d, IDOK));
+        });
+        view->SendMessage(WM_COMMAND, ID_NUMBER_OF_SERVINGS, 0);
+        PumpAppMessages();
+        ASSERT_TRUE(script.Done());
+    }
+
+    // To a new list "week", named in the select dialog.
+    auto choose = [&](CWnd* form, const char* name, std::vector<int> answers, std::string* prompt) {
+        MessageBoxScript boxes;
+        for (int a : answers)
+            boxes.Answer(a);
+        DialogScript script;
+        script.OnDialog("Select Shopping List", [&](HWND d) {
+            if (prompt)
+                *prompt = ::ControlText(FindChild(d, IDC_SELECT_SHOP_PROMPT));
+            if (name)
+                SetControlText(FindChild(d, IDC_SELECT_SHOP_NAME), name);
+            ClickButton(FindChild(d, IDOK));
+            if (::IsWindowVisible(d))
+                ClickButton(FindChild(d, IDCANCEL));
+        });
+        form->SendMessage(WM_COMMAND, ID_ADD_TO_SHOPPING_LIST, 0);
+        PumpAppMessages();
+        EXPECT_TRUE(script.Done());
+        return boxes.Boxes().size();
+    };
+    std::string prompt;
+    EXPECT_EQ(1u, choose(view, "week", {IDYES}, &prompt)) << "asked to create it";
+    EXPECT_NE(std::string::npos, prompt.find("will be added to the Shopping List indicated below."));
+    EXPECT_EQ(CString("week"), g_pShopMgr->GetListName());
+    EXPECT_TRUE(g_pShopMgr->HasRecipe(chicken));
+    bool scaled = false;
+    for (int i = 0; i < g_pShopMgr->GetMainList().GetSize(); ++i) {
+        const CShoppingListItem* item = g_pShopMgr->GetMainList().GetItemAt(i);
+        if (item && item->m_idRecipe.GetNumber() == chicken.GetNumber() && item->Name().Find("chicken") >= 0)
+            scaled = item->Line().m_dMinQty == 2.0;
+    }
+    EXPECT_TRUE(scaled) << "one whole chicken for 4 is two for 8";
+
+    // The same recipe again: asked, and No adds nothing.
+    const int items = g_pShopMgr->GetMainList().GetSize();
+    EXPECT_EQ(1u, choose(view, nullptr, {IDNO}, nullptr));
+    EXPECT_EQ(items, g_pShopMgr->GetMainList().GetSize());
+
+    // Another recipe from the list, onto the list the settings name.
+    Command(view, IDC_FORM_BACK);
+    list = Current<CRecipeListForm>();
+    ASSERT_NE(nullptr, list);
+    SendVListCommand(&list->GetRecipeList(), kVListSelectRow, 1);
+    list->SendMessage(WM_COMMAND, MAKEWPARAM(kVListControlId, LBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(list->GetRecipeList().m_hWnd));
+    PumpAppMessages();
+    ASSERT_NE(chicken.GetNumber(), list->GetEntry().m_id.GetNumber());
+    ASSERT_TRUE(list->HasRecipeSelection());
+    const CRecordId second = list->GetEntry().m_id;
+    EXPECT_EQ(0u, choose(list, nullptr, {}, nullptr));
+    EXPECT_TRUE(g_pShopMgr->HasRecipe(second));
+
+    // A meal plan from the Entertaining list.
+    Navigator().Navigate(NAV_HOME);
+    PumpAppMessages();
+    ASSERT_TRUE(WalkFromStart(ID_FIRST_MEALPLANS, {3}));
+    list = Current<CRecipeListForm>();
+    ASSERT_NE(nullptr, list);
+    ASSERT_NE(nullptr, list->GetMealPlanEntry());
+    EXPECT_EQ(0u, choose(list, nullptr, {}, nullptr));
+    EXPECT_EQ(1, g_pShopMgr->GetMealPlans().GetSize());
+    EXPECT_GT(g_pShopMgr->GetRecipes().GetSize(), 2) << "the plan's recipes are listed too";
+
+    // The file holds what was added.
+    CShopMgr reader;
+    ASSERT_TRUE(reader.OpenList("week"));
+    EXPECT_EQ(g_pShopMgr->GetRecipes().GetSize(), reader.GetRecipes().GetSize());
+    EXPECT_EQ(1, reader.GetMealPlans().GetSize());
+    EXPECT_EQ(g_pShopMgr->GetMainList().GetSize(), reader.GetMainList().GetSize());
 }
 
 TEST_F(ShopFormTest, ClearAndRemoveTakesExactlyTheNamedList)

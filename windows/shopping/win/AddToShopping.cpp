@@ -1,5 +1,6 @@
 #include "AddToShopping.h"
 
+#include "BrowseList.h"
 #include "DialogUtil.h"
 #include "ListItem.h"
 #include "FormKind.h"
@@ -42,7 +43,11 @@ void AddToShoppingList(CWnd* form, const CRecipeListItem* recipe, const MenuList
         CWaitCursor wait;
         std::unique_ptr<CLoadStatus> progress = MakeLoadStatus(kBuildingListText, kBasketPicture, 0, FALSE, kTwoLines);
         if (recipe) {
-            g_pShopMgr->AddRecipe(*recipe, recipe->m_nChosenServings, progress.get());
+            // The servings chosen in the view are kept by the browse context too.
+            int16_t servings = recipe->m_nChosenServings;
+            if (servings == 0 && g_pBrowseList)
+                servings = g_pBrowseList->GetServings(recipe->m_id);
+            g_pShopMgr->AddRecipe(*recipe, servings, progress.get());
         } else {
             MenuListItem entry(*plan);
             g_pShopMgr->AddMealPlan(entry, progress.get());

@@ -114,12 +114,12 @@
 #define IDS_STORE_SAVE_EDIT         286
 #define IDS_STORE_SAVE_CLOSE        287
 #define IDS_FREQUENT_STILL_SHOWN    288
-#define IDS_SHOP_LIST_NAME_FIELD    32110
-#define IDS_FREQUENT_CAPTION        32111
-#define IDS_FREQUENT_PROMPT         32112
-#define IDS_PANTRY_CAPTION          32113
-#define IDS_PANTRY_PROMPT           32114
-#define IDS_PANTRY_SOURCE           32115
+#define IDS_SHOP_LIST_NAME_FIELD    33600
+#define IDS_FREQUENT_CAPTION        33601
+#define IDS_FREQUENT_PROMPT         33602
+#define IDS_PANTRY_CAPTION          33603
+#define IDS_PANTRY_PROMPT           33604
+#define IDS_PANTRY_SOURCE           33605
 
 // The shopping colours: form, text, list, list text, selection.
 #define IDS_COLOURS_SHOP            840
@@ -127,3 +127,5 @@
 #define IDS_COLOURS_SHOP_3          842
 #define IDS_COLOURS_SHOP_4          843
 #define IDS_COLOURS_SHOP_5          844
+// New strings of this group's own take ids 33600-33799 (each group has its own range, so
+// that no two groups give one id twice).

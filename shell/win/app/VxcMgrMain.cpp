@@ -5,7 +5,12 @@
 // the viewer panels' nutrition display.
 
 #include "BrowsingForms.h"
+#include "CategoryDialogs.h"
+#include "CommandForm.h"
 #include "CookbookApp.h"
+#include "EditChaptersDlg.h"
+#include "EditReferencesDlg.h"
+#include "FormKind.h"
 #include "Navigator.h"
 #include "PrintSetup.h"
 #include "ShopForm.h"
@@ -51,6 +56,25 @@ protected:
         if (shop && hint)
             shop->OnUpdate(nullptr, hint, nullptr);
     }
+    afx_msg void OnEditCategories()
+    {
+        CEditCategoriesDlg dlg(nullptr, 0);
+        dlg.DoModal();
+    }
+    afx_msg void OnEditChapters()
+    {
+        CEditChaptersDlg dlg(nullptr);
+        dlg.DoModal();
+        // The contents form lists the chapters: it shows them again.
+        if (dlg.ChangedChapters() && g_pNavigator && g_pNavigator->GetFormKind() == FORM_CONTENTS)
+            if (auto* contents = dynamic_cast<CCommandForm*>(g_pNavigator->GetCurrentForm()))
+                contents->RefreshContents();
+    }
+    afx_msg void OnEditReferences()
+    {
+        CEditReferencesDlg dlg(nullptr);
+        dlg.DoModal();
+    }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -60,6 +84,9 @@ BEGIN_MESSAGE_MAP(CVxcMgrApp, CCookbookApp)
     ON_COMMAND(IDM_EDIT_STORE_SECTIONS, OnStoreSections)
     ON_UPDATE_COMMAND_UI(IDM_FILE_PAGE_SETUP, OnUpdateWithSettings)
     ON_UPDATE_COMMAND_UI(IDM_FILE_PRINT_PREFS, OnUpdateWithSettings)
+    ON_COMMAND(IDM_EDIT_CATEGORIES, OnEditCategories)
+    ON_COMMAND(IDM_EDIT_CHAPTERS, OnEditChapters)
+    ON_COMMAND(IDM_EDIT_REFERENCES, OnEditReferences)
 END_MESSAGE_MAP()
 
 CVxcMgrApp theApp;

@@ -142,7 +142,6 @@ BEGIN_MESSAGE_MAP(CCookbookApp, CWinApp)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_CATEGORIES, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_CHAPTERS, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_REFERENCES, OnUpdateCommand)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_STORE_SECTIONS, OnUpdateNotYet)
     // A plain item until the rating popup replaces it at start-up.
     ON_UPDATE_COMMAND_UI(IDM_TOOLS_ASSIGN_RATING, OnUpdateNotYet)
 END_MESSAGE_MAP()

@@ -1,5 +1,6 @@
 #include "BrowsingForms.h"
 
+#include "AddToShopping.h"
 #include "CategoryForm.h"
 #include "ContentsForm.h"
 #include "EditingForms.h"
@@ -11,6 +12,7 @@
 #include "RecipeDocuments.h"
 #include "RecipeListForm.h"
 #include "RecipeViewForm.h"
+#include "ShopForm.h"
 #include "resource.h"
 
 namespace {
@@ -33,10 +35,13 @@ void RegisterBrowsingForms(CNavigator& navigator)
     Register(navigator, FormTemplate::MealPlanView, RUNTIME_CLASS(CMenuDoc), RUNTIME_CLASS(CRecipeViewForm));
     RegisterEditingForms(navigator);
     RegisterMealPlanWindows(navigator);
+    Register(navigator, FormTemplate::Shopping, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CShopForm));
 }
 
 BOOL AnswerAddToCommand(HWND form, UINT id)
 {
+    if (id == ID_ADD_TO_SHOPPING_LIST && AddFormSelectionToShoppingList(form))
+        return TRUE;
     switch (id) {
     case ID_ADD_TO_SHOPPING_LIST:
         ShowMessageById(form, nullptr, IDS_WINDOW_NOT_BUILT, MB_OK);

@@ -15,6 +15,8 @@
 #include "FormKind.h"
 #include "Navigator.h"
 #include "PrintSetup.h"
+#include "ShopForm.h"
+#include "StoreDlgs.h"
 #include "System.h"
 #include "resource.h"
 
@@ -45,6 +47,17 @@ protected:
             CPrintPrefsDlg::Run(g_pSystem->GetSettings());
     }
     afx_msg void OnUpdateWithSettings(CCmdUI* pCmdUI) { pCmdUI->Enable(g_pSystem != nullptr); }
+    // Tools > Store Sections; a shopping form on screen shows what changed.
+    afx_msg void OnStoreSections()
+    {
+        CAssignStoreSectionsDlg dlg(m_pMainWnd);
+        dlg.DoModal();
+        auto* shop = g_pNavigator ? dynamic_cast<CShopForm*>(g_pNavigator->GetCurrentForm()) : nullptr;
+        LPARAM hint = (dlg.m_bStoresChanged ? CShopForm::kHintStores : 0) |
+                      (dlg.m_bSectionsChanged ? CShopForm::kHintLines : 0);
+        if (shop && hint)
+            shop->OnUpdate(nullptr, hint, nullptr);
+    }
     afx_msg void OnEditCategories()
     {
         CEditCategoriesDlg dlg(nullptr, 0);
@@ -75,6 +88,7 @@ protected:
 BEGIN_MESSAGE_MAP(CVxcMgrApp, CCookbookApp)
     ON_COMMAND(IDM_FILE_PAGE_SETUP, OnPageSetup)
     ON_COMMAND(IDM_FILE_PRINT_PREFS, OnPrintPreferences)
+    ON_COMMAND(IDM_EDIT_STORE_SECTIONS, OnStoreSections)
     ON_UPDATE_COMMAND_UI(IDM_FILE_PAGE_SETUP, OnUpdateWithSettings)
     ON_UPDATE_COMMAND_UI(IDM_FILE_PRINT_PREFS, OnUpdateWithSettings)
     ON_COMMAND(IDM_EDIT_CATEGORIES, OnEditCategories)

@@ -1,0 +1,124 @@
+// The export dialog's logic on a scratch copy of the default cookbook: the
+// formats, a chapter's recipes in title order, the refusals, and a chapter
+// written in every format, the recipe formats read back by their importers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ExportSession.h"
+#include "ImportSession.h"
+#include "PrintJobs.h"
+#include "RecipeImporter.h"
+#include "TransferChecks.h"
+#include "TransferFixture.h"
+
+namespace {
+
+class ExportSessionTest : public TransferFixture {
+protected:
+    // The first chapter that has recipes, and its first recipes.
+    std::vector<TOCListItem> SomeRecipes(CExportSession& session, size_t most)
+    {
+        for (const TOCListItem& chapter : session.Chapters()) {
+            std::vector<TOCListItem> recipes = session.RecipesOf(chapter.m_id.GetNumber());
+            if (!recipes.empty()) {
+                if (recipes.size() > most)
+                    recipes.resize(most);
+                return recipes;
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(ExportSessionTest, TypesAndAChaptersRecipesInTitleOrder)
+{
+    const auto& types = CExportSession::Types();
+    ASSERT_EQ(5u, types.size());
+    const int16_t formats[] = {kFormatTagged, kFormatMealMaster, kFormatMasterCook, kFormatPlainText, kFormatRichText};
+    const char* files[] = {"recipes.mjt", "recipes.mm", "recipes.mxp", "recipes.txt", "recipes.rtf"};
+    CExportSession session(*m_db);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(session.ChooseType(i));
+        EXPECT_EQ(formats[i], g_nOutputFormat);
+        EXPECT_STREQ(files[i], session.GetDefaultFile());
+    }
+    EXPECT_FALSE(session.ChooseType(-1));
+    EXPECT_EQ((std::vector<std::string>{"Please select an export file type."}), m_boxes);
+
+    std::vector<TOCListItem> chapters = session.Chapters();
+    ASSERT_FALSE(chapters.empty());
+    std::vector<TOCListItem> recipes = SomeRecipes(session, 1000);
+    ASSERT_GT(recipes.size(), 1u);
+    EXPECT_TRUE(std::is_sorted(recipes.begin(), recipes.end(), [](const TOCListItem& a, const TOCListItem& b) {
+        return a.m_strName.CompareNoCase(b.m_strName) < 0;
+    }));
+    // A chapter without recipes lists none.
+    TOCListItem empty("Empty Shelf", 0, 'T');
+    ASSERT_TRUE(m_db->SaveChapter(empty));
+    EXPECT_TRUE(session.RecipesOf(empty.m_id.GetNumber()).empty());
+}
+
+TEST_F(ExportSessionTest, RefusalsWriteNothing)
+{
+    CExportSession session(*m_db);
+    std::vector<TOCListItem> recipes = SomeRecipes(session, 2);
+    ASSERT_FALSE(recipes.empty());
+    EXPECT_FALSE(session.Export(m_dir.File("recipes.mm").c_str(), recipes, nullptr));
+    ASSERT_TRUE(session.ChooseType(1));
+    EXPECT_FALSE(session.Export("", recipes, nullptr));
+    EXPECT_FALSE(session.Export(m_dir.File("recipes.text").c_str(), recipes, nullptr));
+    EXPECT_FALSE(session.Export(m_dir.File("missing/recipes.mm").c_str(), recipes, nullptr));
+    EXPECT_FALSE(session.Export(m_dir.File("recipes.mm").c_str(), {}, nullptr));
+    EXPECT_EQ((std::vector<std::string>{"No file type selected.", "No export file specified.",
+                                        "Export filename is invalid.", "Unable to create export file.",
+                                        "No recipes selected."}),
+              m_boxes);
+    EXPECT_FALSE(FileExists(m_dir.File("recipes.mm")));
+}
+
+TEST_F(ExportSessionTest, AChapterInEveryFormatReadsBack)
+{
+    CExportSession session(*m_db);
+    std::vector<TOCListItem> recipes = SomeRecipes(session, 3);
+    ASSERT_EQ(3u, recipes.size());
+    const char* names[] = {"out.mjt", "out.mm", "out.mxp", "out.txt", "out.rtf"};
+    for (int type = 0; type < 5; ++type) {
+        SCOPED_TRACE(names[type]);
+        ASSERT_TRUE(session.ChooseType(type));
+        const std::string file = m_dir.File(names[type]);
+        ASSERT_TRUE(session.Export(file.c_str(), recipes, nullptr));
+        ASSERT_TRUE(FileExists(file));
+        const std::string bytes = ReadFileBytes(file);
+        for (const TOCListItem& recipe : recipes)
+            EXPECT_NE(std::string::npos, bytes.find(recipe.m_strName.c_str())) << recipe.m_strName;
+        if (type == 4)
+            EXPECT_EQ(0u, bytes.find("{\\rtf1"));
+        if (type > 2)
+            continue;
+        // The recipe formats read back through their importers, titles whole.
+        std::vector<std::string> expected;
+        for (const TOCListItem& recipe : recipes)
+            expected.push_back(recipe.m_strName.c_str());
+        EXPECT_EQ(expected, ReadBackTitles(type, file));
+    }
+    EXPECT_TRUE(m_boxes.empty()) << m_boxes.front();
+    EXPECT_EQ(1, g_pSystem->GetSettings().nPrintToFile);
+}
+
+TEST_F(ExportSessionTest, AnExistingFileIsReplacedOnlyAfterYes)
+{
+    CExportSession session(*m_db);
+    std::vector<TOCListItem> recipes = SomeRecipes(session, 1);
+    ASSERT_TRUE(session.ChooseType(3));
+    const std::string file = m_dir.File("old.txt");
+    WriteFileBytes(file, "old");
+    m_nAnswer = IDNO;
+    EXPECT_FALSE(session.Export(file.c_str(), recipes, nullptr));
+    EXPECT_EQ("old", ReadFileBytes(file));
+    m_nAnswer = IDYES;
+    EXPECT_TRUE(session.Export(file.c_str(), recipes, nullptr));
+    EXPECT_NE(std::string::npos, ReadFileBytes(file).find(recipes[0].m_strName.c_str()));
+}
+
+}  // namespace

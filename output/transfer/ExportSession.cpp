@@ -88,7 +88,12 @@ BOOL CExportSession::Export(const char* path, const std::vector<TOCListItem>& re
         ShowMessageById(m_hOwner, nullptr, IDS_EXPORT_NO_TYPE, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    CString file = CString(path ? path : "").Left(kPrintFileSize - 1);
+    const CString file = path ? path : "";
+    // A name cut to the print file's size would name another file.
+    if (file.GetLength() >= kPrintFileSize) {
+        ShowMessageById(m_hOwner, nullptr, IDS_EXPORT_BAD_NAME, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
     if (!ValidateExportFile(m_hOwner, file))
         return FALSE;
     if (recipes.empty()) {

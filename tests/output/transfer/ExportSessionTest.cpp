@@ -70,9 +70,12 @@ TEST_F(ExportSessionTest, RefusalsWriteNothing)
     EXPECT_FALSE(session.Export(m_dir.File("recipes.text").c_str(), recipes, nullptr));
     EXPECT_FALSE(session.Export(m_dir.File("missing/recipes.mm").c_str(), recipes, nullptr));
     EXPECT_FALSE(session.Export(m_dir.File("recipes.mm").c_str(), {}, nullptr));
+    // Past the print file's 259 characters: refused, never cut to another name.
+    const std::string deep = m_dir.Path() + "/" + std::string(250, 'd') + "/recipes.mm";
+    EXPECT_FALSE(session.Export(deep.c_str(), recipes, nullptr));
     EXPECT_EQ((std::vector<std::string>{"No file type selected.", "No export file specified.",
                                         "Export filename is invalid.", "Unable to create export file.",
-                                        "No recipes selected."}),
+                                        "No recipes selected.", "Export filename is invalid."}),
               m_boxes);
     EXPECT_FALSE(FileExists(m_dir.File("recipes.mm")));
 }

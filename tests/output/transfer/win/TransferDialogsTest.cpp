@@ -127,6 +127,14 @@ TEST_F(TransferDialogsTest, ImportsAMealMasterFileIntoANewChapter)
     EXPECT_EQ((std::vector<std::string>{"Import into this chapter:  Cookie Jar"}), m_boxes);
     EXPECT_EQ(2, dlg.GetImportedCount());
 
+    // Help opens the program's help file at the dialog's topic.
+    {
+        HelpRecorder help;
+        Click(IDC_TRANSFER_HELP);
+        ASSERT_EQ(1u, help.Requests().size());
+        EXPECT_EQ("VXCULINX.HLP", help.Requests()[0].file);
+        EXPECT_EQ(2027u, help.Requests()[0].data);
+    }
     dlg.DestroyWindow();
     EXPECT_EQ(5u, g_nHelpContext) << "the help topic comes back";
 }

@@ -159,9 +159,13 @@ TEST_F(ProgramTransferTest, ImportIntoANewChapterThenExportInEveryFormat)
         const std::string file = m_folder + "\\" + names[type];
         SetRemoteText(FindChild(exportDlg, IDC_TRANSFER_FILE), file);
         Click(exportDlg, IDC_EXPORT_ALL);
-        ASSERT_TRUE(PumpUntil([&] { return FileExists(file); }, kStartMs)) << "the export writes the file";
-        // The cancel dialog goes when the export has ended.
-        PumpUntil([&] { return ::IsWindowEnabled(exportDlg) != FALSE; });
+        // The file's check makes and deletes an empty file first; the export
+        // puts the whole file in place at its end, before the cancel dialog goes.
+        WindowQuery running;
+        running.title = "Exporting recipes...";
+        running.processId = m_program.Id();
+        ASSERT_TRUE(PumpUntil([&] { return !ReadFileBytes(file).empty() && !FindTopLevelWindow(running); }, kStartMs))
+            << "the export writes the file";
         const std::string bytes = ReadFileBytes(file);
         EXPECT_NE(std::string::npos, bytes.find("Barley Soup"));
         EXPECT_NE(std::string::npos, bytes.find("Oat Cookies"));

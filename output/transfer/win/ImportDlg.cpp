@@ -100,6 +100,9 @@ void CImportDlg::MakeImporter()
     m_fileBox.SetWindowText(m_session.GetDefaultFile());
     m_sourceChapters.ResetContent();
     m_recipeList.ResetContent();
+    // The count and the import buttons follow the emptied list: titles of
+    // another type's file are not there to import.
+    UpdateImportCount();
     // The text readers have no chapters of their own.
     m_sourceChapters.EnableWindow(FALSE);
 }

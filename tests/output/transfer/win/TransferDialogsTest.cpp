@@ -127,6 +127,13 @@ TEST_F(TransferDialogsTest, ImportsAMealMasterFileIntoANewChapter)
     EXPECT_EQ((std::vector<std::string>{"Import into this chapter:  Cookie Jar"}), m_boxes);
     EXPECT_EQ(2, dlg.GetImportedCount());
 
+    // Another type empties the titles, and the count and buttons say so.
+    Choose(IDC_TRANSFER_TYPE, 2);
+    EXPECT_EQ("recipes.mxp", ControlText(Item(IDC_TRANSFER_FILE)));
+    EXPECT_TRUE(ListBoxItems(Item(IDC_TRANSFER_RECIPES)).empty());
+    EXPECT_EQ("0 of 0 Selected ", ControlText(Item(IDC_TRANSFER_COUNT)));
+    EXPECT_FALSE(Enabled(IDC_IMPORT_ALL));
+
     // Help opens the program's help file at the dialog's topic.
     {
         HelpRecorder help;

@@ -11,20 +11,20 @@ namespace {
 
 constexpr uint32_t kHelpImport = 2027;
 
+const ImportTypeInfo* ImportType(int type)
+{
+    const auto& types = CImportSession::Types();
+    return type >= 0 && type < static_cast<int>(types.size()) ? &types[type] : nullptr;
+}
+
 }  // namespace
 
+// Another type has only the "All Files" filter; a caller's name replaces the type's.
 CImportFileDlg::CImportFileDlg(int type, const char* initialName, CWnd* pParent)
     : CFileDialog(TRUE, nullptr,
-                  initialName && *initialName ? initialName
-                  : type >= 0 && type < static_cast<int>(CImportSession::Types().size())
-                      ? CImportSession::Types()[type].initialName
-                      : nullptr,
+                  initialName && *initialName ? initialName : ImportType(type) ? ImportType(type)->initialName : nullptr,
                   OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR,
-                  FileDialogFilter(type >= 0 && type < static_cast<int>(CImportSession::Types().size())
-                                       ? CImportSession::Types()[type].filterPair
-                                       : "")
-                      .c_str(),
-                  pParent),
+                  FileDialogFilter(ImportType(type) ? ImportType(type)->filterPair : "").c_str(), pParent),
       m_strTitle(LoadStringById(IDS_IMPORT_FILE_TITLE))
 {
     m_ofn.lpstrTitle = m_strTitle;

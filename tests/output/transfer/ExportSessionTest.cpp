@@ -8,6 +8,7 @@
 #include "ExportSession.h"
 #include "ImportSession.h"
 #include "PrintJobs.h"
+#include "RecipeData.h"
 #include "RecipeImporter.h"
 #include "TransferChecks.h"
 #include "TransferFixture.h"
@@ -122,6 +123,62 @@ TEST_F(ExportSessionTest, AnExistingFileIsReplacedOnlyAfterYes)
     m_nAnswer = IDYES;
     EXPECT_TRUE(session.Export(file.c_str(), recipes, nullptr));
     EXPECT_NE(std::string::npos, ReadFileBytes(file).find(recipes[0].m_strName.c_str()));
+}
+
+}  // namespace
+
+namespace {
+
+// The text with its line ends as LF and none at its end: the file carries
+// CR LF and the reader keeps the last line's end.
+std::string Lines(const CString& text)
+{
+    std::string lines;
+    for (const char* p = text.c_str(); *p; ++p)
+        if (*p != '\r')
+            lines += *p;
+    while (!lines.empty() && lines.back() == '\n')
+        lines.pop_back();
+    return lines;
+}
+
+// A chapter written as tagged text and imported again into a new chapter of
+// the same cookbook: each recipe comes back with its servings, directions and
+// every ingredient line.
+TEST_F(ExportSessionTest, TaggedTextExportImportsBackIntoANewChapter)
+{
+    CExportSession exporter(*m_db);
+    std::vector<TOCListItem> recipes = SomeRecipes(exporter, 3);
+    ASSERT_EQ(3u, recipes.size());
+    ASSERT_TRUE(exporter.ChooseType(0));
+    const std::string file = m_dir.File("round.mjt");
+    ASSERT_TRUE(exporter.Export(file.c_str(), recipes, nullptr));
+
+    CImportSession importer(*m_db);
+    ASSERT_TRUE(importer.ChooseType(0));
+    ASSERT_TRUE(importer.ReadTitles(file.c_str()));
+    int importEntry = -1;
+    std::vector<TOCListItem> entries = importer.TargetEntries(importEntry);
+    int selected = -1;
+    ASSERT_TRUE(importer.ChooseTargetChapter(entries, selected, "Round Trip"));
+    CImportSession::Result result = importer.ImportTitles({0, 1, 2});
+    EXPECT_STREQ("The import was successful.", result.message);
+    std::vector<TOCListItem> back = exporter.RecipesOf(importer.GetTarget().m_id.GetNumber());
+    ASSERT_EQ(recipes.size(), back.size());
+    const BYTE parts = RECIPE_PART_MAIN | RECIPE_PART_INGREDIENTS;
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        SCOPED_TRACE(recipes[i].m_strName.c_str());
+        CRecipeData original, copy;
+        original.m_idRecipe = recipes[i].m_id;
+        copy.m_idRecipe = back[i].m_id;
+        ASSERT_EQ(0, m_db->LoadRecipe(original, parts));
+        ASSERT_EQ(0, m_db->LoadRecipe(copy, parts));
+        EXPECT_STREQ(original.m_strTitle, copy.m_strTitle);
+        EXPECT_EQ(original.m_nServings, copy.m_nServings);
+        EXPECT_EQ(Lines(original.m_strDirections), Lines(copy.m_strDirections));
+        EXPECT_EQ(original.GetIngredients().GetCount(), copy.GetIngredients().GetCount());
+        EXPECT_STREQ("Round Trip", copy.m_strChapter);
+    }
 }
 
 }  // namespace

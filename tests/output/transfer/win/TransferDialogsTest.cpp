@@ -210,6 +210,27 @@ TEST_F(TransferDialogsTest, ExportsAChapterInEveryFormat)
     }
     EXPECT_TRUE(m_boxes.empty()) << m_boxes.front();
 
+    // Browse: the MealMaster filter, and the new file the user names comes
+    // back into the file box (the export's own checks come later).
+    Choose(IDC_TRANSFER_TYPE, 1);
+    const std::string named = WindowsPath(m_dir.File("picked.mm"));
+    std::string filter;
+    {
+        DialogScript script;
+        script.OnDialog("Select Export File", [&](HWND d) {
+            filter = ControlText(FindChild(d, 0x470));
+            HWND combo = FindChild(d, 0x47C);
+            HWND edit = combo ? ::FindWindowExA(combo, nullptr, "Edit", nullptr) : FindChild(d, 0x480);
+            SetControlText(edit ? edit : combo, named);
+            ClickButton(FindChild(d, IDOK));
+        });
+        Click(IDC_TRANSFER_BROWSE);
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_EQ("MealMaster (*.mm, *.txt)", filter);
+    EXPECT_EQ(named, ControlText(Item(IDC_TRANSFER_FILE)));
+    EXPECT_FALSE(FileExists(m_dir.File("picked.mm"))) << "choosing writes nothing";
+
     // A name past 8.3 is refused and nothing is written.
     SetControlText(Item(IDC_TRANSFER_FILE), WindowsPath(m_dir.File("recipes.text")));
     Click(IDC_EXPORT_SELECTED);

@@ -7,23 +7,7 @@
 #include "ListItem.h"
 #include "RecipeData.h"
 #include "RecipeImporter.h"
-
-namespace {
-
-void EndTransaction(CCookbookDatabase& db, bool began, bool commit)
-{
-    if (!began)
-        return;
-    try {
-        if (commit)
-            db.CommitTrans();
-        else
-            db.Rollback();
-    } catch (const CDBException&) {
-    }
-}
-
-}  // namespace
+#include "RecordWrite.h"
 
 ImportOutcome ImportRecipes(CRecipeImporter& importer, CCookbookDatabase& db, const std::vector<int>& indexes,
                             const TOCListItem& chapter)
@@ -36,7 +20,7 @@ ImportOutcome ImportRecipes(CRecipeImporter& importer, CCookbookDatabase& db, co
             outcome.cancelled = true;
             break;
         }
-        bool began = db.CanTransact() && db.BeginTrans();
+        CRecordTransaction transaction(db);
         CRecipeData recipe;
         recipe.m_idChapter = chapter.m_id;
         recipe.m_strChapter = chapter.m_strName;
@@ -50,8 +34,7 @@ ImportOutcome ImportRecipes(CRecipeImporter& importer, CCookbookDatabase& db, co
             read = read == 1 ? 1 : 0;
             store = 2;
         }
-        bool ok = read == 1 && store == 0;
-        EndTransaction(db, began, ok);
+        bool ok = transaction.Finish(read == 1 && store == 0) != FALSE;
         db.CloseRecordsets();
         if (ok) {
             importer.CommitAdded();

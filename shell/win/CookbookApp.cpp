@@ -137,8 +137,6 @@ BEGIN_MESSAGE_MAP(CCookbookApp, CWinApp)
     ON_UPDATE_COMMAND_UI_RANGE(IDM_RATING_FIRST, IDM_RATING_LAST, OnUpdateRating)
     // Commands whose dialogs come with later parts of the program stay
     // disabled until then.
-    ON_UPDATE_COMMAND_UI(IDM_FILE_IMPORT, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_FILE_EXPORT, OnUpdateNotYet)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_CATEGORIES, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_CHAPTERS, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_REFERENCES, OnUpdateCommand)

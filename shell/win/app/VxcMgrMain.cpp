@@ -2,7 +2,7 @@
 // library's entry routine runs it. The program's own object adds what lives
 // above the shell: the registrar of the browsing forms, named before start-up
 // makes the navigator, printing's set-up dialogs, the printer for the jobs and
-// the viewer panels' nutrition display.
+// the viewer panels' nutrition display, and the import and export dialogs.
 
 #include "BrowsingForms.h"
 #include "CategoryDialogs.h"
@@ -11,8 +11,10 @@
 #include "CookbookDatabase.h"
 #include "EditChaptersDlg.h"
 #include "EditReferencesDlg.h"
+#include "ExportDlg.h"
 #include "FindCommands.h"
 #include "FormKind.h"
+#include "ImportDlg.h"
 #include "Navigator.h"
 #include "PrintSetup.h"
 #include "ShopForm.h"
@@ -82,6 +84,16 @@ protected:
     afx_msg void OnAddIngredient() { RunAddIngredientCommand(); }
     afx_msg void OnEditIngredient() { RunEditIngredientCommand(); }
     afx_msg void OnUpdateFind(CCmdUI* pCmdUI) { pCmdUI->Enable(g_pDatabase != nullptr && g_pDatabase->IsOpen()); }
+    afx_msg void OnImport()
+    {
+        CImportDlg::Run(m_pMainWnd);
+        // The contents page shows the new chapters and recipes at once.
+        if (g_pNavigator)
+            if (auto* form = dynamic_cast<CCommandForm*>(g_pNavigator->GetCurrentForm()))
+                form->RefreshContents();
+    }
+    afx_msg void OnExport() { CExportDlg::Run(m_pMainWnd); }
+    afx_msg void OnUpdateWithCookbook(CCmdUI* pCmdUI) { pCmdUI->Enable(g_pDatabase != nullptr); }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -100,6 +112,11 @@ BEGIN_MESSAGE_MAP(CVxcMgrApp, CCookbookApp)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_FIND, OnUpdateFind)
     ON_UPDATE_COMMAND_UI(IDM_ADD_INGREDIENT, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_INGREDIENT, OnUpdateCommand)
+    ON_COMMAND(IDM_FILE_IMPORT, OnImport)
+    ON_COMMAND(IDM_FILE_EXPORT, OnExport)
+    // Import writes: the application's rule (a writable cookbook).
+    ON_UPDATE_COMMAND_UI(IDM_FILE_IMPORT, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_FILE_EXPORT, OnUpdateWithCookbook)
 END_MESSAGE_MAP()
 
 CVxcMgrApp theApp;

@@ -345,9 +345,12 @@ CRecordId CCookbookDatabase::GetHighestId(UINT tableId, UINT columnId)
 {
     CString table = LoadStringById(tableId);
     CString column = LoadStringById(columnId);
-    CString highest = CString("Max(") + table + "." + column + ")";
-    CString sql = CString("SELECT ") + highest + " AS " + column + " FROM " + table + " HAVING " + highest +
-                  " IS NOT NULL";
+    // The last key in the key's own order: no row for an empty table, as the
+    // aggregate with HAVING gave, but read from the index's end instead of
+    // scanning every row, which made each new record slower than the last.
+    CString key = table + "." + column;
+    CString sql = CString("SELECT ") + key + " AS " + column + " FROM " + table + " WHERE " + key +
+                  " IS NOT NULL ORDER BY " + key + " DESC LIMIT 1";
     CPortRecordset rs(this);
     CStringList columns(10);
     columns.AddTail(column);

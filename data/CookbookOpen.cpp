@@ -13,12 +13,15 @@
 #endif
 
 #include "RMDatabase.h"
+#include "ConnectText.h"
 #include "Exceptions.h"
 #include "Messages.h"
+#include "OdbcDataSources.h"
 #include "OdbcInstaller.h"
 #include "OdbcPaths.h"
 #include "OdbcText.h"
 #include "PortRecordset.h"
+#include "RecordWrite.h"
 #include "SchemaIds.h"
 #include "SplashLink.h"
 #include "VRecordset.h"
@@ -46,17 +49,13 @@ FileAccess TestWriteAccess(const char* path)
 #endif
 }
 
-// The database file the driver reports in its connect text (key Database=).
+const char kDatabaseKey[] = "Database";
+
+// The database file a connect text names (key Database=), as the program names it.
 CString ConnectedFile(const CString& connect)
 {
-    static const char kKey[] = "Database=";
-    int at = connect.Find(kKey);
-    if (at < 0)
-        return CString();
-    int start = at + static_cast<int>(std::strlen(kKey));
-    int end = connect.Find(';', start);
-    CString file = end < 0 ? connect.Mid(start) : connect.Mid(start, end - start);
-    return OdbcProgramPath(file);
+    CString file = ConnectValue(connect, kDatabaseKey);
+    return file.IsEmpty() ? file : OdbcProgramPath(file);
 }
 
 void ShowDatabaseError(const CDBException& e)
@@ -116,8 +115,9 @@ BOOL CRMDatabase::OpenCookbook(const char* path, const char* previousConnect)
         CString previousPath = ConnectedFile(previousConnect);
         if (!previousPath.IsEmpty())
             RegisterDataSource(IDS_SOURCE_PROVENDRA, driver, dataSource, previousPath);
+        // By the entry alone: the old text's values are not the driver's to read.
         try {
-            Open(dataSource, FALSE, FALSE, previousConnect);
+            Open(dataSource, FALSE, FALSE, "ODBC;");
         } catch (const CDBException&) {
         }
     }
@@ -130,7 +130,8 @@ BOOL CRMDatabase::OpenDataSource(UINT nDataSourceId)
     dataSource.LoadString(nDataSourceId);
     CString connect = "ODBC;DSN=" + dataSource;
 
-    if (!m_bImportSource && ReadDataSourceValue(dataSource, "Database").IsEmpty())
+    const CString registered = ReadDataSourceValue(dataSource, kDatabaseKey);
+    if (!m_bImportSource && registered.IsEmpty())
         return FALSE;
 
     m_pAuxRecordset.reset();
@@ -144,9 +145,23 @@ BOOL CRMDatabase::OpenDataSource(UINT nDataSourceId)
         return FALSE;
     }
 
-    CString file = ConnectedFile(GetConnect());
+    // The driver spells its reply's values unbraced: a file name holding ";"
+    // is read as the one the entry names, and braced so it reads back whole.
+    // What this process registered, else what the entry says (another
+    // program may point the entry elsewhere meanwhile).
+    CString asked = OdbcNotedDatabase(dataSource);
+    if (asked.IsEmpty())
+        asked = registered;
+    CString opened = RepliedValue(GetConnect(), kDatabaseKey, asked);
+    if (!asked.IsEmpty() && opened != asked) {
+        Close();  // not the file asked for: nothing of it is used
+        return FALSE;
+    }
+    m_strConnect = BraceRepliedValue(m_strConnect, kDatabaseKey, opened);
+    CString file = opened.IsEmpty() ? opened : OdbcProgramPath(opened);
     switch (TestWriteAccess(file)) {
     case FileAccess::missing:
+        Close();
         return FALSE;
     case FileAccess::readOnly:
         m_bUpdatable = FALSE;
@@ -300,22 +315,15 @@ void CRMDatabase::UpgradeSchema()
 
     // One transaction: a failure leaves the cookbook as it was (still 1.2 and
     // readable through the older query), never half upgraded.
-    BOOL transaction = FALSE;
+    CRecordTransaction transaction(*this, CRecordTransaction::kSilent);
     auto fail = [&]() {
         m_bUpgradeError = 1;
-        if (!transaction)
-            return;
         // A rollback that fails too leaves the upgrade error as the answer.
-        try {
-            Rollback();
-        } catch (const CDBException& e) {
-            ShowDatabaseError(e);
-        }
+        transaction.Finish(FALSE);
+        if (const CDBException* e = transaction.GetFailure())
+            ShowDatabaseError(*e);
     };
-    try {
-        transaction = CanTransact() && BeginTrans();
-    } catch (const CDBException& e) {
-        ShowDatabaseError(e);
+    if (transaction.GetFailure()) {
         fail();
         return;
     }
@@ -343,11 +351,15 @@ void CRMDatabase::UpgradeSchema()
     }
     try {
         ExecuteSQL("UPDATE " + SchemaName(kDbVersionTable) + " SET " + IdCondition(kDbVersion, kVersion13));
-        if (transaction)
-            CommitTrans();
     } catch (const CDBException& e) {
         ShowDatabaseError(e);
         fail();
+        return;
+    }
+    if (!transaction.Finish(TRUE)) {
+        m_bUpgradeError = 1;
+        if (const CDBException* e = transaction.GetFailure())
+            ShowDatabaseError(*e);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "RecipeImport.h"
 
+#include <memory>
+
 #include "CategoryArray.h"
 #include "CategoryListItem.h"
 #include "CookbookDatabase.h"
@@ -7,27 +9,8 @@
 #include "ListItem.h"
 #include "RecipeData.h"
 #include "RecipeImporter.h"
+#include "RecordWrite.h"
 #include "resource.h"
-
-namespace {
-
-// False when a commit was asked for and refused (the database then rolled
-// the transaction back).
-bool EndTransaction(CCookbookDatabase& db, bool began, bool commit)
-{
-    if (!began)
-        return true;
-    try {
-        if (commit)
-            return db.CommitTrans() != FALSE;
-        db.Rollback();
-    } catch (const CDBException&) {
-        return !commit;
-    }
-    return true;
-}
-
-}  // namespace
 
 namespace {
 
@@ -66,12 +49,13 @@ public:
             m_outcome.cancelled = true;
             return false;
         }
-        if (!m_bBatch && m_bBatches && m_db.CanTransact()) {
-            try {
-                m_bBatch = m_db.BeginTrans() != FALSE;
-            } catch (const CDBException&) {
-                m_bBatch = false;
-            }
+        if (!m_bBatch && m_bBatches) {
+            // Only a transaction of our own can hold a batch (inside another
+            // one, each recipe's statements join that).
+            m_pBatch = std::make_unique<CRecordTransaction>(m_db, CRecordTransaction::kSilent);
+            m_bBatch = m_pBatch->IsOwner();
+            if (!m_bBatch)
+                m_pBatch.reset();
             m_bBatches = m_bBatch;
         }
         if (m_bBatch && !Execute(m_db, CString("SAVEPOINT ") + kSavepoint)) {
@@ -97,13 +81,16 @@ public:
         }
         if (!Execute(m_db, CString("ROLLBACK TO ") + kSavepoint) || !Execute(m_db, CString("RELEASE ") + kSavepoint)) {
             // The transaction is in no state to go on: what it held is tried alone.
-            EndTransaction(m_db, true, false);
+            m_pBatch->Finish(FALSE);
+            m_pBatch.reset();
             m_importer.ForgetAdded();
             m_bBatch = false;
             m_bBatches = false;
             RetryAlone();
         } else {
             m_importer.ForgetAddedSince(mark);
+            // The database's caches may hold what the savepoint took back.
+            m_db.ForgetCaches();
         }
         return Failed(index, read, store);
     }
@@ -113,7 +100,9 @@ public:
         if (!m_bBatch)
             return;
         m_bBatch = false;
-        if (EndTransaction(m_db, true, true)) {
+        BOOL committed = m_pBatch->Finish(TRUE);
+        m_pBatch.reset();
+        if (committed) {
             m_importer.CommitAdded();
             m_stored.AppendCopies<CategoryListItem>(m_batchCategories);
             m_outcome.imported += static_cast<int>(m_batch.size());
@@ -155,15 +144,15 @@ private:
 
     bool ImportAlone(int index)
     {
-        bool began = m_db.CanTransact() && m_db.BeginTrans();
+        CRecordTransaction transaction(m_db, CRecordTransaction::kSilent);
         CRecipeData recipe;
         int read = 0, store = 0;
         ReadAndStore(index, recipe, read, store);
-        bool ok = read == 1 && store == 0;
-        if (!EndTransaction(m_db, began, ok)) {
-            ok = false;
+        // The import names each failed recipe in its report: no box per failure.
+        const bool wrote = read == 1 && store == 0;
+        bool ok = transaction.Finish(wrote) != FALSE;
+        if (wrote && !ok)
             store = 2;
-        }
         m_db.CloseRecordsets();
         if (ok) {
             m_importer.CommitAdded();
@@ -203,6 +192,7 @@ private:
     const std::vector<CString>& m_titles;
     CCustObList m_stored{RUNTIME_CLASS(CategoryListItem)};
     CCustObList m_batchCategories{RUNTIME_CLASS(CategoryListItem)};
+    std::unique_ptr<CRecordTransaction> m_pBatch;
     std::vector<int> m_batch;  // stored in the open transaction
     bool m_bBatch = false;     // a transaction of several recipes is open
     bool m_bBatches = true;    // such transactions can be had

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "CookbookPaths.h"
+#include "CookbookStartup.h"
 #include "OdbcInstaller.h"
 #include "OdbcPaths.h"
 #include "OdbcTestEnv.h"
@@ -257,6 +259,54 @@ TEST_F(OpenCookbookTest, AFailedOpenReconnectsToThePreviousCookbook)
     CLaterReadsDatabase third;
     EXPECT_FALSE(third.OpenCookbook(bad.c_str(), ""));
     EXPECT_FALSE(third.IsOpen());
+}
+
+// A file name holding what separates or braces connect-text values opens
+// that file, is named whole by the connect text, and is the cookbook a later
+// failed open goes back to; a file that the name's first part names (a
+// decoy) is never opened in its place.
+TEST_F(OpenCookbookTest, HostileFileNamesOpenTheirOwnFile)
+{
+    const char* names[] = {"a;b.prv", "a;Database=decoy.prv", "a=b;c=d.prv", "a{b}.prv", "a}b{.prv", "x;.prv"};
+    std::string decoy = Copy(VXC_COOKBOOK_EMPTY13, "a");
+    std::filesystem::copy_file(decoy, m_dir.File("decoy.prv"));
+    std::filesystem::copy_file(decoy, m_dir.File("x"));
+    std::string bad = Copy(VXC_COOKBOOK_VERSION20, "bad.prv");
+    auto title = [](CDatabase& db) {
+        COdbcStatement st = db.AllocStatement();
+        st.ExecDirect("SELECT TITLE FROM COOKBOOK WHERE COOKBOOK='000001'");
+        CString text;
+        if (st.Fetch() != SQL_NO_DATA)
+            st.GetText(1, text);
+        return std::string(text.c_str());
+    };
+    int n = 0;
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        // Marked under a plain name, then given the hostile one.
+        std::string marked = Copy(VXC_COOKBOOK_SMALL13, "marked.prv");
+        std::string marker = "Book " + std::to_string(++n);
+        ExecuteOn(marked, {"UPDATE COOKBOOK SET TITLE='" + marker + "' WHERE COOKBOOK='000001'"});
+        std::string path = m_dir.File(name);
+        std::filesystem::rename(marked, path);
+
+        CString previous;
+        {
+            CLaterReadsDatabase db;
+            ASSERT_TRUE(db.OpenCookbook(path.c_str(), ""));
+            EXPECT_EQ(marker, title(db));
+            CString file, base;
+            ASSERT_TRUE(ParseConnectPath(db.GetConnect(), file, base)) << db.GetConnect().c_str();
+            EXPECT_STREQ(OdbcDriverPath(path.c_str()), file);
+            previous = db.GetConnect();
+        }
+        CLaterReadsDatabase second;
+        EXPECT_FALSE(second.OpenCookbook(bad.c_str(), previous));
+        ASSERT_TRUE(second.IsOpen());
+        EXPECT_EQ(marker, title(second)) << "back to the previous cookbook";
+        EXPECT_STREQ(OdbcDriverPath(path.c_str()), ReadDataSourceValue(kDataSource, "Database"));
+    }
+    EXPECT_EQ("", QueryText(decoy, "SELECT TITLE FROM COOKBOOK WHERE COOKBOOK='000001'")) << "the decoy is untouched";
 }
 
 // The import of earlier cookbooks opens its source without the version check.

@@ -64,7 +64,14 @@ protected:
             db = db.substr(2);  // the Unix side's path of Wine's Z: drive
         EXPECT_EQ(0, RunUnix("sqlite3 " + db + " < " + in + " > " + out));
         Names rows;
-        std::string text = ReadFileText(out), line;
+        // The shell writes UTF-8; the program's lists are Windows-1252.
+        std::string utf8 = ReadFileText(out), line;
+        std::vector<wchar_t> wide(utf8.size() + 1);
+        ::MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+        std::vector<char> ansi(utf8.size() + 1);
+        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), -1, ansi.data(), static_cast<int>(ansi.size()), nullptr,
+                              nullptr);
+        std::string text = ansi.data();
         for (char c : text) {
             if (c == '\n') {
                 if (!line.empty() && line.back() == '\r')

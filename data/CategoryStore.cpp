@@ -111,11 +111,14 @@ int16_t CRMDatabase::GetHighestRelIndex()
     columns.AddTail(column);
     CPortRecordset& rs = *m_pMainRecordset;
     rs.m_nParams = 0;
-    if (rs.OpenQuery(table, sql, &columns)) {
-        if (!(rs.IsBOF() && rs.IsEOF()))
-            rs.GetShortById(kCategoryRelIndex, highest);
-        rs.Close();
+    // A failed read is not "no categories yet": key 1 would be given again.
+    if (!rs.OpenQuery(table, sql, &columns)) {
+        m_nHighestRelIndex = -1;
+        return -1;
     }
+    if (!(rs.IsBOF() && rs.IsEOF()) && !rs.GetShortById(kCategoryRelIndex, highest))
+        highest = -1;
+    rs.Close();
     m_nHighestRelIndex = highest;
     return highest;
 }
@@ -286,8 +289,8 @@ BOOL CRMDatabase::InsertCategory(CategoryListItem& node)
         LoadCategory(node);
         return transaction.Finish(TRUE);
     }
-    if (highest >= 32767)
-        return transaction.Finish(FALSE);  // the 16-bit keys are used up
+    if (highest < 0 || highest >= 32767)
+        return transaction.Finish(FALSE);  // unreadable (shown), or the 16-bit keys are used up
     const int16_t key = static_cast<int16_t>(highest + 1);
     node.m_nRelIndex = key;
     node.m_nFirstKid = CategoryListItem::kNoNode;

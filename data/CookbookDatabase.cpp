@@ -13,6 +13,7 @@
 #include "OdbcText.h"
 #include "OdbcError.h"
 #include "PortRecordset.h"
+#include "RecordWrite.h"
 #include "SqlText.h"
 #include "TextUtil.h"
 #include "SchemaIds.h"
@@ -343,23 +344,33 @@ BOOL CCookbookDatabase::ExecuteStatement(const char* sql)
 
 CRecordId CCookbookDatabase::GetHighestId(UINT tableId, UINT columnId)
 {
+    CRecordId id(kHighestIdFailed);
+    ReadHighestId(tableId, columnId, id);
+    return id;
+}
+
+BOOL CCookbookDatabase::ReadHighestId(UINT tableId, UINT columnId, CRecordId& highest)
+{
     CString table = LoadStringById(tableId);
     CString column = LoadStringById(columnId);
-    CString highest = CString("Max(") + table + "." + column + ")";
-    CString sql = CString("SELECT ") + highest + " AS " + column + " FROM " + table + " HAVING " + highest +
+    CString maximum = CString("Max(") + table + "." + column + ")";
+    CString sql = CString("SELECT ") + maximum + " AS " + column + " FROM " + table + " HAVING " + maximum +
                   " IS NOT NULL";
     CPortRecordset rs(this);
     CStringList columns(10);
     columns.AddTail(column);
-    CRecordId id(kHighestIdFailed);
+    highest.SetText(kHighestIdFailed);
     if (!rs.OpenQuery(table, sql, &columns))
-        return id;
+        return FALSE;
+    BOOL read = TRUE;
     if (rs.IsBOF() && rs.IsEOF())
-        id.SetNumber(0);
-    else if (!rs.GetRecordIdById(columnId, id))
-        id.SetText(kHighestIdFailed);
+        highest.SetNumber(0);
+    else if (!rs.GetRecordIdById(columnId, highest)) {
+        highest.SetText(kHighestIdFailed);
+        read = FALSE;
+    }
     rs.Close();
-    return id;
+    return read;
 }
 
 BOOL CCookbookDatabase::DeleteRowsInTransaction(UINT tableId, UINT keyColumnId, const char* keyText,
@@ -381,22 +392,12 @@ BOOL CCookbookDatabase::DeleteRowsInTransaction(UINT tableId, UINT keyColumnId, 
         return FALSE;
 
     // Only a transaction begun here is ended here; on any failure it is
-    // rolled back. A failed commit or rollback is a failure answered, not thrown.
-    BOOL began = FALSE;
+    // rolled back and the caches are read again.
+    CRecordTransaction transaction(*this, CRecordTransaction::kSilent);
     try {
-        began = CanTransact() && BeginTrans();
-        BOOL result = ExecuteSQL(sql);
-        if (began)
-            CommitTrans();
-        return result;
+        return transaction.Finish(ExecuteSQL(sql));
     } catch (const CDBException&) {
-        if (began) {
-            try {
-                Rollback();
-            } catch (const CDBException&) {
-            }
-        }
-        return FALSE;
+        return transaction.Finish(FALSE);
     }
 }
 

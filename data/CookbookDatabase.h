@@ -146,11 +146,16 @@ public:
     virtual int GetAllCategories(CCategoryArray& target, int16_t unused);
     virtual int16_t GetSubCategories(CCategoryArray& target, int32_t parentId, int kind, BOOL reload);
     virtual CCategoryArray& ReadCategoryTable(CCategoryArray& cache) { return cache; }
+    // The highest category key: 0 when there is none yet, -1 when it could
+    // not be read (the database's message was shown).
     virtual int16_t GetHighestRelIndex() { return 0; }
 
     // The highest value of a key column: "000000" for an empty table, 999999
     // when it cannot be read (callers then refuse to write).
     virtual CRecordId GetHighestId(UINT tableId, UINT columnId);
+    // The same, telling the two 999999s apart: FALSE (the database's message
+    // shown) when the value could not be read.
+    BOOL ReadHighestId(UINT tableId, UINT columnId, CRecordId& highest);
 
     // ---- References ----
     virtual int GetReferencesOfType(CRefList& list, int32_t itemNumber, char linkType) { return 0; }

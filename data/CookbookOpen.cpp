@@ -2,6 +2,7 @@
 // connection, the schema version check and the upgrade of a version 1.2
 // cookbook to 1.3, and the prepared ingredient-line query.
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -12,12 +13,15 @@
 #endif
 
 #include "RMDatabase.h"
+#include "ConnectText.h"
 #include "Exceptions.h"
 #include "Messages.h"
+#include "OdbcDataSources.h"
 #include "OdbcInstaller.h"
 #include "OdbcPaths.h"
 #include "OdbcText.h"
 #include "PortRecordset.h"
+#include "RecordWrite.h"
 #include "SchemaIds.h"
 #include "SplashLink.h"
 #include "VRecordset.h"
@@ -45,17 +49,13 @@ FileAccess TestWriteAccess(const char* path)
 #endif
 }
 
-// The database file the driver reports in its connect text (key Database=).
+const char kDatabaseKey[] = "Database";
+
+// The database file a connect text names (key Database=), as the program names it.
 CString ConnectedFile(const CString& connect)
 {
-    static const char kKey[] = "Database=";
-    int at = connect.Find(kKey);
-    if (at < 0)
-        return CString();
-    int start = at + static_cast<int>(std::strlen(kKey));
-    int end = connect.Find(';', start);
-    CString file = end < 0 ? connect.Mid(start) : connect.Mid(start, end - start);
-    return OdbcProgramPath(file);
+    CString file = ConnectValue(connect, kDatabaseKey);
+    return file.IsEmpty() ? file : OdbcProgramPath(file);
 }
 
 void ShowDatabaseError(const CDBException& e)
@@ -115,8 +115,9 @@ BOOL CRMDatabase::OpenCookbook(const char* path, const char* previousConnect)
         CString previousPath = ConnectedFile(previousConnect);
         if (!previousPath.IsEmpty())
             RegisterDataSource(IDS_SOURCE_PROVENDRA, driver, dataSource, previousPath);
+        // By the entry alone: the old text's values are not the driver's to read.
         try {
-            Open(dataSource, FALSE, FALSE, previousConnect);
+            Open(dataSource, FALSE, FALSE, "ODBC;");
         } catch (const CDBException&) {
         }
     }
@@ -129,7 +130,8 @@ BOOL CRMDatabase::OpenDataSource(UINT nDataSourceId)
     dataSource.LoadString(nDataSourceId);
     CString connect = "ODBC;DSN=" + dataSource;
 
-    if (!m_bImportSource && ReadDataSourceValue(dataSource, "Database").IsEmpty())
+    const CString registered = ReadDataSourceValue(dataSource, kDatabaseKey);
+    if (!m_bImportSource && registered.IsEmpty())
         return FALSE;
 
     m_pAuxRecordset.reset();
@@ -143,9 +145,23 @@ BOOL CRMDatabase::OpenDataSource(UINT nDataSourceId)
         return FALSE;
     }
 
-    CString file = ConnectedFile(GetConnect());
+    // The driver spells its reply's values unbraced: a file name holding ";"
+    // is read as the one the entry names, and braced so it reads back whole.
+    // What this process registered, else what the entry says (another
+    // program may point the entry elsewhere meanwhile).
+    CString asked = OdbcNotedDatabase(dataSource);
+    if (asked.IsEmpty())
+        asked = registered;
+    CString opened = RepliedValue(GetConnect(), kDatabaseKey, asked);
+    if (!asked.IsEmpty() && opened != asked) {
+        Close();  // not the file asked for: nothing of it is used
+        return FALSE;
+    }
+    m_strConnect = BraceRepliedValue(m_strConnect, kDatabaseKey, opened);
+    CString file = opened.IsEmpty() ? opened : OdbcProgramPath(opened);
     switch (TestWriteAccess(file)) {
     case FileAccess::missing:
+        Close();
         return FALSE;
     case FileAccess::readOnly:
         m_bUpdatable = FALSE;
@@ -230,6 +246,10 @@ BOOL CRMDatabase::CheckVersion()
             UpgradeSchema();
         else
             m_bUpgradeError = 1;
+    } else if (version == kVersion13 && CanUpdate() && ViewDropsLines()) {
+        // Views that hide stored lines would let the next save delete them.
+        // A read-only cookbook keeps its views: nothing can be saved there.
+        UpgradeSchema();
     }
     if (m_bUpgradeError)
         return TRUE;
@@ -254,6 +274,29 @@ BOOL CRMDatabase::HasUpgradeViews()
     return TableExists(kNewShowIngredients) && TableExists(kNewShowIngredientsNoStores);
 }
 
+BOOL CRMDatabase::ViewDropsLines()
+{
+    CString lines = SchemaName(kNewShowIngredients);
+    CString stored = "SELECT COUNT(*) FROM " + SchemaName(kQuantityTable) + " WHERE " + IdCondition(kQuantityType, "I");
+    auto count = [&](const CString& sql, long& value) {
+        COdbcStatement st = AllocStatement();
+        CallWaiting([&] { return st.ExecDirect(sql.c_str()); });
+        if (CallWaiting([&] { return st.Fetch(); }) == SQL_NO_DATA)
+            return false;
+        CString text;
+        st.GetText(1, text);
+        value = std::atol(text);
+        return true;
+    };
+    try {
+        long inView = 0, inTable = 0;
+        return count("SELECT COUNT(*) FROM " + lines, inView) && count(stored, inTable) && inView < inTable;
+    } catch (const CDBException&) {
+        // A view that cannot be read at all is made again too.
+        return TRUE;
+    }
+}
+
 BOOL CRMDatabase::DropUpgradeViews()
 {
     for (UINT id : {kNewShowIngredients, kNewShowIngredientsNoStores}) {
@@ -272,22 +315,15 @@ void CRMDatabase::UpgradeSchema()
 
     // One transaction: a failure leaves the cookbook as it was (still 1.2 and
     // readable through the older query), never half upgraded.
-    BOOL transaction = FALSE;
+    CRecordTransaction transaction(*this, CRecordTransaction::kSilent);
     auto fail = [&]() {
         m_bUpgradeError = 1;
-        if (!transaction)
-            return;
         // A rollback that fails too leaves the upgrade error as the answer.
-        try {
-            Rollback();
-        } catch (const CDBException& e) {
-            ShowDatabaseError(e);
-        }
+        transaction.Finish(FALSE);
+        if (const CDBException* e = transaction.GetFailure())
+            ShowDatabaseError(*e);
     };
-    try {
-        transaction = CanTransact() && BeginTrans();
-    } catch (const CDBException& e) {
-        ShowDatabaseError(e);
+    if (transaction.GetFailure()) {
         fail();
         return;
     }
@@ -315,11 +351,15 @@ void CRMDatabase::UpgradeSchema()
     }
     try {
         ExecuteSQL("UPDATE " + SchemaName(kDbVersionTable) + " SET " + IdCondition(kDbVersion, kVersion13));
-        if (transaction)
-            CommitTrans();
     } catch (const CDBException& e) {
         ShowDatabaseError(e);
         fail();
+        return;
+    }
+    if (!transaction.Finish(TRUE)) {
+        m_bUpgradeError = 1;
+        if (const CDBException* e = transaction.GetFailure())
+            ShowDatabaseError(*e);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "RMDatabase.h"
+#include "ConnectText.h"
 #include "CookbookFileDialog.h"
 #include "Messages.h"
 #include "OdbcPaths.h"
@@ -27,16 +28,6 @@ BOOL ChooseCookbookFile(HWND parent, CString& path, CString& title)
 }
 
 // The value of key in a connect text: the key must start an attribute.
-int FindKey(const char* connect, const char* key)
-{
-    size_t length = std::strlen(key);
-    for (const char* p = connect; (p = std::strstr(p, key)) != nullptr; ++p) {
-        if (p == connect || p[-1] == ';')
-            return static_cast<int>(p - connect + length);
-    }
-    return -1;
-}
-
 void RecordOpened(const char* path, const char* name, bool lastUsed)
 {
     WriteSetting(IDS_KEY_DATAPATH, path, name);
@@ -58,18 +49,19 @@ BOOL ParseConnectPath(const char* connect, CString& path, CString& name)
 {
     if (!connect)
         return FALSE;
-    int start = -1;
-    for (const char* key : {"DBQ=", "Database=", "DefaultDir="}) {
-        start = FindKey(connect, key);
-        if (start >= 0)
+    const char* found = nullptr;
+    for (const char* key : {"DBQ", "Database", "DefaultDir"}) {
+        bool has = false;
+        ConnectValue(connect, key, &has);
+        if (has) {
+            found = key;
             break;
+        }
     }
-    if (start < 0)
+    // A value that ends the text may have been cut short.
+    if (!found || !ConnectValueEnded(connect, found))
         return FALSE;
-    const char* end = std::strchr(connect + start, ';');
-    if (!end)
-        return FALSE;
-    path = CString(connect + start, static_cast<int>(end - (connect + start)));
+    path = ConnectValue(connect, found);
     int folder = -1;
     for (int i = path.GetLength() - 1; i >= 0; --i)
         if (IsPathSeparator(path[i])) {

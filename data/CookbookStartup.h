@@ -15,9 +15,9 @@ BOOL OpenCookbookAtStartup(HWND parent);
 // could be reconnected.
 BOOL SelectAndOpenCookbook(HWND parent);
 
-// The file of a connect text (key DBQ=, Database= or DefaultDir=, up to the
-// next ";") and its name (the file name without folder and extension). FALSE
-// when no key is found or no ";" ends its value.
+// The file of a connect text (key DBQ=, Database= or DefaultDir=; a braced
+// value may hold ";") and its name (the file name without folder and
+// extension). FALSE when no key is found or no ";" ends its value.
 BOOL ParseConnectPath(const char* connect, CString& path, CString& name);
 
 // The main window's title becomes "Vexlor Culinex - " + name; name becomes

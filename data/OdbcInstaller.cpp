@@ -13,6 +13,7 @@
 #include "OdbcDataSources.h"
 #include "OdbcPaths.h"
 #include "OdbcText.h"
+#include "SafeFile.h"
 #include "resource.h"
 
 #include <odbcinst.h>
@@ -73,40 +74,50 @@ std::string SectionOf(const std::string& line)
     return std::string();
 }
 
-std::vector<std::string> ReadLines(const std::string& path)
+// The file's lines; a missing file has none. FALSE when it is there but
+// could not be read: it is then never written from what was read.
+bool ReadLines(const std::string& path, std::vector<std::string>& lines)
 {
-    std::vector<std::string> lines;
+    lines.clear();
     std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+            return false;
+        DWORD why = GetLastError();
+        return why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND;
+    }
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(line);
     }
+    return !in.bad();
+}
+
+std::vector<std::string> ReadLines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    ReadLines(path, lines);
     return lines;
 }
 
+// The user's every data source is in this file: a new one, synced, renamed over.
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
 {
-    std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        for (const std::string& l : lines)
-            out << l << '\n';
-        if (!out.flush())
-            return false;
-    }
-    std::remove(path.c_str());
-    return std::rename(temp.c_str(), path.c_str()) == 0;
+    std::string text;
+    for (const std::string& l : lines)
+        text += l + '\n';
+    return CSafeFile::WriteWhole(path.c_str(), text.data(), text.size()) != FALSE;
 }
 
 // Replaces section name (or adds it at the end) with the given keys.
 bool ReplaceSection(const std::string& path, const std::string& name,
                     const std::vector<std::pair<std::string, std::string>>& keys)
 {
-    std::vector<std::string> lines = ReadLines(path);
+    std::vector<std::string> lines;
+    if (!ReadLines(path, lines))
+        return false;
     std::vector<std::string> out;
     bool inside = false;
     for (const std::string& l : lines) {

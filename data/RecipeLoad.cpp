@@ -7,6 +7,7 @@
 #include "IngData.h"
 #include "ListItem.h"
 #include "PortRecordset.h"
+#include "RecordWrite.h"
 #include "RecipeData.h"
 #include "RecipeListItem.h"
 #include "RecipeTime.h"
@@ -22,35 +23,6 @@ void ReadMinutes(CPortRecordset& rs, UINT columnId, CString& text)
     if (rs.GetShortById(columnId, minutes))
         text = FormatMinutes(0, minutes);
 }
-
-// A transaction around reads, begun only where none is open; ended with a
-// commit (what the reads stored stays), or a rollback when that fails.
-class CReadTransaction {
-public:
-    explicit CReadTransaction(CDatabase& db) : m_db(db)
-    {
-        try {
-            m_bBegan = db.CanTransact() && db.BeginTrans();
-        } catch (const CDBException&) {
-            m_bBegan = FALSE;
-        }
-    }
-    ~CReadTransaction()
-    {
-        if (!m_bBegan)
-            return;
-        try {
-            m_db.CommitTrans();
-        } catch (const CDBException&) {
-        }
-    }
-    CReadTransaction(const CReadTransaction&) = delete;
-    CReadTransaction& operator=(const CReadTransaction&) = delete;
-
-private:
-    CDatabase& m_db;
-    BOOL m_bBegan = FALSE;
-};
 
 bool Wants(BYTE mask, BYTE loaded, BYTE part)
 {
@@ -173,12 +145,15 @@ int CRMDatabase::LoadRecipe(CRecipeData& recipe, BYTE parts)
 {
     // The reads of one recipe see one state of the cookbook, and take the
     // file's lock once rather than for each statement.
-    CReadTransaction transaction(*this);
+    // A commit that fails (what the reads stored is then given up) fails the load.
+    CRecordTransaction transaction(*this);
     const BYTE loaded = recipe.m_byLoadedParts;
     if (CCookbookDatabase::LoadRecipe(recipe, parts) == 2)
-        return 2;
+        return transaction.FinishStatus(2);
     if ((parts & RECIPE_PART_REFERENCES) && !(loaded & RECIPE_PART_REFERENCES))
         ReadRecipeReferences(recipe);
+    if (transaction.FinishStatus(0) != 0)
+        return 2;
     recipe.m_byLoadedParts = parts;
     return 0;
 }

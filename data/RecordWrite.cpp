@@ -12,10 +12,27 @@
 #include "SchemaIds.h"
 #include "resource.h"
 
-CRecordTransaction::CRecordTransaction(CCookbookDatabase& db) : m_db(db)
+CRecordTransaction::CRecordTransaction(CCookbookDatabase& db, Failures failures) : m_db(db), m_failures(failures)
 {
     // BeginTrans answers FALSE inside an open transaction: that one is the outer.
-    m_bOwner = db.CanTransact() && db.BeginTrans();
+    try {
+        m_bOwner = db.CanTransact() && db.BeginTrans();
+    } catch (const CDBException& e) {
+        // The statements then run one by one, as on a connection that cannot
+        // transact.
+        Report(e);
+        m_bOwner = false;
+    }
+}
+
+void CRecordTransaction::Report(const CDBException& e)
+{
+    m_bFailed = true;
+    m_failure = e;
+    if (m_failures == kSilent)
+        return;
+    if (CPortRecordset* rs = m_db.GetMainRecordset())
+        rs->ReportError(e);
 }
 
 CRecordTransaction::~CRecordTransaction()
@@ -31,8 +48,11 @@ void CRecordTransaction::RollbackQuietly()
         return;
     try {
         m_db.Rollback();
+    } catch (const CDBException& e) {
+        // The connection was closed: nothing more was written.
+        m_bFailed = true;
+        m_failure = e;
     } catch (...) {
-        // The connection is gone or broken: nothing more was written.
     }
     m_db.ForgetCaches();
 }
@@ -52,8 +72,7 @@ BOOL CRecordTransaction::Finish(BOOL ok)
         if (m_db.CommitTrans())
             return TRUE;
     } catch (const CDBException& e) {
-        if (CPortRecordset* rs = m_db.GetMainRecordset())
-            rs->ReportError(e);
+        Report(e);
     }
     // A failed commit leaves nothing of the record behind.
     m_bFinished = false;
@@ -92,9 +111,11 @@ BOOL CanWriteCookbook(CCookbookDatabase& db)
 
 BOOL TakeNextId(CCookbookDatabase& db, UINT tableId, UINT columnId, CRecordId& id)
 {
-    CRecordId next = db.GetHighestId(tableId, columnId);
-    // 999999 is both "used up" and "could not be read"; either way no id is
-    // given, and 999999 + 1 (the overflow text 888888) is never written.
+    CRecordId next;
+    // A failed read was shown once already; 999999 + 1 (the overflow text
+    // 888888) is never written.
+    if (!db.ReadHighestId(tableId, columnId, next))
+        return FALSE;
     if (next.Increment() < 0) {
         CurrentErrorReporter().ShowErrorText(LoadStringById(IDS_NO_RECORD_IDS_LEFT), nullptr, MB_ICONSTOP);
         return FALSE;

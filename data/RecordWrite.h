@@ -7,6 +7,7 @@
 
 #include "CString.h"
 #include "Collections.h"
+#include "Exceptions.h"
 #include "ObList.h"
 #include "RecordId.h"
 
@@ -21,9 +22,15 @@ class CPortRecordset;
 // with success is rolled back, exceptions included; after a rollback the
 // database object rereads its caches on their next use, since they may hold
 // what was rolled back.
+//
+// The one transaction of the data layer, for reads too (the reads of one
+// recipe see one state of the cookbook and store what they compute). Shown
+// failures (a refused begin or commit) go through the database's message;
+// a silent one only answers FALSE.
 class CRecordTransaction {
 public:
-    explicit CRecordTransaction(CCookbookDatabase& db);
+    enum Failures { kShowFailures, kSilent };
+    explicit CRecordTransaction(CCookbookDatabase& db, Failures failures = kShowFailures);
     ~CRecordTransaction();
     CRecordTransaction(const CRecordTransaction&) = delete;
     CRecordTransaction& operator=(const CRecordTransaction&) = delete;
@@ -34,12 +41,23 @@ public:
     // The int form of the recipe writes: 0 commits, anything else rolls back.
     int FinishStatus(int status);
 
+    // Whether this transaction is the real one (not inside another, and the
+    // connection could begin one).
+    bool IsOwner() const { return m_bOwner; }
+    // The database's failure of the begin, the commit or the rollback, when
+    // there was one (kept for callers that show it their own way).
+    const CDBException* GetFailure() const { return m_bFailed ? &m_failure : nullptr; }
+
 private:
     void RollbackQuietly();
+    void Report(const CDBException& e);
 
     CCookbookDatabase& m_db;
+    Failures m_failures;
     bool m_bOwner = false;
     bool m_bFinished = false;
+    bool m_bFailed = false;
+    CDBException m_failure;
 };
 
 // FALSE, after the read-only message (597), when the cookbook cannot be written.

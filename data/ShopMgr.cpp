@@ -155,15 +155,27 @@ CString CShopMgr::ReadListFileName()
     return m_strListName;
 }
 
-BOOL CShopMgr::SetListName(const char* name)
+namespace {
+
+// FALSE, after the message, for a name the list's file cannot take.
+bool AcceptListName(const CString& text)
 {
-    CString text = name ? name : "";
     for (int i = 0; i < text.GetLength(); ++i) {
         if (!IsNameCharacter(text[i])) {
             ShowMessageById(nullptr, nullptr, IDS_ILLEGAL_FILENAME, MB_OK | MB_ICONEXCLAMATION);
-            return FALSE;
+            return false;
         }
     }
+    return true;
+}
+
+}  // namespace
+
+BOOL CShopMgr::SetListName(const char* name)
+{
+    CString text = name ? name : "";
+    if (!AcceptListName(text))
+        return FALSE;
     m_strListName = text;
     WriteSetting(IDS_KEY_SHOPFILE, text, LoadStringById(IDS_SECTION_SHOPPING));
     return TRUE;
@@ -182,6 +194,10 @@ BOOL CShopMgr::OpenList(const char* name)
 {
     CString text = name ? name : "";
     if (text != m_strListName) {
+        // A refused name changes nothing: the list in memory still belongs
+        // to the old name's file.
+        if (!AcceptListName(text))
+            return FALSE;
         if (m_nState == kModified && !SaveList())
             return FALSE;
         ResetList();

@@ -13,6 +13,7 @@
 #include "OdbcText.h"
 #include "RecipeListItem.h"
 #include "RecordId.h"
+#include "RecordWrite.h"
 #include "SqlText.h"
 #include "SchemaIds.h"
 
@@ -246,24 +247,19 @@ void EnsureListOrderIndexes(CCookbookDatabase& db)
         return;
     // All or nothing: a table without its triggers would list stale orders, and
     // triggers without their table would refuse every recipe write.
-    try {
-        if (!db.CanTransact() || !db.BeginTrans())
-            return;
-    } catch (const CDBException&) {
+    CRecordTransaction transaction(db, CRecordTransaction::kSilent);
+    if (!transaction.IsOwner())
         return;
-    }
     try {
         for (const std::string& sql : ListOrderTableStatements()) {
             COdbcStatement st = db.AllocStatement();
             db.CallWaiting([&] { return st.ExecDirect(sql.c_str()); });
         }
-        db.CommitTrans();
     } catch (const CDBException&) {
-        try {
-            db.Rollback();
-        } catch (const CDBException&) {
-        }
+        transaction.Finish(FALSE);
+        return;
     }
+    transaction.Finish(TRUE);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,7 +10,8 @@ build=${BUILD_DIR:-$top/build}
 win=$build/win
 "$top/tools/setup.sh"
 cmake -S "$top" -B "$win" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" >/dev/null
-cmake --build "$win" -j "$(nproc)"
+# Only what the program needs: the tests are built by tools/test.sh.
+cmake --build "$win" -j "$(nproc)" --target vxc_program
 app=$win/app
 for f in splash.exe vxcmgr.exe MUSCROLL.DLL FAVORITE/FAVORITE.PRV; do
   [ -f "$app/$f" ] || { echo "The build made no $app/$f." >&2; exit 1; }

@@ -5,9 +5,36 @@
 #include <ctime>
 #include <sys/stat.h>
 
+#include "ProgramPaths.h"
 #include "SplashLink.h"
 
 CErrorReporter* g_pErrorReporter = nullptr;
+
+namespace {
+
+CString& LogFolder()
+{
+    static CString folder;
+    return folder;
+}
+
+}  // namespace
+
+void CErrorReporter::SetLogFolder(const char* folder)
+{
+    LogFolder() = folder ? folder : "";
+}
+
+CString CErrorReporter::LogPath()
+{
+    CString folder = LogFolder();
+    if (folder.IsEmpty()) {
+        InitProgramFolder();
+        folder = GetProgramFolder();
+    }
+    AppendBackslash(folder);
+    return folder + kLogFile;
+}
 
 CString CErrorReporter::ErrorText(int code)
 {
@@ -44,11 +71,12 @@ void CErrorReporter::FatalErrorText(const char* text, const char* detail)
 
 void CErrorReporter::AppendLog(const char* text, const char* detail)
 {
+    const CString path = LogPath();
     struct stat st;
-    if (stat(kLogFile, &st) == 0 && st.st_size > kLogLimit)
-        std::remove(kLogFile);
+    if (stat(path.c_str(), &st) == 0 && st.st_size > kLogLimit)
+        std::remove(path.c_str());
     // Text mode: the C library writes "\r\n" on Windows, "\n" elsewhere.
-    FILE* f = std::fopen(kLogFile, "a");
+    FILE* f = std::fopen(path.c_str(), "a");
     if (!f)
         return;
     std::time_t now = std::time(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // Failures shown in a box captioned "Culinex Error Message" and appended to the
-// error log "log.txt"; the fatal variants end the program with exit code 255.
+// error log "log.txt" in the program's folder; the fatal variants end the
+// program with exit code 255.
 
 #include "CString.h"
 
@@ -19,6 +20,10 @@ public:
     void AppendLog(const char* text, const char* detail = nullptr);
 
     static CString ErrorText(int code);
+    // The log's full path: in the folder set here (tests give a scratch
+    // one; empty: none set), else the program's folder, never the current one.
+    static CString LogPath();
+    static void SetLogFolder(const char* folder);
 };
 
 extern CErrorReporter* g_pErrorReporter;

@@ -205,30 +205,52 @@ BOOL CDatabase::BeginTrans()
     return TRUE;
 }
 
+SQLRETURN CDatabase::EndTransaction(SQLSMALLINT completion)
+{
+    return SQLEndTran(SQL_HANDLE_DBC, GetConnectionHandle(), completion);
+}
+
+CDBException CDatabase::FailureOf(SQLRETURN rc) const
+{
+    CDBException failure(rc);
+    try {
+        Check(rc);
+    } catch (const CDBException& e) {
+        failure = e;
+    }
+    return failure;
+}
+
+BOOL CDatabase::EndWithRollback(int attempts)
+{
+    // Autocommit turned back on over an open transaction commits it: only a
+    // transaction that is really ended goes back to autocommit. After the
+    // last try the connection is closed, which gives the work up.
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (SQL_SUCCEEDED(EndTransaction(SQL_ROLLBACK)))
+            return SQL_SUCCEEDED(SQLSetConnectOption(GetConnectionHandle(), SQL_AUTOCOMMIT, SQL_AUTOCOMMIT_ON));
+    }
+    Close();
+    return FALSE;
+}
+
 BOOL CDatabase::CommitTrans()
 {
     if (!m_bInTransaction)
         return FALSE;
     m_bInTransaction = FALSE;
-    SQLRETURN ended = SQLEndTran(SQL_HANDLE_DBC, GetConnectionHandle(), SQL_COMMIT);
+    SQLRETURN ended = EndTransaction(SQL_COMMIT);
     if (!SQL_SUCCEEDED(ended)) {
         // A refused commit (a deferred constraint, a busy file) leaves the
         // transaction open: roll it back, so nothing of it is kept and no
         // later statement joins it, then report the commit's own failure.
-        CDBException failure(ended);
-        try {
-            Check(ended);
-        } catch (const CDBException& e) {
-            failure = e;
-        }
-        SQLEndTran(SQL_HANDLE_DBC, GetConnectionHandle(), SQL_ROLLBACK);
-        SQLSetConnectOption(GetConnectionHandle(), SQL_AUTOCOMMIT, SQL_AUTOCOMMIT_ON);
+        CDBException failure = FailureOf(ended);
+        EndWithRollback(2);
         throw failure;
     }
     // Back to autocommit, so no later statement is left waiting in an open
     // transaction.
     SQLRETURN restored = SQLSetConnectOption(GetConnectionHandle(), SQL_AUTOCOMMIT, SQL_AUTOCOMMIT_ON);
-    Check(ended);
     Check(restored);
     return TRUE;
 }
@@ -238,9 +260,14 @@ BOOL CDatabase::Rollback()
     if (!m_bInTransaction)
         return FALSE;
     m_bInTransaction = FALSE;
-    SQLRETURN ended = SQLEndTran(SQL_HANDLE_DBC, GetConnectionHandle(), SQL_ROLLBACK);
+    SQLRETURN ended = EndTransaction(SQL_ROLLBACK);
+    if (!SQL_SUCCEEDED(ended)) {
+        CDBException failure = FailureOf(ended);
+        if (!EndWithRollback(1))  // the second rollback
+            throw failure;
+        return TRUE;
+    }
     SQLRETURN restored = SQLSetConnectOption(GetConnectionHandle(), SQL_AUTOCOMMIT, SQL_AUTOCOMMIT_ON);
-    Check(ended);
     Check(restored);
     return TRUE;
 }

@@ -75,7 +75,9 @@ public:
     void ForgetPreparedStatements() { m_prepared.clear(); }
 
     // Manual commit between BeginTrans and CommitTrans or Rollback. FALSE when
-    // the connection cannot transact or a transaction is already open.
+    // the connection cannot transact or a transaction is already open. A
+    // rollback that cannot end the transaction (nor a second try) closes the
+    // connection, so nothing of it is ever committed, and throws.
     BOOL BeginTrans();
     BOOL CommitTrans();
     BOOL Rollback();
@@ -108,6 +110,9 @@ public:
     SQLRETURN Check(SQLRETURN rc) const;
 
 protected:
+    // SQLEndTran on the connection (a seam for tests of failed endings).
+    virtual SQLRETURN EndTransaction(SQLSMALLINT completion);
+
     BOOL m_bUpdatable = FALSE;
     BOOL m_bTransactions = FALSE;
     CString m_strConnect;
@@ -121,6 +126,11 @@ private:
     void AttachRecordset(CRecordset* rs);
     void DetachRecordset(CRecordset* rs);
     void ReadCapabilities();
+    CDBException FailureOf(SQLRETURN rc) const;
+    // Rolls back the open transaction (up to attempts tries) and restores
+    // autocommit; FALSE when it could not be ended and the connection was
+    // closed instead.
+    BOOL EndWithRollback(int attempts);
 
     std::unique_ptr<COdbcConnection> m_connection;
     std::vector<CRecordset*> m_recordsets;  // open record sets on this connection, not owned

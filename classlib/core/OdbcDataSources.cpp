@@ -1,5 +1,7 @@
 #include "OdbcDataSources.h"
 
+#include "ConnectText.h"
+
 #include <map>
 #include <mutex>
 #include <string>
@@ -32,32 +34,6 @@ std::map<std::string, Noted>& Sources()
     return sources;
 }
 
-// The value of attribute key in "KEY=value;KEY=value", or "" (found tells).
-CString Attribute(const CString& connect, const char* key, bool& found)
-{
-    std::string wanted = Folded(key);
-    int start = 0;
-    found = false;
-    while (start < connect.GetLength()) {
-        int end = connect.Find(';', start);
-        if (end < 0)
-            end = connect.GetLength();
-        CString pair = connect.Mid(start, end - start);
-        int eq = pair.Find('=');
-        if (eq > 0) {
-            CString name = pair.Left(eq);
-            name.TrimLeft();
-            name.TrimRight();
-            if (Folded(name) == wanted) {
-                found = true;
-                return pair.Mid(eq + 1);
-            }
-        }
-        start = end + 1;
-    }
-    return CString();
-}
-
 }  // namespace
 
 void OdbcNoteDataSource(const char* name, const char* driver, const char* database)
@@ -66,26 +42,11 @@ void OdbcNoteDataSource(const char* name, const char* driver, const char* databa
     Sources()[Folded(name)] = Noted{CString(driver), CString(database)};
 }
 
-// connect without its attribute key.
-CString WithoutAttribute(const CString& connect, const char* key)
+CString OdbcNotedDatabase(const char* name)
 {
-    std::string wanted = Folded(key);
-    CString out;
-    int start = 0;
-    while (start < connect.GetLength()) {
-        int end = connect.Find(';', start);
-        if (end < 0)
-            end = connect.GetLength();
-        CString pair = connect.Mid(start, end - start);
-        int eq = pair.Find('=');
-        CString name = eq > 0 ? pair.Left(eq) : CString();
-        name.TrimLeft();
-        name.TrimRight();
-        if (!pair.IsEmpty() && Folded(name) != wanted)
-            out += pair + ";";
-        start = end + 1;
-    }
-    return out;
+    std::lock_guard<std::mutex> lock(Guard());
+    auto it = Sources().find(Folded(name));
+    return it == Sources().end() ? CString() : it->second.database;
 }
 
 OdbcConnectPlan OdbcPlanConnect(const CString& connect)
@@ -93,8 +54,8 @@ OdbcConnectPlan OdbcPlanConnect(const CString& connect)
     OdbcConnectPlan plan{connect, CString()};
     bool hasDsn = false;
     bool hasDriver = false;
-    CString dsn = Attribute(connect, "DSN", hasDsn);
-    Attribute(connect, "DRIVER", hasDriver);
+    CString dsn = ConnectValue(connect, "DSN", &hasDsn);
+    ConnectValue(connect, "DRIVER", &hasDriver);
     if (!hasDsn || hasDriver)
         return plan;
     Noted noted;
@@ -105,15 +66,16 @@ OdbcConnectPlan OdbcPlanConnect(const CString& connect)
             return plan;
         noted = it->second;
     }
-    // Values holding a separator cannot be spelled out; the ini file then serves.
-    if (noted.driver.FindOneOf(";{}") >= 0 || noted.database.Find(';') >= 0)
+    // The driver reads no braces: values holding a separator cannot be
+    // spelled out, and the ini file serves.
+    if (noted.driver.FindOneOf(";{}") >= 0 || noted.database.FindOneOf(";{}") >= 0)
         return plan;
-    CString text = CString("DRIVER={") + noted.driver + "};" + WithoutAttribute(connect, "DSN");
+    CString text = CString("DRIVER={") + noted.driver + "};" + WithoutConnectKey(connect, "DSN");
     bool has = false;
-    Attribute(connect, "Database", has);
+    ConnectValue(connect, "Database", &has);
     if (!has)
         text += CString("Database=") + noted.database + ";";
-    Attribute(connect, "NoCreat", has);
+    ConnectValue(connect, "NoCreat", &has);
     if (!has)
         text += "NoCreat=1;";
     plan.text = text;
@@ -126,8 +88,8 @@ CString OdbcRestoreDataSource(const CString& completed, const CString& dsn)
     if (dsn.IsEmpty())
         return completed;
     bool hasDsn = false;
-    CString given = Attribute(completed, "DSN", hasDsn);
+    CString given = ConnectValue(completed, "DSN", &hasDsn);
     if (hasDsn && !given.IsEmpty())
         return completed;
-    return CString("DSN=") + dsn + ";" + WithoutAttribute(completed, "DSN");
+    return CString("DSN=") + dsn + ";" + WithoutConnectKey(completed, "DSN");
 }

@@ -13,6 +13,9 @@
 // names it).
 void OdbcNoteDataSource(const char* name, const char* driver, const char* database);
 
+// The file noted for data source name, or empty when this process noted none.
+CString OdbcNotedDatabase(const char* name);
+
 struct OdbcConnectPlan {
     CString text;  // what the driver manager is given
     CString dsn;   // the data source name taken out of it, or empty

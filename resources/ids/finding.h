@@ -1,13 +1,15 @@
 #pragma once
 // Find and the ingredient dialog: resource ids.
+// New strings of this group's own take ids 33200-33399 (each group has its own range, so
+// that no two groups give one id twice).
 // The VBX holders' strings, the Find dialog (template 575) and the ingredient
 // dialog (template 578). The Parts give no string ids for these texts: they
 // take 26100 to 26199.
 
-// ---- The VBX holders (Part 3.123) ----
+// ---- The VBX holders ----
 #define IDS_VBX_LOAD_ERROR          26100
 
-// ---- The Find dialog (Part 3.115), template 575 ----
+// ---- The Find dialog, template 575 ----
 #define IDD_FIND                    575
 #define IDC_FIND_FIELD              775
 #define IDC_FIND_TEXT               587
@@ -57,7 +59,7 @@
 #define IDS_FIND_NO_CATEGORY_ITEMS  26136
 #define IDS_FIND_NO_RECIPES         26137
 
-// ---- The ingredient dialog (Part 3.116), template 578 ----
+// ---- The ingredient dialog, template 578 ----
 #define IDD_INGREDIENT              578
 #define IDC_ING_NAME_COMBO          608
 #define IDC_ING_NAME_EDIT           623

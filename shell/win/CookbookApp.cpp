@@ -37,7 +37,7 @@
 // (The main frame's run-time class registers itself the same way.)
 UINT g_msgCommdlgHelp = ::RegisterWindowMessageA("commdlg_help");
 UINT g_msgBringToTop = ::RegisterWindowMessageA("BRING_TO_TOP");
-// The VBX event names (Part 2.102), in this order.
+// The VBX event names, in this order.
 uint16_t g_vbxTabActivate = AfxRegisterVBEvent("TABACTIVATE");
 uint16_t g_vbxClick = AfxRegisterVBEvent("CLICK");
 uint16_t g_vbxKeyPress = AfxRegisterVBEvent("KEYPRESS");
@@ -137,9 +137,9 @@ BEGIN_MESSAGE_MAP(CCookbookApp, CWinApp)
     // disabled until then.
     ON_UPDATE_COMMAND_UI(IDM_FILE_IMPORT, OnUpdateNotYet)
     ON_UPDATE_COMMAND_UI(IDM_FILE_EXPORT, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_CATEGORIES, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_CHAPTERS, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_REFERENCES, OnUpdateNotYet)
+    ON_UPDATE_COMMAND_UI(IDM_EDIT_CATEGORIES, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_EDIT_CHAPTERS, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_EDIT_REFERENCES, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_STORE_SECTIONS, OnUpdateNotYet)
     // A plain item until the rating popup replaces it at start-up.
     ON_UPDATE_COMMAND_UI(IDM_TOOLS_ASSIGN_RATING, OnUpdateNotYet)

@@ -7,6 +7,32 @@
 
 #include <cerrno>
 
+#ifndef _WIN32
+#include <dlfcn.h>
+#include <unistd.h>
+
+// The C library's fsync, replaced for the whole test program: while
+// g_nFailSyncs is above zero the next calls fail as a full or broken disk's
+// would.
+namespace {
+int g_nFailSyncs = 0;
+int g_nSyncs = 0;
+}  // namespace
+
+extern "C" int fsync(int fd)
+{
+    ++g_nSyncs;
+    if (g_nFailSyncs > 0) {
+        --g_nFailSyncs;
+        errno = EIO;
+        return -1;
+    }
+    using Sync = int (*)(int);
+    static Sync real = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fsync"));
+    return real ? real(fd) : 0;
+}
+#endif
+
 namespace {
 
 void WriteText(CFile& f, const std::string& text)
@@ -88,5 +114,39 @@ TEST(SafeFile, AFullDiskLeavesTheOldFile)
     EXPECT_EQ(code, 0) << "the failure is reported";
     EXPECT_EQ(ReadFileBytes(target), old);
     EXPECT_FALSE(FileExists(target + ".new"));
+}
+#endif
+
+#ifndef _WIN32
+// The bytes must be on the disk before the rename makes them the file: a
+// sync that fails is a failed commit, and the target keeps its bytes.
+TEST(SafeFile, AFailedSyncFailsTheCommit)
+{
+    TempDir dir;
+    std::string target = dir.File("list.dat");
+    WriteFileBytes(target, "the old list");
+    {
+        CSafeFile f(target.c_str());
+        WriteText(f, "a new list");
+        const int before = g_nSyncs;
+        g_nFailSyncs = 1;
+        CFileException error;
+        EXPECT_FALSE(f.Commit(&error));
+        g_nFailSyncs = 0;
+        EXPECT_EQ(before + 1, g_nSyncs) << "the commit syncs the new file";
+        EXPECT_EQ(EIO, error.m_lOsError);
+    }
+    EXPECT_EQ("the old list", ReadFileBytes(target));
+    EXPECT_FALSE(FileExists(target + ".new"));
+
+    g_nFailSyncs = 1;
+    EXPECT_FALSE(CSafeFile::WriteWhole(target.c_str(), "x", 1));
+    g_nFailSyncs = 0;
+    EXPECT_EQ("the old list", ReadFileBytes(target));
+
+    const int before = g_nSyncs;
+    EXPECT_TRUE(CSafeFile::WriteWhole(target.c_str(), "x", 1));
+    EXPECT_EQ(before + 1, g_nSyncs);
+    EXPECT_EQ("x", ReadFileBytes(target));
 }
 #endif

@@ -5,21 +5,21 @@
 #include <string>
 
 #include "ErrorReporter.h"
+#include "ProgramPaths.h"
 #include "TestSupport.h"
 
 namespace {
 
-// Runs in a folder of its own: the log is written to the current directory.
+// The log goes to a scratch folder of its own.
 class InFolder {
 public:
-    InFolder() : m_old(std::filesystem::current_path()) { std::filesystem::current_path(m_dir.Path()); }
-    ~InFolder() { std::filesystem::current_path(m_old); }
+    InFolder() { CErrorReporter::SetLogFolder(m_dir.Path().c_str()); }
+    ~InFolder() { CErrorReporter::SetLogFolder(nullptr); }
     std::string Log() const { return ReadFileBytes(m_dir.File("log.txt")); }
     std::string LogPath() const { return m_dir.File("log.txt"); }
 
 private:
     TempDir m_dir;
-    std::filesystem::path m_old;
 };
 
 // Lines of the log, whatever line end the platform's text stream writes.
@@ -95,6 +95,22 @@ TEST(ErrorReporter, LogIsStartedAnewPastTwentyThousandBytes)
         EXPECT_EQ(r.kept, log.size() > r.size) << r.size;
         EXPECT_NE(std::string::npos, log.find("entry")) << r.size;
     }
+}
+
+// Not the current folder: a test run from the source tree once left its log there.
+TEST(ErrorReporter, TheLogGoesToTheProgramsFolder)
+{
+    InitProgramFolder();
+    const std::string program = GetProgramFolder();
+    TempDir folder, current;
+    const std::filesystem::path old = std::filesystem::current_path();
+    SetProgramFolderForTest(folder.Path().c_str());
+    std::filesystem::current_path(current.Path());
+    CErrorReporter().AppendLog("entry", nullptr);
+    std::filesystem::current_path(old);
+    SetProgramFolderForTest(program.c_str());
+    EXPECT_NE(std::string::npos, ReadFileBytes(folder.File("log.txt")).find("entry"));
+    EXPECT_FALSE(FileExists(current.File("log.txt")));
 }
 
 #ifndef _WIN32

@@ -1,5 +1,5 @@
 #pragma once
-// The Find dialog's decisions below the window (Part 3.115): the state that
+// The Find dialog's decisions below the window: the state that
 // outlives the dialog, the opening rules, the modes' entry boxes and prompts,
 // the searches of the six modes with narrowing, and the history. The dialog
 // (win/FindDlg.h) reads its controls, calls these and shows what they say.

@@ -150,6 +150,67 @@ TEST_F(DatabaseTest, RollbackLeavesTheRowsAndCommitRemovesThem)
     EXPECT_EQ(CommittedRows(), 1);
 }
 
+// A connection whose next endings of a transaction fail as a driver's can.
+class CFailingEnds : public CDatabase {
+public:
+    int m_nFailCommits = 0;
+    int m_nFailRollbacks = 0;
+
+protected:
+    SQLRETURN EndTransaction(SQLSMALLINT completion) override
+    {
+        int& fails = completion == SQL_COMMIT ? m_nFailCommits : m_nFailRollbacks;
+        if (fails > 0) {
+            --fails;
+            return SQL_ERROR;
+        }
+        return CDatabase::EndTransaction(completion);
+    }
+};
+
+// Autocommit turned on over a transaction that is still open commits it.
+TEST_F(DatabaseTest, AFailedRollbackNeverCommits)
+{
+    struct Case {
+        bool commitFirst;  // a refused commit rolls back too
+        int failedRollbacks;
+        bool staysOpen;
+        const char* what;
+    } cases[] = {
+        {false, 1, true, "a second rollback ends it"},
+        {false, 2, false, "neither rollback: the connection is closed"},
+        {true, 1, true, "a refused commit, then a second rollback"},
+        {true, 2, false, "a refused commit, then no rollback"},
+    };
+    for (const Case& c : cases) {
+        CFailingEnds db;
+        OpenDb(db);
+        ASSERT_TRUE(db.BeginTrans()) << c.what;
+        db.ExecuteSQL("DELETE FROM SHELF");
+        db.m_nFailRollbacks = c.failedRollbacks;
+        bool threw = false;
+        try {
+            if (c.commitFirst) {
+                db.m_nFailCommits = 1;
+                db.CommitTrans();
+            } else {
+                db.Rollback();
+            }
+        } catch (const CDBException&) {
+            threw = true;
+        }
+        EXPECT_EQ(threw, c.commitFirst || !c.staysOpen) << c.what;
+        EXPECT_EQ(CommittedRows(), 3) << c.what;
+        EXPECT_EQ(bool(db.IsOpen()), c.staysOpen) << c.what;
+        if (c.staysOpen) {
+            EXPECT_EQ(QueryText(db, "SELECT COUNT(*) FROM SHELF"), "3") << c.what;
+            db.ExecuteSQL("INSERT INTO SHELF VALUES ('000004','oats')");
+            EXPECT_EQ(CommittedRows(), 4) << c.what << ": autocommit is back";
+            db.ExecuteSQL("DELETE FROM SHELF WHERE ID='000004'");
+        }
+    }
+}
+
 TEST_F(DatabaseTest, ClosingWithAnOpenTransactionGivesItsWorkUp)
 {
     {

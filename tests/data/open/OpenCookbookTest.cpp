@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "CookbookPaths.h"
+#include "CookbookStartup.h"
 #include "OdbcInstaller.h"
 #include "OdbcPaths.h"
 #include "OdbcTestEnv.h"
@@ -148,6 +150,32 @@ TEST_F(OpenCookbookTest, A13CookbookWithoutItsViewsIsMended)
     EXPECT_EQ(kApplePieNames, LineNames(db, "000001"));
 }
 
+// Views made by earlier builds joined the ingredient and unit rows inner and
+// hid the lines that have none; a writable cookbook gets them made again.
+TEST_F(OpenCookbookTest, ViewsThatHideStoredLinesAreMadeAgain)
+{
+    std::string path = Copy(VXC_COOKBOOK_SMALL13);
+    ExecuteOn(path, {"DROP VIEW NewShowIngredients", "DROP VIEW NewShowIngredientsNoStores",
+                     "CREATE VIEW NewShowIngredientsNoStores AS SELECT QUANTITY.RECIPE AS RcpItem,QUANTITY.*,"
+                     "INGREDNT.NAME,INGREDNT.PLURAL,INGREDNT.GROUPING,INGREDNT.SEASONING,INGREDNT.FRACTIONAL,"
+                     "INGREDNT.LIQUID,INGREDNT.DRY,MISC.STRING,MISC.VALUE,MISC.U_TYPE,MISC.U_FACTOR1,"
+                     "MISC.U_FACTOR2,MISC.SYSTEM FROM (QUANTITY INNER JOIN MISC ON QUANTITY.UNIT = MISC.ITEM) "
+                     "INNER JOIN INGREDNT ON QUANTITY.ITEM = INGREDNT.INGREDIENT "
+                     "WHERE ((MISC.TYPE='U') AND (QUANTITY.TYPE='I'))",
+                     "CREATE VIEW NewShowIngredients AS " + StringText(9119),
+                     "INSERT INTO QUANTITY (QUANTITY, RECIPE, TYPE, ITEM, MAX_QTY, MIN_QTY, UNIT, PREPARATN) "
+                     "VALUES (4000, '000001', 'I', '000000', 0, 0, '000001', 'To serve')"});
+    CLaterReadsDatabase db;
+    ASSERT_TRUE(db.OpenCookbook(path.c_str(), ""));
+    EXPECT_FALSE(db.GetUpgradeError());
+    std::vector<std::string> names = kApplePieNames;
+    names.push_back("name= grp=000000:");
+    EXPECT_EQ(names, LineNames(db, "000001"));
+    db.Close();
+    EXPECT_EQ("CREATE VIEW NewShowIngredientsNoStores AS " + StringText(9118),
+              ViewText(path, "NewShowIngredientsNoStores"));
+}
+
 // A 1.2 cookbook that already has views of those names (an upgrade that
 // stopped before the version was written): they are dropped as views and made
 // again from the string table's texts.
@@ -231,6 +259,54 @@ TEST_F(OpenCookbookTest, AFailedOpenReconnectsToThePreviousCookbook)
     CLaterReadsDatabase third;
     EXPECT_FALSE(third.OpenCookbook(bad.c_str(), ""));
     EXPECT_FALSE(third.IsOpen());
+}
+
+// A file name holding what separates or braces connect-text values opens
+// that file, is named whole by the connect text, and is the cookbook a later
+// failed open goes back to; a file that the name's first part names (a
+// decoy) is never opened in its place.
+TEST_F(OpenCookbookTest, HostileFileNamesOpenTheirOwnFile)
+{
+    const char* names[] = {"a;b.prv", "a;Database=decoy.prv", "a=b;c=d.prv", "a{b}.prv", "a}b{.prv", "x;.prv"};
+    std::string decoy = Copy(VXC_COOKBOOK_EMPTY13, "a");
+    std::filesystem::copy_file(decoy, m_dir.File("decoy.prv"));
+    std::filesystem::copy_file(decoy, m_dir.File("x"));
+    std::string bad = Copy(VXC_COOKBOOK_VERSION20, "bad.prv");
+    auto title = [](CDatabase& db) {
+        COdbcStatement st = db.AllocStatement();
+        st.ExecDirect("SELECT TITLE FROM COOKBOOK WHERE COOKBOOK='000001'");
+        CString text;
+        if (st.Fetch() != SQL_NO_DATA)
+            st.GetText(1, text);
+        return std::string(text.c_str());
+    };
+    int n = 0;
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        // Marked under a plain name, then given the hostile one.
+        std::string marked = Copy(VXC_COOKBOOK_SMALL13, "marked.prv");
+        std::string marker = "Book " + std::to_string(++n);
+        ExecuteOn(marked, {"UPDATE COOKBOOK SET TITLE='" + marker + "' WHERE COOKBOOK='000001'"});
+        std::string path = m_dir.File(name);
+        std::filesystem::rename(marked, path);
+
+        CString previous;
+        {
+            CLaterReadsDatabase db;
+            ASSERT_TRUE(db.OpenCookbook(path.c_str(), ""));
+            EXPECT_EQ(marker, title(db));
+            CString file, base;
+            ASSERT_TRUE(ParseConnectPath(db.GetConnect(), file, base)) << db.GetConnect().c_str();
+            EXPECT_STREQ(OdbcDriverPath(path.c_str()), file);
+            previous = db.GetConnect();
+        }
+        CLaterReadsDatabase second;
+        EXPECT_FALSE(second.OpenCookbook(bad.c_str(), previous));
+        ASSERT_TRUE(second.IsOpen());
+        EXPECT_EQ(marker, title(second)) << "back to the previous cookbook";
+        EXPECT_STREQ(OdbcDriverPath(path.c_str()), ReadDataSourceValue(kDataSource, "Database"));
+    }
+    EXPECT_EQ("", QueryText(decoy, "SELECT TITLE FROM COOKBOOK WHERE COOKBOOK='000001'")) << "the decoy is untouched";
 }
 
 // The import of earlier cookbooks opens its source without the version check.

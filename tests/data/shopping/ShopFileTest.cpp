@@ -475,6 +475,33 @@ TEST(ShopFiles, OpeningSwitchingAndNamingLists)
     EXPECT_FALSE(FileExists(scope.Dir().File(".shp")));
 }
 
+// A refused name must not cost the open list its items: the next add and
+// save would write the old list's file with fewer of them.
+TEST(ShopFiles, OpeningAnIllegalNameKeepsTheOpenList)
+{
+    ShopScope scope;
+    const std::string path = scope.Dir().File("weekly.shp");
+    WriteFileBytes(path, ThreeItemListBytes());
+    CShopMgr mgr;
+    ASSERT_TRUE(mgr.OpenList("weekly"));
+    for (const char* bad : {"my list", "..\\weekly"}) {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        EXPECT_FALSE(mgr.OpenList(bad)) << bad;
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << bad;
+        EXPECT_EQ(boxes.Boxes()[0].text, "Illegal character in filename.");
+        EXPECT_EQ(mgr.GetListName(), "weekly") << bad;
+        EXPECT_EQ(mgr.GetState(), CShopMgr::kLoaded) << bad;
+        EXPECT_EQ(mgr.GetMainList().GetSize(), 3) << bad;
+    }
+    CShoppingListItem item = CupItem("Eggs", 6, "Cake");
+    mgr.AddItem(&item);
+    ASSERT_TRUE(mgr.SaveList());
+    CShopMgr back;
+    ASSERT_TRUE(back.OpenList("weekly"));
+    EXPECT_EQ(back.GetMainList().GetSize(), 4) << "the three items and the new one";
+}
+
 TEST(ShopFiles, AnOldListFileTakesTheNewExtension)
 {
     {

@@ -107,4 +107,31 @@ TEST_F(RegisterTest, TheConfigurationDatabaseFindsItsDriversAndOpensOnceRegister
     EXPECT_TRUE(config.GetTableList()->IsEmpty());
 }
 
+#ifdef _WIN32
+// Under Wine the program writes unixODBC's file itself: the user's other
+// data sources survive a registration, and a file that cannot be read is
+// never written again from the nothing that was read.
+TEST_F(RegisterTest, TheUsersOtherDataSourcesAreKept)
+{
+    const std::string ini = OdbcTestEnv::Get().OdbcIni();
+    const std::string before = ReadFileBytes(ini);
+    const std::string theirs = "[Their Source]\nDriver=Their Driver\nDatabase=/home/them/book.db\n";
+    WriteFileBytes(ini, theirs);
+    ASSERT_TRUE(RegisterDataSource(IDS_SOURCE_PROVENDRA, kTestOdbcAccessDriver, "Kept Source", m_path.c_str()));
+    std::string after = ReadFileBytes(ini);
+    EXPECT_EQ(0u, after.find(theirs)) << after;
+    EXPECT_NE(std::string::npos, after.find("[Kept Source]")) << after;
+    EXPECT_FALSE(FileExists(ini + ".new"));
+
+    // Held open by another program that lets it be written but not read.
+    HANDLE held = CreateFileA(ini.c_str(), GENERIC_WRITE, FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    EXPECT_FALSE(RegisterDataSource(IDS_SOURCE_PROVENDRA, kTestOdbcAccessDriver, "Lost Source", m_path.c_str()));
+    CloseHandle(held);
+    EXPECT_EQ(after, ReadFileBytes(ini)) << "nothing written from a failed read";
+    WriteFileBytes(ini, before);
+}
+#endif
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "CookbookDatabase.h"
 #include "CookbookPaths.h"
+#include "ErrorReporter.h"
 #include "FieldValue.h"
 #include "MultiRecordColumn.h"
 #include "OdbcTestEnv.h"
@@ -144,14 +145,17 @@ TEST_F(StatementRunnerTest, ExecuteStatementReportsTheDriversMessage)
     EXPECT_TRUE(m_db.ExecuteStatement("INSERT INTO COOKBOOK (COOKBOOK, TITLE) VALUES ('000001','Breads')"));
     EXPECT_EQ(StoredText(m_db, "SELECT TITLE FROM COOKBOOK"), "Breads");
 
+    TempDir logFolder;
+    CErrorReporter::SetLogFolder(logFolder.Path().c_str());
     MessageBoxScript boxes;
     boxes.Answer(IDOK);
     EXPECT_FALSE(m_db.ExecuteStatement("INSERT INTO NOWHERE VALUES (1)"));
+    CErrorReporter::SetLogFolder(nullptr);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_NE(boxes.Boxes()[0].text.find("no such table: NOWHERE"), std::string::npos) << boxes.Boxes()[0].text;
     EXPECT_EQ(boxes.Boxes()[0].caption, "Culinex Error Message");
     EXPECT_EQ(boxes.Boxes()[0].type, static_cast<UINT>(MB_ICONWARNING));
-    std::string log = ReadFileBytes("log.txt");
+    std::string log = ReadFileBytes(logFolder.File("log.txt"));
     EXPECT_NE(log.find("no such table: NOWHERE"), std::string::npos);
     EXPECT_NE(log.find("Database error. "), std::string::npos) << "the detail goes to the log";
 }

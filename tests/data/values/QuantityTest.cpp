@@ -24,6 +24,11 @@ TEST(Quantity, FormatFractionPicksTheKitchenFraction)
         {0.07, false, "1/16"},
         {2.66, false, "2 2/3"},
         {40.9, true, "41"},       // dropped upwards past 0.5833
+        {21.5, true, "21"},       // a half is below the cut-off: dropped downwards
+        {21.58, true, "21"},      // just below the cut-off
+        {21.59, true, "22"},      // just past it
+        {10.5, true, "10 1/2"},   // whole part 20 times the fraction: kept
+        {11.5, true, "11"},       // over 20 times: dropped
         {3e9, false, "0"},        // beyond 32 bits the whole part is lost
     };
     for (const Row& r : rows)

@@ -7,6 +7,8 @@
 #include "CategoryArray.h"
 #include "CategoryListItem.h"
 #include "CookbookPaths.h"
+#include "RecordWrite.h"
+#include "SchemaIds.h"
 #include "WriteTestSupport.h"
 
 namespace {
@@ -165,6 +167,48 @@ TEST_F(CategoryStoreTest, NoCategoryPastTheLastId)
     ASSERT_EQ(1u, boxes.Boxes().size());
     EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("no record numbers left"));
     EXPECT_STREQ("000000", node.m_id.GetText());
+}
+
+// Key 1 given again would hide the first top-level category after a reload.
+TEST_F(CategoryStoreTest, AnUnreadableHighestKeyFailsTheInsert)
+{
+    OpenCopy(VXC_COOKBOOK_EMPTY13);
+    Insert("Soups", "000000");
+    const CookbookRows before = AllRows();
+    m_db.FailMainQueries("Max(");
+    MessageBoxScript boxes;
+    for (int i = 0; i < 8; ++i)
+        boxes.Answer(IDOK);
+    EXPECT_EQ(-1, m_db.GetHighestRelIndex()) << "not the answer of an empty table";
+    const size_t shownByTheRead = boxes.Boxes().size();
+    EXPECT_GE(shownByTheRead, 1u) << "the database's message";
+    CategoryListItem node;
+    node.m_strName = "Salads";
+    node.m_idLink.SetText("000000");
+    node.m_cKind = 'R';
+    EXPECT_FALSE(m_db.InsertCategory(node));
+    EXPECT_EQ(before, AllRows());
+    EXPECT_EQ(2 * shownByTheRead, boxes.Boxes().size()) << "the same message for the insert's read";
+    for (const auto& box : boxes.Boxes())
+        EXPECT_NE(std::string::npos, box.text.find("NOSUCHTABLE")) << box.text;
+}
+
+// A key that cannot be read is the database's message alone.
+TEST_F(CategoryStoreTest, AnUnreadableHighestIdIsNotCalledUsedUp)
+{
+    OpenCopy(VXC_COOKBOOK_EMPTY13);
+    Exec({"ALTER TABLE MENU RENAME TO MENUGONE"});
+    MessageBoxScript boxes;
+    for (int i = 0; i < 8; ++i)
+        boxes.Answer(IDOK);
+    CRecordId id;
+    id.SetText("000042");
+    EXPECT_FALSE(TakeNextId(m_db, kMealPlanTable, kMealPlanId, id));
+    EXPECT_STREQ("000042", id.GetText());
+    ASSERT_GE(boxes.Boxes().size(), 1u);
+    for (const auto& box : boxes.Boxes())
+        EXPECT_NE(std::string::npos, box.text.find("no such table: MENU")) << box.text;
+    EXPECT_STREQ("999999", m_db.GetHighestId(kMealPlanTable, kMealPlanId).GetText()) << "the old answer stays";
 }
 
 }  // namespace

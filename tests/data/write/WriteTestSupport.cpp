@@ -9,6 +9,31 @@
 #include "OdbcHandles.h"
 #include "OdbcPaths.h"
 #include "OdbcTestEnv.h"
+#include "PortRecordset.h"
+
+namespace {
+
+class CFailingRecordset : public CPortRecordset {
+public:
+    CFailingRecordset(CDatabase* db, std::string marker) : CPortRecordset(db), m_marker(std::move(marker)) {}
+    BOOL OpenQuery(const char* name, const char* sql, CStringList* columns) override
+    {
+        if (sql && std::string(sql).find(m_marker) != std::string::npos)
+            return CPortRecordset::OpenQuery("NOSUCHTABLE", "SELECT NOSUCHCOLUMN FROM NOSUCHTABLE", nullptr);
+        return CPortRecordset::OpenQuery(name, sql, columns);
+    }
+
+private:
+    std::string m_marker;
+};
+
+}  // namespace
+
+void CTestCookbook::FailMainQueries(const char* marker)
+{
+    CloseMain();
+    m_pMainRecordset = std::make_unique<CFailingRecordset>(this, marker);
+}
 
 void WriteCookbookTest::OpenCopy(const char* buildPath)
 {

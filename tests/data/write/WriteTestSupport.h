@@ -19,6 +19,9 @@ using CookbookRows = std::map<std::string, std::vector<std::string>>;
 class CTestCookbook : public CRMDatabase {
 public:
     void MarkReadOnly() { m_bUpdatable = FALSE; }
+    // From now on the main record set's queries whose text holds marker fail
+    // for real (they are run on a table that is not there), message and all.
+    void FailMainQueries(const char* marker);
 };
 
 class WriteCookbookTest : public ::testing::Test {

@@ -1,4 +1,4 @@
-// The Find dialog's rules below the window (Part 3.115): opening resets,
+// The Find dialog's rules below the window: opening resets,
 // tab and mode choices, the six modes' searches with narrowing, the
 // messages, the history and the found list in list-box order; over an
 // in-memory cookbook.

@@ -1,4 +1,4 @@
-// The ingredient dialog's arithmetic (Part 3.116) as tables of cases: values
+// The ingredient dialog's arithmetic as tables of cases: values
 // stored per 100 grams, loaded per gram, shown for the gram basis; the basis
 // range.
 

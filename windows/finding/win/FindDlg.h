@@ -1,5 +1,5 @@
 #pragma once
-// The Find dialog (Part 3.115, template 575): recipes, meal plans or
+// The Find dialog (template 575): recipes, meal plans or
 // ingredients searched by the tab and mode chosen, the found list narrowed by
 // further searches; View (Paste in the editors' paste mode) ends the dialog
 // with the found list in list-box order and the chosen entry. The rules live

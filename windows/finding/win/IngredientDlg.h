@@ -1,5 +1,5 @@
 #pragma once
-// The ingredient dialog (Part 3.116, template 578): adds an ingredient (mode
+// The ingredient dialog (template 578): adds an ingredient (mode
 // 20) or edits one (mode 21) with its store section, category, seasoning
 // flag, plural suffix, whole and cup weights and nutrient values for a gram
 // basis; copies the values of another ingredient; deletes one. Run modally

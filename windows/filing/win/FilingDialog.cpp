@@ -112,6 +112,22 @@ CReferenceDialog::CReferenceDialog(UINT nIDTemplate, CWnd* pParent) : CFilingDia
 
 CReferenceDialog::~CReferenceDialog() = default;
 
+void CReferenceDialog::AttachTabs()
+{
+    m_tabs.Attach(this, IDC_REF_TAB);
+}
+
+void CReferenceDialog::ShowTab(int page)
+{
+    if (m_tabs.IsAttached())
+        m_tabs.SetCurrentTab(page);
+}
+
+int CReferenceDialog::ActivatedTab(LPVOID params)
+{
+    return static_cast<int>(VbxEventNumParam(params, 0));
+}
+
 void CReferenceDialog::CreatePicture()
 {
     RECT content{};

@@ -175,15 +175,11 @@ bool CReferenceDialog::ChoosePhotoFile(CString& storedPath, CString& title)
     CString path;
     if (!AskForPhotoFile(this, path))
         return false;
-    const CString dataFolder = GetDataPath();
-    const PhotoStore stored = StorePhotoFile(path, dataFolder);
-    ReportPhotoStore(stored, path, dataFolder);
-    if (!stored.ok) {
+    if (!CheckMediaFile(path, GetDataPath(), storedPath)) {
         storedPath.Empty();
         title.Empty();
         return false;
     }
-    storedPath = stored.stored;
     title = PhotoFileTitle(path);
     SetDlgItemText(IDC_REF_NAME, "");
     SetDlgItemText(IDC_REF_NAME, title);

@@ -192,6 +192,62 @@ TEST_F(ProgramMealPlansTest, SpecialsMealPlansAndTheCalendar)
     std::string shp;
     PumpUntil([&] { return !(shp = ReadFileBytes(listFile)).empty(); }, kDefaultWaitMs);
     EXPECT_NE(std::string::npos, shp.find(specials[0])) << "the recipe is on the shopping list " << listFile;
+
+    // A plan built in the editor item by item: two recipes and a text typed
+    // by name, and another plan whose items come in; saved, opened and printed.
+    ::PostMessageA(main, WM_COMMAND, IDM_ADD_MEAL_PLAN, 0);
+    HWND name = WaitForControl(main, IDC_PANE_NAME);
+    ASSERT_NE(nullptr, name) << "Edit > Add > Meal Plan opens the editor";
+    for (char c : std::string("Picnic Week"))
+        ::SendMessageA(name, WM_CHAR, static_cast<WPARAM>(c), 1);
+    HWND items = FindChild(main, IDC_PANE_ITEMS);
+    ASSERT_NE(nullptr, items);
+    ::SendMessageA(items, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ::SendMessageA(items, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    HWND itemName = nullptr;
+    PumpUntil([&] { return (itemName = FindChild(main, IDC_ITEM_NAME)) != nullptr && ::IsWindowVisible(itemName); },
+              kDefaultWaitMs);
+    ASSERT_NE(nullptr, itemName) << "the item panel";
+    HWND panel = ::GetParent(itemName);
+    const struct {
+        int type;
+        const char* text;
+    } typed[] = {{IDC_ITEM_RECIPE, "Classic Apple Pie"}, {IDC_ITEM_RECIPE, "Chicken Stock"},
+                 {IDC_ITEM_TEXT, "Pack the car"}, {IDC_ITEM_MEALPLAN, "Lazy Sunday Brunch"}};
+    for (const auto& item : typed) {
+        ClickButton(FindChild(panel, item.type));
+        ::SendMessageA(itemName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(item.text));
+        ::PostMessageA(itemName, WM_KEYDOWN, VK_DOWN, 1);
+        if (item.type == IDC_ITEM_MEALPLAN)
+            EXPECT_EQ("Items from Lazy Sunday Brunch  will be added to the current meal plan.", AnswerBox(IDOK));
+        PumpFor(300);
+    }
+    PumpFor(500);
+    EXPECT_TRUE(SaveWindowPng(main, ScreenshotFile("program-meal-plan-editor.png")));
+    PostClick(FindChild(main, IDC_MEALPLAN_SAVE));
+    PumpFor(1500);
+    PostClick(FindChild(main, IDC_TOOL_MEALPLANS));
+    select = WaitDialog("Select Meal Plan");
+    ASSERT_NE(nullptr, select);
+    ::SendMessageA(FindChild(select, IDC_PLAN_COMBO), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Picnic Week"));
+    ::PostMessageA(select, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(FindChild(select, IDOK)));
+    // A plan that was not saved would be offered for making.
+    PumpFor(1000);
+    ASSERT_EQ(nullptr, FindTopLevelWindow({"", "Culinex", m_program.Id(), true})) << "the plan was saved";
+    WaitForWindowGone(select);
+    ASSERT_NE(nullptr, WaitForControl(main, IDC_FORM_PREV)) << "the meal plan view";
+    const std::string marker2 = OutputDir() + "/program-picnic.mark";
+    ASSERT_EQ(0, RunUnix("touch " + marker2));
+    ::PostMessageA(main, WM_COMMAND, IDM_FILE_PRINT, 0);
+    print = WaitDialog("Print");
+    ASSERT_NE(nullptr, print);
+    ClickButton(FindChild(print, IDOK));
+    const std::string keep2 = OutputDir() + "/program-picnic-print.pdf";
+    ASSERT_TRUE(TakeQueuedPdf("", keep2, marker2, "Picnic Week")) << "no PDF with the plan";
+    ASSERT_EQ(0, RunUnix("pdftotext " + keep2 + " " + keep2 + ".txt"));
+    const std::string picnic = ReadFileText(keep2 + ".txt");
+    for (const char* shown : {"Picnic Week", "Classic Apple Pie", "Chicken Stock", "Pack the car", "Buttermilk Pancakes"})
+        EXPECT_NE(std::string::npos, picnic.find(shown)) << shown << " in\n" << picnic;
 }
 
 }  // namespace

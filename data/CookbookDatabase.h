@@ -71,6 +71,10 @@ public:
 
     // ---- Searches and list entries ----
     virtual BOOL SearchRecipes(CCustObList& results, const char* text, int field);
+    // Find's "Title Sounds Like": every recipe whose title has, for each word
+    // of the text, a word of the same Soundex code (TitleSoundsLike), as
+    // recipe entries in row order.
+    virtual BOOL SearchRecipesBySound(CCustObList& results, const char* text);
     virtual BOOL SearchMealPlans(CCustObList& results, const char* text);
     virtual int SearchIngredients(CCustObList& results, const char* text, BOOL beginsWith, BOOL allRows);
     virtual int GetIngredientsInRange(CCustObList& results, const char* text, BOOL beginsWith,

@@ -2,6 +2,7 @@
 // connection, the schema version check and the upgrade of a version 1.2
 // cookbook to 1.3, and the prepared ingredient-line query.
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -245,6 +246,10 @@ BOOL CRMDatabase::CheckVersion()
             UpgradeSchema();
         else
             m_bUpgradeError = 1;
+    } else if (version == kVersion13 && CanUpdate() && ViewDropsLines()) {
+        // Views that hide stored lines would let the next save delete them.
+        // A read-only cookbook keeps its views: nothing can be saved there.
+        UpgradeSchema();
     }
     if (m_bUpgradeError)
         return TRUE;
@@ -267,6 +272,29 @@ BOOL CRMDatabase::CheckVersion()
 BOOL CRMDatabase::HasUpgradeViews()
 {
     return TableExists(kNewShowIngredients) && TableExists(kNewShowIngredientsNoStores);
+}
+
+BOOL CRMDatabase::ViewDropsLines()
+{
+    CString lines = SchemaName(kNewShowIngredients);
+    CString stored = "SELECT COUNT(*) FROM " + SchemaName(kQuantityTable) + " WHERE " + IdCondition(kQuantityType, "I");
+    auto count = [&](const CString& sql, long& value) {
+        COdbcStatement st = AllocStatement();
+        CallWaiting([&] { return st.ExecDirect(sql.c_str()); });
+        if (CallWaiting([&] { return st.Fetch(); }) == SQL_NO_DATA)
+            return false;
+        CString text;
+        st.GetText(1, text);
+        value = std::atol(text);
+        return true;
+    };
+    try {
+        long inView = 0, inTable = 0;
+        return count("SELECT COUNT(*) FROM " + lines, inView) && count(stored, inTable) && inView < inTable;
+    } catch (const CDBException&) {
+        // A view that cannot be read at all is made again too.
+        return TRUE;
+    }
 }
 
 BOOL CRMDatabase::DropUpgradeViews()

@@ -67,4 +67,7 @@ private:
     BOOL DropUpgradeViews();
     // TRUE when both views of version 1.3 are listed.
     BOOL HasUpgradeViews();
+    // TRUE when the line view reads fewer lines than are stored (views made
+    // by earlier builds joined the ingredient and unit rows inner).
+    BOOL ViewDropsLines();
 };

@@ -3,7 +3,7 @@
 // runs on the main record set and hands out copies in the caller's list.
 //
 // Text typed by the user reaches SQL only as a literal (BuildLike; "%" and "_"
-// keep their meaning as wildcards) or as a parameter.
+// stand for themselves, escaped) or as a parameter.
 
 #include <initializer_list>
 #include <memory>
@@ -140,6 +140,48 @@ BOOL CCookbookDatabase::SearchRecipes(CCustObList& results, const char* text, in
     CString condition = BuildLike(table, LoadStringById(column), text, FALSE);
     return ReadNameSearch<CRecipeListItem>(*this, *m_pMainRecordset, table, condition, kRecipeId, kRecipeTitle,
                                            kRecipeServings, 'R', results);
+}
+
+BOOL CCookbookDatabase::SearchRecipesBySound(CCustObList& results, const char* text)
+{
+    if (!results.IsEmpty())
+        results.DeleteAll();
+    constexpr int kMaxWords = 16;
+    char codes[kMaxWords][5];
+    int count = 0;
+    SoundexWords(text, codes, kMaxWords, &count);
+    if (count == 0)
+        return TRUE;
+    CloseMain();
+    if (!m_pMainRecordset)
+        return FALSE;
+    CString table = LoadStringById(kRecipeTable);
+    CStringList columns(10);
+    SetColumns(columns, {kRecipeId, kRecipeTitle, kRecipeServings});
+    CString sql = BuildSelect(table, &columns, nullptr, nullptr);
+    if (sql.IsEmpty())
+        return FALSE;
+    CPortRecordset& rs = *m_pMainRecordset;
+    rs.m_nParams = 0;
+    if (!rs.OpenQuery(table, sql, &columns))
+        return FALSE;
+    int32_t row = 0;
+    CString title;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        rs.GetTextById(kRecipeTitle, title);
+        if (!TitleSoundsLike(title, codes, count))
+            continue;
+        auto item = std::make_unique<CRecipeListItem>();
+        rs.GetRecordIdById(kRecipeId, item->m_id);
+        item->m_strName = title;
+        rs.GetShortById(kRecipeServings, item->m_nServings);
+        item->m_cKind = 'R';
+        item->m_nIndex = row++;
+        results.AddTail(item.get());
+        item.release();
+    }
+    CloseMain();
+    return TRUE;
 }
 
 BOOL CCookbookDatabase::SearchMealPlans(CCustObList& results, const char* text)

@@ -68,3 +68,63 @@ CString TrimmedRight(const CString& text)
     t.TrimRight(" ");
     return t;
 }
+
+bool SplitMovedName(const CString& preparation, CString& name, CString& rest)
+{
+    const std::string& p = preparation.str();
+    size_t at = p.find("+, ");
+    if (at != std::string::npos && at > 0) {
+        name = CString(p.substr(0, at));
+        rest = CString(p.substr(at + 3));
+        return true;
+    }
+    if (p.size() > 1 && p.back() == '+') {
+        name = CString(p.substr(0, p.size() - 1));
+        rest.Empty();
+        return true;
+    }
+    return false;
+}
+
+bool IsHeadingLine(const CIngData& line)
+{
+    CString name, rest;
+    return line.m_strName.IsEmpty() && !line.m_strPreparation.IsEmpty() && line.m_dMaxQty == 0 &&
+           line.m_dMinQty == 0 && !SplitMovedName(line.m_strPreparation, name, rest);
+}
+
+void NameAndPreparation(const CIngData& line, CString& name, CString& preparation)
+{
+    name = line.m_strName;
+    preparation = line.m_strPreparation;
+    if (name.IsEmpty() && !SplitMovedName(line.m_strPreparation, name, preparation)) {
+        name = line.m_strPreparation;
+        preparation.Empty();
+    }
+}
+
+bool IsAmountRange(const CIngData& line)
+{
+    return line.m_dMinQty > 0 && line.m_dMinQty < line.m_dMaxQty;
+}
+
+std::vector<CString> AllCategoryNames(const CObList& categories)
+{
+    std::vector<CString> out;
+    std::vector<CString> seen;
+    for (POSITION pos = categories.GetHeadPosition(); pos;) {
+        const auto* item = dynamic_cast<const CategoryListItem*>(categories.GetNext(pos));
+        if (!item || item->m_strName.IsEmpty())
+            continue;
+        CString key = item->m_strName;
+        key.MakeLower();
+        bool again = false;
+        for (const CString& s : seen)
+            again = again || s == key;
+        if (again)
+            continue;
+        seen.push_back(key);
+        out.push_back(item->m_strName);
+    }
+    return out;
+}

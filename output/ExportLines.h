@@ -30,3 +30,18 @@ class CIngData;
 void AppendIngredientLines(RecipeLines& lines, const CObList& ingredients, CString (*lineOf)(const CIngData&));
 // The text without its trailing blanks.
 CString TrimmedRight(const CString& text);
+
+// A line without ingredient whose preparation holds the name the reader did
+// not know ("name+" or "name+, preparation"): the name and the rest. False
+// for any other preparation text.
+bool SplitMovedName(const CString& preparation, CString& name, CString& rest);
+// A heading between ingredient groups: no name, no amount, and a
+// preparation text that is not a moved name.
+bool IsHeadingLine(const CIngData& line);
+// The line's name and preparation as a file writes them: a moved name is a
+// name again.
+void NameAndPreparation(const CIngData& line, CString& name, CString& preparation);
+// A range (a minimum above zero and below the maximum).
+bool IsAmountRange(const CIngData& line);
+// Every category name of the list in its order, each once (case aside).
+std::vector<CString> AllCategoryNames(const CObList& categories);

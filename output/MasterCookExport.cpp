@@ -5,26 +5,53 @@
 #include "Quantity.h"
 #include "RecipeData.h"
 
+// A heading has no column of its own: its text stands in the ingredient
+// column between five dashes each side, which the reader knows again.
+const char* const kMasterCookHeadingMark = "-----";
+
 CString MasterCookIngredientLine(const CIngData& line)
 {
-    if (line.m_strName.IsEmpty())
+    if (line.m_strName.IsEmpty() && line.m_strPreparation.IsEmpty())
         return CString();
-    char amount[64];
-    FormatAmountRange(amount, sizeof amount, false, line.m_dMaxQty, line.m_dMaxQty, false);
+    if (IsHeadingLine(line)) {
+        CString text;
+        text.Format("%-8s %-20s %s%s%s", "", "", kMasterCookHeadingMark, line.m_strPreparation.c_str(),
+                    kMasterCookHeadingMark);
+        return TrimmedRight(text);
+    }
+    CString name, preparation;
+    NameAndPreparation(line, name, preparation);
+    // A range fits the amount column as "1/4-1/2"; one too long for it keeps
+    // its minimum there and its maximum opens the name ("to 2 1/2").
+    auto amountOf = [](double value) {
+        char text[64];
+        FormatAmountRange(text, sizeof text, false, value, value, false);
+        return CString(text);
+    };
+    CString amountText = amountOf(line.m_dMaxQty);
+    if (IsAmountRange(line)) {
+        CString both = amountOf(line.m_dMinQty) + "-" + amountText;
+        if (both.GetLength() <= 8) {
+            amountText = both;
+        } else {
+            name = "to " + amountText + " " + name;
+            amountText = amountOf(line.m_dMinQty);
+        }
+    }
     CString measure = line.m_strUnit;
     ApplyPluralForm(measure, line.m_dMaxQty);
     CString text;
-    text.Format("%-8s %-20s %s", CString(amount).Left(8).c_str(), measure.Left(20).c_str(),
-                line.m_strName.c_str());
-    if (!line.m_strPreparation.IsEmpty())
-        text += " -- " + line.m_strPreparation;
+    text.Format("%-8s %-20s %s", amountText.Left(8).c_str(), measure.Left(20).c_str(), name.c_str());
+    if (!preparation.IsEmpty())
+        text += " -- " + preparation;
     return TrimmedRight(text);
 }
 
 void ComposeMasterCook(const CRecipeData& r, RecipeLines& lines)
 {
     lines.emplace_back();
-    lines.emplace_back("          *  Exported from Marjolane for MasterCook II  *");
+    // The header line as the format's own files write it: readers look for it.
+    lines.emplace_back("          *  Exported from  MasterCook  *");
     lines.emplace_back();
     lines.push_back(TrimmedRight(r.m_strTitle));
     lines.emplace_back();
@@ -34,9 +61,9 @@ void ComposeMasterCook(const CRecipeData& r, RecipeLines& lines)
     lines.push_back(TrimmedRight(servings));
     lines.push_back("Preparation Time: " + r.GetPrepTime());
 
-    CMapStringToPtr names(10);
-    CollectCategoryNames(r.GetCategories(), names);
-    std::vector<CString> list = CategoryNamesOf(names);
+    // Every category, in the recipe's order: the layout continues them over
+    // as many lines as they need.
+    std::vector<CString> list = AllCategoryNames(r.GetCategories());
     if (list.empty())
         lines.emplace_back("Categories    :");
     CString line = "Categories    : ";

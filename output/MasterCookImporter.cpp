@@ -21,7 +21,14 @@ bool Contains(const std::string& line, const char* text, size_t from = 0)
 
 bool IsMasterCookHeader(const std::string& line)
 {
-    return Contains(line, "MasterCook") && Contains(line, "from");
+    // "*  Exported from  MasterCook  *", "* Exported from MasterCook Mac *", and
+    // the form this program wrote before, "*  Exported from Marjolane for
+    // MasterCook II  *": a line of notes that names the program is none.
+    std::string text = TrimBlanks(line);
+    if (text.size() < 2 || text.front() != '*' || text.back() != '*')
+        return false;
+    size_t from = text.find("Exported from");
+    return from != std::string::npos && text.find("MasterCook", from) != std::string::npos;
 }
 
 int CMasterCookImporter::IsValidFile()
@@ -70,14 +77,28 @@ bool CMasterCookImporter::MeasureColumns(const std::string& rule)
     return true;
 }
 
-void CMasterCookImporter::ParseIngredient(const std::string& text, CRecipeData& recipe)
+void CMasterCookImporter::ParseIngredient(const std::string& tabbed, CRecipeData& recipe)
 {
-    if (text.size() <= m_nIngredientStart)
+    std::string text = TrimRightBlanks(ExpandTabs(tabbed));
+    if (IsBlankText(text))
         return;
     auto line = std::make_unique<CIngData>();
-    std::string amount = text.substr(0, m_nAmountEnd);
-    std::string measure = TrimBlanks(text.substr(m_nMeasureStart, m_nMeasureEnd - m_nMeasureStart));
-    std::string field = TrimRightBlanks(text.substr(m_nIngredientStart));
+    std::string amount, measure, field;
+    if (text.size() <= m_nIngredientStart) {
+        // Short of the ingredient column: a name alone, out of its place.
+        field = TrimBlanks(text);
+    } else {
+        amount = text.substr(0, m_nAmountEnd);
+        measure = TrimBlanks(text.substr(m_nMeasureStart, m_nMeasureEnd - m_nMeasureStart));
+        field = TrimRightBlanks(text.substr(m_nIngredientStart));
+    }
+    // A heading between groups, as the exporter writes it: "-----text-----".
+    if (IsBlankText(amount) && measure.empty() && field.size() > 10 && field.compare(0, 5, "-----") == 0 &&
+        field.compare(field.size() - 5, 5, "-----") == 0) {
+        line->m_strPreparation = CString(field.substr(5, field.size() - 10));
+        recipe.GetIngredients().AddTail(line.release());
+        return;
+    }
     std::string prep;
     size_t dashes = field.find(" -- ");
     if (dashes != std::string::npos) {
@@ -90,11 +111,10 @@ void CMasterCookImporter::ParseIngredient(const std::string& text, CRecipeData& 
     }
     ParseAmountRange(amount.c_str(), &line->m_dMinQty, &line->m_dMaxQty);
     line->m_strUnit = CString(measure);
-    FindUnit(line.get());
     line->m_strName = CString(field);
     line->m_strPreparation = CString(prep);
-    if (FindIngredient(line.get()) != 1)
-        MoveNameToPreparation(line.get());
+    ReadRangeMaximum(line.get());
+    ResolveLine(line.get());
     recipe.GetIngredients().AddTail(line.release());
 }
 
@@ -160,7 +180,8 @@ int CMasterCookImporter::ReadBody(int64_t position, CRecipeData* recipe)
             break;
         heading = true;
     }
-    if (!heading || !ReadLine(line) || TrimLeftBlanks(line).compare(0, 1, "-") != 0 || !MeasureColumns(line)) {
+    if (!heading || !ReadLine(line) || TrimLeftBlanks(line).compare(0, 1, "-") != 0 ||
+        !MeasureColumns(ExpandTabs(line))) {
         SetError(kImportBadIngredient);
         return 0;
     }

@@ -13,7 +13,7 @@ class CMasterCookImporter : public CRecipeFileImporter {
 public:
     using CRecipeFileImporter::CRecipeFileImporter;
 
-    // Valid when the first non-blank line holds "MasterCook" and "from".
+    // Valid when the first non-blank line is a header line (below).
     int IsValidFile() override;
     int ReadTitles() override;
 
@@ -34,4 +34,5 @@ private:
     size_t m_nIngredientStart = 0;
 };
 
+// A line "* Exported from ... MasterCook ... *" (blanks around it allowed).
 bool IsMasterCookHeader(const std::string& line);

@@ -3,12 +3,17 @@
 // servings, ingredient lines (amount, unit code, name) with headings between
 // their groups, and directions.
 
+#include <vector>
+
 #include "ExportLines.h"
 
 class CIngData;
 class CRecipeData;
 
 void ComposeMealMaster(const CRecipeData& recipe, RecipeLines& lines);
-// One ingredient line ("%7s %2s %s", at most 39 characters) or heading
-// line; empty for a line with neither name nor preparation.
+// The lines of one ingredient line: "%7s %2s %s" (at most 39 characters)
+// and continuation lines for a name column that does not fit, or a heading
+// line; none for a line with neither name nor preparation.
+std::vector<CString> MealMasterIngredientLines(const CIngData& line);
+// The first of them (empty when there is none).
 CString MealMasterIngredientLine(const CIngData& line);

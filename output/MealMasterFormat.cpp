@@ -58,13 +58,24 @@ const char* MealMasterUnitName(const std::string& code)
     for (const UnitCode& u : kUnits)
         if (code == u.code)
             return u.name;
+    // Files in circulation also write the codes in capitals ("C ", "TB", "Lb");
+    // only "t " and "T " tell teaspoon from tablespoon by case.
+    CString lower = code.c_str();
+    lower.MakeLower();
+    for (const UnitCode& u : kUnits)
+        if (lower == u.code)
+            return u.name;
     return nullptr;
 }
 
-MealMasterLineClass ClassifyMealMasterLine(const std::string& line)
+MealMasterLineClass ClassifyMealMasterLine(const std::string& text)
 {
-    if (line.empty())
+    if (text.empty())
         return kMmEmpty;
+    // The other common form marks its end and its headings with "MMMMM"
+    // where this one has five dashes.
+    std::string marked;
+    const std::string& line = text.compare(0, 5, "MMMMM") == 0 ? (marked = "-----" + text.substr(5)) : text;
     if (line == "-----")
         return kMmEnd;
     if (AllDashes(line, 5) && line.find_first_not_of("- ", 5) != std::string::npos)

@@ -16,8 +16,8 @@ enum MealMasterLineClass {
 // The code of a unit name ("  " when no row's name occurs in it); longer
 // names that hold a shorter one are tried first.
 const char* MealMasterUnitCode(const char* unitName);
-// The unit name of a two-character code (case counts: "t " teaspoon, "T "
-// tablespoon); nullptr for a code not in the table.
+// The unit name of a two-character code (case counts only for "t " teaspoon
+// and "T " tablespoon); nullptr for a code not in the table.
 const char* MealMasterUnitName(const std::string& code);
 // The class of a line whose trailing blanks are cut.
 MealMasterLineClass ClassifyMealMasterLine(const std::string& line);

@@ -28,7 +28,11 @@ bool FindTitle(const std::string& line, std::string& title)
 
 bool IsMealMasterHeader(const std::string& line)
 {
-    return line.compare(0, 5, "-----") == 0 && line.find("Meal-Master") != std::string::npos;
+    if (line.compare(0, 5, "-----") != 0 && line.compare(0, 5, "MMMMM") != 0)
+        return false;
+    CString lower = line.c_str();
+    lower.MakeLower();
+    return lower.Find("meal-master") >= 0;
 }
 
 int CMealMasterImporter::IsValidFile()
@@ -69,24 +73,32 @@ int CMealMasterImporter::ReadTitles()
 
 void CMealMasterImporter::FlushPending(CRecipeData& recipe)
 {
+    FinishLine(m_Right);
     while (!m_Pending.IsEmpty())
         recipe.GetIngredients().AddTail(m_Pending.RemoveHead());
 }
 
-void CMealMasterImporter::ParseIngredient(const std::string& text, bool wholeLine, CCustObList& target)
+void CMealMasterImporter::FinishLine(OpenLine& open)
 {
-    if (text.size() < 12)
+    CIngData* line = open.line;
+    open.line = nullptr;
+    if (!line)
         return;
-    auto line = std::make_unique<CIngData>();
-    std::string amount = text.substr(0, 7);
-    std::string code = text.substr(8, 2);
-    // The name field of a two-column line is 28 characters wide; a line of
-    // one column keeps its whole name.
-    std::string field = TrimRightBlanks(wholeLine ? text.substr(11) : text.substr(11, 28));
-    ParseAmountRange(amount.c_str(), &line->m_dMinQty, &line->m_dMaxQty);
-    if (const char* unit = MealMasterUnitName(code)) {
-        line->m_strUnit = unit;
-        FindUnit(line.get());
+    std::string field = TrimRightBlanks(open.field);
+    if (!open.more.empty()) {
+        // Continued: a name cut over lines, or the preparation of a name
+        // that ended on the first line.
+        std::string joined = field + " " + open.more;
+        if (field.find(';') == std::string::npos) {
+            CIngData probe;
+            probe.m_strName = CString(joined);
+            if (FindIngredient(&probe) != 1) {
+                probe.m_strName = CString(field);
+                if (FindIngredient(&probe) == 1)
+                    joined = field + "; " + open.more;
+            }
+        }
+        field = joined;
     }
     size_t semi = field.find(';');
     if (semi != std::string::npos) {
@@ -95,14 +107,68 @@ void CMealMasterImporter::ParseIngredient(const std::string& text, bool wholeLin
     } else {
         line->m_strName = CString(field);
     }
-    if (FindIngredient(line.get()) != 1)
-        MoveNameToPreparation(line.get());
+    ReadRangeMaximum(line);
+    std::string name = line->m_strName.str();
+    // Without a code, a unit the cookbook knows may open the name ("2 cloves
+    // garlic", "1 imperial pint milk"): the longest of up to three words.
+    if (line->m_strUnit.IsEmpty()) {
+        std::vector<size_t> blanks;
+        for (size_t at = name.find(' '); at != std::string::npos && blanks.size() < 3; at = name.find(' ', at + 1))
+            if (at > 0 && name[at - 1] != ' ')
+                blanks.push_back(at);
+        for (size_t i = blanks.size(); i-- > 0;) {
+            line->m_strUnit = CString(name.substr(0, blanks[i]));
+            if (FindUnit(line)) {
+                line->m_strName = CString(TrimLeftBlanks(name.substr(blanks[i] + 1)));
+                break;
+            }
+            line->m_strUnit.Empty();
+            line->m_idUnit.SetText("000001");
+        }
+    }
+    ResolveLine(line);
+}
+
+void CMealMasterImporter::ParseIngredient(const std::string& text, bool wholeLine, CCustObList& target,
+                                          OpenLine& open)
+{
+    if (text.size() < 8)
+        return;
+    std::string amount = text.substr(0, 7);
+    std::string code = text.substr(8, 2);
+    code.resize(2, ' ');
+    // The name field of a two-column line is 28 characters wide; a line of
+    // one column keeps its whole name.
+    std::string field =
+        text.size() > 11 ? TrimRightBlanks(wholeLine ? text.substr(11) : text.substr(11, 28)) : std::string();
+    if (IsBlankText(amount) && IsBlankText(code)) {
+        if (IsBlankText(field))
+            return;  // a column left empty
+        // "-" in the name column continues the line above in this column.
+        if (field[0] == '-' && open.line) {
+            std::string more = TrimLeftBlanks(field.substr(1));
+            open.more = open.more.empty() ? more : open.more + " " + more;
+            return;
+        }
+    }
+    FinishLine(open);
+    auto line = std::make_unique<CIngData>();
+    ParseAmountRange(amount.c_str(), &line->m_dMinQty, &line->m_dMaxQty);
+    if (const char* unit = MealMasterUnitName(code))
+        line->m_strUnit = unit;
+    else if (!IsBlankText(code))
+        line->m_strUnit = CString(TrimBlanks(code));  // a code of no table: its text stays
+    open.line = line.get();
+    open.field = field;
+    open.more.clear();
     target.AddTail(line.release());
 }
 
 int CMealMasterImporter::ReadBody(int64_t position, CRecipeData* recipe)
 {
     EnsureImportCategory(IDS_IMPORT_CATEGORY_MEALMASTER);
+    m_Left = OpenLine();
+    m_Right = OpenLine();
     Seek(position);
     UpdateProgress(LoadStringById(IDS_IMPORT_CATEGORIES_STEP), 2);
 
@@ -138,7 +204,9 @@ int CMealMasterImporter::ReadBody(int64_t position, CRecipeData* recipe)
     // The next recipe's header inside this one: its end line is missing.
     bool nextRecipe = false;
     while (have) {
-        line = TrimRightBlanks(line);
+        // Columns are counted with the tabs expanded.
+        std::string raw = TrimRightBlanks(line);
+        line = TrimRightBlanks(ExpandTabs(line));
         MealMasterLineClass cls = ClassifyMealMasterLine(line);
         if ((nextRecipe = IsMealMasterHeader(line)))
             break;
@@ -147,26 +215,30 @@ int CMealMasterImporter::ReadBody(int64_t position, CRecipeData* recipe)
             break;
         }
         if (cls == kMmText) {
-            directions.push_back(line);
+            directions.push_back(raw);
             have = ReadLine(line);
             break;
         }
         if (cls == kMmIngredient) {
             bool twoColumns = line.size() > kTwoColumnLength;
-            ParseIngredient(line, !twoColumns, recipe->GetIngredients());
+            ParseIngredient(line, !twoColumns, recipe->GetIngredients(), m_Left);
             if (twoColumns)
-                ParseIngredient(line.substr(kRightColumn), false, m_Pending);
+                ParseIngredient(line.substr(kRightColumn), false, m_Pending, m_Right);
         } else if (cls == kMmHeading) {
+            FinishLine(m_Left);
             FlushPending(*recipe);
             auto heading = std::make_unique<CIngData>();
             size_t first = line.find_first_not_of('-');
             size_t last = line.find_last_not_of('-');
-            heading->m_strPreparation = CString(line.substr(first, last - first + 1));
+            size_t marks = line.compare(0, 5, "MMMMM") == 0 ? line.find_first_not_of('-', 5) : first;
+            heading->m_strPreparation = CString(line.substr(marks, last - marks + 1));
             recipe->GetIngredients().AddTail(heading.release());
         }
         have = ReadLine(line);
     }
 
+    FinishLine(m_Left);
+    FinishLine(m_Right);
     if (!ended && !nextRecipe) {
         // Blank lines before the directions; after a first direction line
         // they part its paragraphs.

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "CString.h"
+
 class CCookbookDatabase;
 class CRecipeImporter;
 class TOCListItem;
@@ -14,7 +16,9 @@ class TOCListItem;
 struct ImportFailure {
     int index;          // position in the importer's title list
     int16_t error;      // the importer's error code (0 when the reading went well)
-    int stored;         // the store's answer: 2 failed, 3 read-only; 0 when not reached
+    int stored;         // the store's answer: 2 failed (or its commit refused), 3 read-only; 0 when not reached
+    CString title;      // the recipe's title in the source
+    int line = 0;       // the source's line where reading stopped (from 1); 0 when not known
 };
 
 struct ImportOutcome {
@@ -29,3 +33,7 @@ struct ImportOutcome {
 // holding recipes once at the end.
 ImportOutcome ImportRecipes(CRecipeImporter& importer, CCookbookDatabase& db, const std::vector<int>& indexes,
                             const TOCListItem& chapter);
+
+// One line of the import's report: the recipe's title, the line where the
+// reading stopped, and why it failed.
+CString DescribeImportFailure(const ImportFailure& failure);

@@ -1,5 +1,6 @@
 #include "RecipeImporter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -11,7 +12,9 @@
 #include "CategoryListItem.h"
 #include "CookbookDatabase.h"
 #include "IngData.h"
+#include "OdbcText.h"
 #include "RecipeData.h"
+#include "RecipeListItem.h"
 #include "SplashLink.h"
 
 CRecipeImporter::CRecipeImporter(CCookbookDatabase* db) : m_pDb(db) {}
@@ -54,6 +57,7 @@ void CRecipeImporter::ClearTitles()
 {
     m_Titles.clear();
     m_Positions.clear();
+    m_TitleLineFeeds.clear();
     m_nCurrent = 0;
 }
 
@@ -61,6 +65,7 @@ void CRecipeImporter::AddTitle(const CString& title, int64_t position)
 {
     m_Titles.push_back(title);
     m_Positions.push_back(position);
+    m_TitleLineFeeds.push_back(LineFeedsRead());
 }
 
 void CRecipeImporter::SetError(int code)
@@ -234,20 +239,129 @@ void CRecipeImporter::LoadUnitMap()
     }
 }
 
+namespace {
+
+// Abbreviations of the recipe file formats, by the unit name they stand for.
+struct UnitAbbreviation {
+    const char* text;
+    const char* name;
+};
+const UnitAbbreviation kUnitAbbreviations[] = {
+    {"tsp", "teaspoon"},     {"ts", "teaspoon"},       {"tspn", "teaspoon"},     {"tbsp", "tablespoon"},
+    {"tbs", "tablespoon"},   {"tbl", "tablespoon"},    {"tb", "tablespoon"},     {"tbsn", "tablespoon"},
+    {"c", "cup"},            {"cp", "cup"},            {"oz", "ounce"},          {"fl oz", "fluid ounce"},
+    {"fl", "fluid ounce"},   {"floz", "fluid ounce"},  {"lb", "pound"},          {"lbs", "pound"},
+    {"pt", "pint"},          {"qt", "quart"},          {"ga", "gallon"},         {"gal", "gallon"},
+    {"pk", "package"},       {"pkg", "package"},       {"pkt", "package"},       {"g", "gram"},
+    {"gr", "gram"},          {"kg", "kilogram"},       {"mg", "milligram"},      {"ml", "milliliter"},
+    {"l", "liter"},          {"dl", "deciliter"},      {"cl", "centiliter"},     {"litre", "liter"},
+    {"millilitre", "milliliter"}, {"decilitre", "deciliter"}, {"gramme", "gram"}, {"cn", "can"},
+    {"pn", "pinch"},         {"ds", "dash"},           {"dr", "drop"},           {"sl", "slice"},
+    {"bn", "bunch"},         {"ct", "carton"},         {"ea", "each"},           {"sm", "small"},
+    {"md", "medium"},        {"med", "medium"},        {"lg", "large"},          {"lge", "large"},
+    {"doz", "dozen"},        {"x", "per serving"},     {"clv", "clove"},         {"dsp", "dessertspoon"},
+};
+
+}  // namespace
+
 int CRecipeImporter::FindUnit(CIngData* line)
 {
     if (!line)
         return 0;
     LoadUnitMap();
-    CString key = line->m_strUnit;
+    CString trimmed = line->m_strUnit;
+    trimmed.TrimLeft();
+    trimmed.TrimRight();
+    CString key = trimmed;
     key.MakeLower();
-    auto it = m_UnitMap.find(key.str());
-    if (it == m_UnitMap.end()) {
+    auto lookup = [&](const std::string& text) {
+        auto it = m_UnitMap.find(text);
+        if (it == m_UnitMap.end())
+            return false;
+        line->m_idUnit = it->second;
+        return true;
+    };
+    // As written (any case), then as an abbreviation; each also without a
+    // closing full stop and in the singular ("Tbsp.", "lbs", "cups").
+    auto byText = [&](std::string text) {
+        if (lookup(text))
+            return true;
+        for (const UnitAbbreviation& a : kUnitAbbreviations)
+            if (text == a.text)
+                return lookup(a.name);
+        return false;
+    };
+    auto anyForm = [&](std::string text) {
+        if (text.empty())
+            return false;
+        if (byText(text))
+            return true;
+        if (text.back() == '.' && byText(text.substr(0, text.size() - 1)))
+            return true;
+        if (text.size() > 3 && text.compare(text.size() - 2, 2, "es") == 0 && byText(text.substr(0, text.size() - 2)))
+            return true;
+        return text.size() > 1 && text.back() == 's' && byText(text.substr(0, text.size() - 1));
+    };
+    // A lone "T" is a tablespoon and a lone "t" a teaspoon in every format.
+    bool found = trimmed == "T"   ? lookup("tablespoon")
+                 : trimmed == "t" ? lookup("teaspoon")
+                                  : lookup(key.str()) || anyForm(key.str());
+    if (!found) {
         line->m_idUnit.SetText("000001");
         return 0;
     }
-    line->m_idUnit = it->second;
     return 1;
+}
+
+void CRecipeImporter::ReadRangeMaximum(CIngData* line)
+{
+    std::string name = line->m_strName.str();
+    if (name.compare(0, 3, "to ") == 0) {
+        size_t end = name.find(' ', 3);
+        // A whole number and a fraction ("to 1 1/2") are one amount.
+        size_t next = end == std::string::npos ? end : name.find(' ', end + 1);
+        std::string second = end == std::string::npos ? std::string() : name.substr(end + 1, next - end - 1);
+        if (second.find('/') != std::string::npos && second.find_first_not_of("0123456789/") == std::string::npos)
+            end = next;
+        std::string amount = name.substr(3, end == std::string::npos ? std::string::npos : end - 3);
+        double low = 0, high = 0;
+        if (!amount.empty() && amount.find_first_not_of("0123456789./ ") == std::string::npos)
+            ParseAmountRange(amount.c_str(), &low, &high);
+        if (high > line->m_dMaxQty) {
+            line->m_dMaxQty = high;
+            name = end == std::string::npos ? std::string() : TrimLeftBlanks(name.substr(end + 1));
+            line->m_strName = CString(name);
+        }
+    }
+}
+
+void CRecipeImporter::ResolveLine(CIngData* line)
+{
+    if (!line)
+        return;
+    CString unknownUnit;
+    if (!IsBlankText(line->m_strUnit.str()) && !FindUnit(line)) {
+        unknownUnit = line->m_strUnit;
+        unknownUnit.TrimLeft();
+        unknownUnit.TrimRight();
+    }
+    if (FindIngredient(line) != 1) {
+        // A recipe of the cookbook used as an ingredient: the file wrote its title.
+        CCookbookDatabase* db = Database();
+        CRecipeListItem used;
+        used.m_strName = line->m_strName;
+        if (unknownUnit.IsEmpty() && db && !used.m_strName.IsEmpty() && db->GetRecipeListItem(&used, 0)) {
+            line->m_strType = "R";
+            line->m_idItem = used.m_id;
+            return;
+        }
+        if (!unknownUnit.IsEmpty())
+            line->m_strName = line->m_strName.IsEmpty() ? unknownUnit : unknownUnit + " " + line->m_strName;
+        MoveNameToPreparation(line);
+    } else if (!unknownUnit.IsEmpty()) {
+        line->m_strPreparation =
+            line->m_strPreparation.IsEmpty() ? unknownUnit : unknownUnit + ", " + line->m_strPreparation;
+    }
 }
 
 int CRecipeImporter::FindIngredient(CIngData* line)
@@ -299,10 +413,15 @@ int CRecipeFileImporter::OpenFile(const char* path)
     m_pStream.reset();
     if (!path)
         return 0;
-    auto file = std::make_unique<std::ifstream>(path, std::ios::in | std::ios::binary);
-    if (!file->is_open())
+    std::ifstream file(path, std::ios::in | std::ios::binary);
+    if (!file.is_open())
         return 0;
-    m_pStream = std::move(file);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (file.bad())
+        return 0;
+    m_pStream = std::make_unique<std::istringstream>(FileBytesAsWindows1252(bytes.str()),
+                                                     std::ios::in | std::ios::binary);
     m_strFileName = path;
     return IsValidFile();
 }
@@ -310,7 +429,7 @@ int CRecipeFileImporter::OpenFile(const char* path)
 int CRecipeFileImporter::OpenBytes(const std::string& bytes)
 {
     ClearTitles();
-    m_pStream = std::make_unique<std::istringstream>(bytes, std::ios::in | std::ios::binary);
+    m_pStream = std::make_unique<std::istringstream>(FileBytesAsWindows1252(bytes), std::ios::in | std::ios::binary);
     m_strFileName.Empty();
     return IsValidFile();
 }
@@ -378,7 +497,12 @@ bool CRecipeFileImporter::ReadLine(std::string& line)
         return false;
     std::getline(*m_pStream, line);
     bool got = !m_pStream->fail() || !line.empty();
-    // A byte order mark of a UTF-8 file; the text is still read as Windows-1252.
+    if (got) {
+        m_nLastLine = m_nLineFeeds + 1;
+        if (!m_pStream->eof())
+            ++m_nLineFeeds;
+    }
+    // A byte order mark of a UTF-8 file that was not converted.
     if (m_bAtStart && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
         line.erase(0, 3);
     m_bAtStart = false;
@@ -407,8 +531,28 @@ void CRecipeFileImporter::Seek(int64_t position)
     if (!m_pStream)
         return;
     m_pStream->clear();
-    m_pStream->seekg(position);
     m_bAtStart = position == 0;
+    m_nLastLine = 0;
+    // The line count of a title's place was kept by the scan; any other
+    // place is counted from the start.
+    auto at = std::lower_bound(m_Positions.begin(), m_Positions.end(), position);
+    if (position == 0) {
+        m_nLineFeeds = 0;
+    } else if (at != m_Positions.end() && *at == position) {
+        m_nLineFeeds = m_TitleLineFeeds[at - m_Positions.begin()];
+    } else {
+        m_pStream->seekg(0);
+        m_nLineFeeds = 0;
+        for (int64_t i = 0; i < position; ++i) {
+            int c = m_pStream->get();
+            if (c == std::char_traits<char>::eof())
+                break;
+            if (c == '\n')
+                ++m_nLineFeeds;
+        }
+        m_pStream->clear();
+    }
+    m_pStream->seekg(position);
 }
 
 int64_t CRecipeFileImporter::Tell()
@@ -432,7 +576,12 @@ int CRecipeFileImporter::ReadChar()
     if (!m_pStream)
         return -1;
     int c = m_pStream->get();
-    return c == std::char_traits<char>::eof() ? -1 : c;
+    if (c == std::char_traits<char>::eof())
+        return -1;
+    m_nLastLine = m_nLineFeeds + 1;
+    if (c == '\n')
+        ++m_nLineFeeds;
+    return c;
 }
 
 // ---- Text helpers ----
@@ -481,4 +630,73 @@ int16_t ReadServingsDigits(const char* text)
 void TrimTrailingLineEnds(CString& text)
 {
     text.TrimRight("\r\n ");
+}
+
+std::string ExpandTabs(const std::string& text)
+{
+    if (text.find('\t') == std::string::npos)
+        return text;
+    std::string out;
+    for (char c : text) {
+        if (c != '\t')
+            out += c;
+        else
+            out.append(8 - out.size() % 8, ' ');
+    }
+    return out;
+}
+
+namespace {
+
+// UTF-8 throughout (shortest forms, no surrogates, nothing past U+10FFFF)
+// with at least one character beyond ASCII.
+bool IsUtf8BeyondAscii(const std::string& bytes)
+{
+    bool beyond = false;
+    size_t n = bytes.size();
+    for (size_t i = 0; i < n;) {
+        unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int more;
+        uint32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (n - i <= static_cast<size_t>(more))
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            unsigned char t = static_cast<unsigned char>(bytes[i + k]);
+            if ((t & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (t & 0x3F);
+        }
+        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        beyond = true;
+        i += more + 1;
+    }
+    return beyond;
+}
+
+}  // namespace
+
+std::string FileBytesAsWindows1252(std::string bytes)
+{
+    if (!IsUtf8BeyondAscii(bytes))
+        return bytes;
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        bytes.erase(0, 3);
+    return OdbcBytesFromDriver(bytes.data(), bytes.size());
 }

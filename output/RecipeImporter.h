@@ -89,6 +89,10 @@ public:
     // Titles may repeat; the import keys its choice by position.
     virtual int ReadRecipeAt(int index, CRecipeData* recipe) { return 0; }
 
+    // The source's line (from 1) where the last reading stopped; 0 when the
+    // source has no lines or nothing was read.
+    virtual int GetLineNumber() const { return 0; }
+
     const std::vector<CString>& GetTitles();
     int GetTitleCount() const { return static_cast<int>(m_Titles.size()); }
 
@@ -104,6 +108,13 @@ public:
 
     // For a reader's unknown ingredient: the name moves into the preparation.
     static void MoveNameToPreparation(CIngData* line);
+    // The unit, the name and the preparation of a line read from a file mapped
+    // onto the cookbook. A unit text the cookbook does not know stays on the
+    // line: before the preparation, or before the name when that moves too.
+    void ResolveLine(CIngData* line);
+    // A range's maximum where the writers put it when the amount column
+    // holds one amount: at the start of the name ("to 1/2 salt").
+    static void ReadRangeMaximum(CIngData* line);
 
     // The import category (made on first need) and everything added to the
     // cookbook since the last CommitAdded: an import that rolls back a failed
@@ -131,9 +142,12 @@ protected:
     static std::string CategoryKey(const CString& name, const CRecordId& parent);
     void ClearTitles();
     void AddTitle(const CString& title, int64_t position);
+    // The line feeds read before the present place, kept with each title.
+    virtual int LineFeedsRead() const { return 0; }
 
     std::vector<CString> m_Titles;
     std::vector<int64_t> m_Positions;
+    std::vector<int> m_TitleLineFeeds;
     CString m_strFileName;
     int m_nCurrent = 0;
     CRecordId m_idImportCategory;
@@ -167,8 +181,10 @@ public:
     int ReadRecipe(const char* title, CRecipeData* recipe) override;
     int ReadNextRecipe(CRecipeData* recipe) override;
     int ReadRecipeAt(int index, CRecipeData* recipe) override;
+    int GetLineNumber() const override { return m_nLastLine; }
 
 protected:
+    int LineFeedsRead() const override { return m_nLineFeeds; }
     // Reads the recipe whose body starts at the position; 1 on success.
     virtual int ReadBody(int64_t position, CRecipeData* recipe) = 0;
 
@@ -196,6 +212,8 @@ protected:
 
 private:
     bool m_bAtStart = false;  // the next line is the file's first
+    int m_nLineFeeds = 0;     // before the stream's place
+    int m_nLastLine = 0;      // of the last character read
 };
 
 // Shared text helpers of the readers.
@@ -208,3 +226,10 @@ bool IsBlankText(const std::string& text);
 int16_t ReadServingsDigits(const char* text);
 // Drops line ends and blanks at the end of a directions text.
 void TrimTrailingLineEnds(CString& text);
+// Tabs as blanks up to the next multiple of eight, so that columns are
+// counted as a reader of the file sees them.
+std::string ExpandTabs(const std::string& text);
+// The bytes of a file as Windows-1252: a file that is UTF-8 throughout and
+// holds other than ASCII is converted ("?" for what Windows-1252 cannot
+// hold); any other file is taken as it is.
+std::string FileBytesAsWindows1252(std::string bytes);

@@ -297,6 +297,9 @@
 #define IDS_IMPORT_CATEGORIES_STEP  31503
 #define IDS_IMPORT_INGREDIENTS_STEP 31504
 #define IDS_IMPORT_DIRECTIONS_STEP  31505
+#define IDS_IMPORT_FAILED_AT_LINE   31506
+#define IDS_IMPORT_FAILED           31507
+#define IDS_IMPORT_NOT_STORED       31508
 
 // The browsing forms: contents, category, recipe list and recipe view
 #define IDD_CATEGORY_FORM           555
@@ -372,7 +375,11 @@
 #define IDS_COLOURS_VIEW_6          835
 #define IDS_COLOURS_VIEW_7          836
 
-// The ids of each group of windows, one header each.
+// The ids of each group of windows, one header each. New strings of the program's
+// own take ids from a range per group: editing 33000-33199, finding 33200-33399,
+// filing 32400-32999, meal plans 33400-33599, shopping 33600-33799, import and
+// export 33800-33999, earlier cookbooks 34000-34199, the recipe formats
+// 34200-34399, the data layer 34400-34599, the shell 34600-34799.
 #include "ids/editing.h"
 #include "ids/finding.h"
 #include "ids/filing.h"

@@ -6,7 +6,7 @@
 BITMAP_FOLDER gets what the resource script compiles into the program: the tool
 bar's button faces (up, down and greyed: STARUP.bmp, STARDN.bmp, STARGR.bmp ...),
 16 colours, the recipe view's and list's own faces (PREVUP.bmp ...) and lights
-(NUTLBRF.bmp ...), the program's icon (vxcmgr.ico, 32 x 32), the owner-drawn lists' type
+(NUTLBRF.bmp ...), the edit forms' own faces (SAVEUP.bmp ...), the program's icon (vxcmgr.ico, 32 x 32), the owner-drawn lists' type
 glyphs (GLYPH_R.bmp ...), check marks (CHKYES.bmp, CHKNO.bmp), the rating pictures
 (RTXCLNT.bmp ...).
 
@@ -448,6 +448,45 @@ BUTTONS += [
 ]
 
 LIGHT_W, LIGHT_H = 58, 8
+
+
+# ---- the edit forms' own buttons ------------------------------------------------------
+
+def glyph_save(c, x, y, ink):
+    """A diskette."""
+    c.rect(x + 3, y + 1, x + 19, y + 18, own(ink, NAVY))
+    c.rect(x + 6, y + 1, x + 16, y + 7, own(ink, WHITE))
+    c.rect(x + 12, y + 2, x + 14, y + 6, own(ink, NAVY))
+    c.rect(x + 6, y + 10, x + 16, y + 18, own(ink, SILVER))
+
+
+def glyph_categories(c, x, y, ink):
+    """A small tree of folders."""
+    c.rect(x + 3, y + 1, x + 11, y + 6, own(ink, OLIVE))
+    c.rect(x + 6, y + 6, x + 7, y + 16, own(ink, BLACK))
+    c.rect(x + 6, y + 9, x + 11, y + 10, own(ink, BLACK))
+    c.rect(x + 6, y + 15, x + 11, y + 16, own(ink, BLACK))
+    c.rect(x + 11, y + 7, x + 19, y + 12, own(ink, YELLOW))
+    c.rect(x + 11, y + 13, x + 19, y + 18, own(ink, YELLOW))
+
+
+def glyph_references(c, x, y, ink):
+    """An open book."""
+    c.rect(x + 2, y + 3, x + 11, y + 16, own(ink, WHITE))
+    c.rect(x + 11, y + 3, x + 20, y + 16, own(ink, WHITE))
+    c.frame(x + 2, y + 3, x + 20, y + 16, own(ink, MAROON))
+    c.rect(x + 10, y + 3, x + 12, y + 17, own(ink, MAROON))
+    for row in (6, 9, 12):
+        c.rect(x + 4, y + row, x + 9, y + row + 1, own(ink, GREY))
+        c.rect(x + 13, y + row, x + 18, y + row + 1, own(ink, GREY))
+
+
+# Save, categories and references of the recipe and meal plan edit forms: SAVEUP.bmp ...
+BUTTONS += [
+    ("SAVE", "SAVE", glyph_save),
+    ("CAT", "CATS", glyph_categories),
+    ("REF", "REF", glyph_references),
+]
 
 # The lights above N, P and I, each in its own colour.
 LIGHTS = [("NUTLB", GREEN, LIME), ("PHOLB", MAROON, RED), ("INFLB", NAVY, BLUE)]

@@ -30,8 +30,22 @@ CString SqlEquals(const char* column, const char* value)
 
 CString SqlLike(const char* column, const char* text, bool prefix)
 {
-    CString pattern = CString(prefix ? "" : "%") + (text ? text : "") + "%";
-    return CString(column ? column : "") + " LIKE " + SqlLiteral(pattern);
+    // The text's own "%" and "_" stand for themselves: they go escaped with
+    // "!" (and "!" itself doubled), and the ESCAPE clause is added only then.
+    std::string body;
+    bool escaped = false;
+    for (const char* p = text ? text : ""; *p; ++p) {
+        if (*p == '%' || *p == '_' || *p == '!') {
+            body += '!';
+            escaped = true;
+        }
+        body += *p;
+    }
+    CString pattern = CString(prefix ? "" : "%") + CString(body.c_str()) + "%";
+    CString like = CString(column ? column : "") + " LIKE " + SqlLiteral(pattern);
+    if (escaped)
+        like += " ESCAPE '!'";
+    return like;
 }
 
 int FormatSqlDate(CString& text)

@@ -16,7 +16,8 @@ CString SqlLiteral(const char* text);
 // decides), so every key is written this way whatever its column holds.
 CString SqlEquals(const char* column, const char* value);
 // A LIKE condition on a text the user typed: the text stays a literal.
-// prefix: "column LIKE 'text%'"; otherwise "column LIKE '%text%'".
+// prefix: "column LIKE 'text%'"; otherwise "column LIKE '%text%'". The
+// text's "%" and "_" are no wildcards: "50%" gives "LIKE '%50!%%' ESCAPE '!'".
 CString SqlLike(const char* column, const char* text, bool prefix);
 
 // A 10-character date mm/dd/yyyy (any separators) becomes yyyy-mm-dd and 1 is

@@ -146,3 +146,64 @@ int SoundClassOf(char upperLetter)
             return g + 1;
     return 0;
 }
+
+namespace {
+
+bool IsWordLetter(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0;
+}
+
+char UpperAscii(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c);
+}
+
+}  // namespace
+
+void SoundexWords(const char* text, char (*codes)[5], int maxCodes, int* count)
+{
+    *count = 0;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text ? text : "");
+    while (*p && *count < maxCodes) {
+        while (*p && !IsWordLetter(*p))
+            ++p;
+        if (!*p)
+            break;
+        char* code = codes[*count];
+        int n = 0;
+        char first = UpperAscii(*p++);
+        code[n++] = first;
+        int previous = SoundClassOf(first);
+        for (; *p && (IsWordLetter(*p) || *p == '\''); ++p) {
+            if (*p == '\'')
+                continue;
+            char u = UpperAscii(*p);
+            int c = SoundClassOf(u);
+            if (c != 0 && c != previous && n < 4)
+                code[n++] = static_cast<char>('0' + c);
+            if (u != 'H' && u != 'W')
+                previous = c;
+        }
+        while (n < 4)
+            code[n++] = '0';
+        code[4] = 0;
+        ++*count;
+    }
+}
+
+bool TitleSoundsLike(const char* title, const char (*codes)[5], int count)
+{
+    constexpr int kMaxWords = 64;
+    char words[kMaxWords][5];
+    int n = 0;
+    SoundexWords(title, words, kMaxWords, &n);
+    for (int i = 0; i < count; ++i) {
+        bool found = false;
+        for (int j = 0; j < n && !found; ++j)
+            found = std::strcmp(codes[i], words[j]) == 0;
+        if (!found)
+            return false;
+    }
+    return count > 0;
+}

@@ -17,3 +17,12 @@ int SoundClassOf(char upperLetter);
 // The character substitutions of marked fields in foreign import sources.
 void DecodeFieldText(char* text);
 void EncodeFieldText(char* text);
+// The sound-alike rule of Find's "Title Sounds Like": each word of a text
+// (letters; an apostrophe is passed over, anything else ends a word) as its
+// Soundex code: the first letter, then the classes above of the letters
+// after it, a class repeated next to itself (or across H and W) once, vowels
+// separating, cut or padded with zeros to four characters ("Chicken" and
+// "Chiken" both C250).
+void SoundexWords(const char* text, char (*codes)[5], int maxCodes, int* count);
+// TRUE when every word code of the text is among the title's word codes.
+bool TitleSoundsLike(const char* title, const char (*codes)[5], int count);

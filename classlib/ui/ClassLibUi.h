@@ -17,6 +17,7 @@
 #include "MDIWnd.h"
 #include "Menu.h"
 #include "MessageMap.h"
+#include "Vbx.h"
 #include "View.h"
 #include "WinApp.h"
 #include "Wnd.h"

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "DataExchange.h"
 #include "FormView.h"
+#include "Vbx.h"
 #include "WinApp.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -23,8 +24,10 @@ INT_PTR CALLBACK VxcDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM)
         return TRUE;
     // DefDlgProc calls this procedure: an exception must not cross it.
     try {
-        if (CDialog* dlg = dynamic_cast<CDialog*>(p))
+        if (CDialog* dlg = dynamic_cast<CDialog*>(p)) {
+            VxcApplyVbxInitData(hWnd, dlg->m_lpszTemplateName);
             return dlg->OnInitDialog();
+        }
         // A form view takes the focus when its frame makes it active.
         return FALSE;
     } catch (const CUserException&) {
@@ -91,8 +94,15 @@ BOOL CDialog::Create(LPCSTR lpszTemplateName, CWnd* pParentWnd)
         m_pParentWnd = pParentWnd;
     HWND parent = m_pParentWnd ? m_pParentWnd->m_hWnd : (AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr);
     m_bModal = FALSE;
+    std::vector<BYTE> tmpl = VxcCopyDialogTemplate(lpszTemplateName);
+    BOOL hasVbx = FALSE;
+    if (!tmpl.empty() && !VxcPrepareVbxTemplate(tmpl, &hasVbx))
+        return FALSE;
     HookNextCreation();
-    HWND h = ::CreateDialogParamA(AfxGetResourceHandle(), lpszTemplateName, parent, VxcDlgProc, 0);
+    HWND h = hasVbx ? ::CreateDialogIndirectParamA(AfxGetResourceHandle(),
+                                                   reinterpret_cast<LPCDLGTEMPLATEA>(tmpl.data()), parent,
+                                                   VxcDlgProc, 0)
+                    : ::CreateDialogParamA(AfxGetResourceHandle(), lpszTemplateName, parent, VxcDlgProc, 0);
     VxcCancelWindowHook();
     return h != nullptr;
 }
@@ -109,8 +119,18 @@ INT_PTR CDialog::DoModal()
         parent = ::GetAncestor(parent, GA_ROOT);
     m_bModal = TRUE;
     m_nModalResult = -1;
+    // Templates with VBX controls are made from a prepared copy (Vbx.h).
+    std::vector<BYTE> tmpl = VxcCopyDialogTemplate(m_lpszTemplateName);
+    BOOL hasVbx = FALSE;
+    if (!tmpl.empty() && !VxcPrepareVbxTemplate(tmpl, &hasVbx)) {
+        m_bModal = FALSE;
+        return -1;
+    }
     HookNextCreation();
-    INT_PTR r = ::DialogBoxParamA(AfxGetResourceHandle(), m_lpszTemplateName, parent, VxcDlgProc, 0);
+    INT_PTR r = hasVbx ? ::DialogBoxIndirectParamA(AfxGetResourceHandle(),
+                                                   reinterpret_cast<LPCDLGTEMPLATEA>(tmpl.data()), parent,
+                                                   VxcDlgProc, 0)
+                       : ::DialogBoxParamA(AfxGetResourceHandle(), m_lpszTemplateName, parent, VxcDlgProc, 0);
     VxcCancelWindowHook();
     m_bModal = FALSE;
     return r;

@@ -1,5 +1,7 @@
 #include "FormView.h"
 
+#include "Vbx.h"
+
 #include "Dialog.h"
 #include "FrameWnd.h"
 #include "WinApp.h"
@@ -35,6 +37,8 @@ BOOL CFormView::Create(LPCSTR, LPCSTR, DWORD dwStyle, const RECT& rect, CWnd* pP
     style &= ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_BORDER | WS_VISIBLE | WS_DISABLED |
                DS_MODALFRAME | DS_SYSMODAL | DS_ABSALIGN | DS_CENTER | DS_CENTERMOUSE);
     style |= WS_CHILD | WS_CLIPSIBLINGS;
+    if (!VxcPrepareVbxTemplate(tmpl))
+        return FALSE;
 
     m_pCreateContext = pContext;
     HookNextCreation();
@@ -44,6 +48,7 @@ BOOL CFormView::Create(LPCSTR, LPCSTR, DWORD dwStyle, const RECT& rect, CWnd* pP
     if (!h)
         return FALSE;  // a window that was made has taken the object with it
     m_pCreateContext = nullptr;
+    VxcApplyVbxInitData(h, m_lpszTemplateName);
 
     SetDlgCtrlID(static_cast<int>(nID));
     CRect design;

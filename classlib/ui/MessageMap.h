@@ -13,6 +13,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 class CCmdTarget;
 class CCmdUI;
 class CWnd;
@@ -69,7 +71,8 @@ enum class MsgSig : int {
     Activate,        // void (UINT state, CWnd* other, BOOL minimized)
     ShowWindow,      // void (BOOL show, UINT status)
     GetDlgCode,      // UINT ()
-    MDIActivate      // void (BOOL activate, CWnd* activated, CWnd* deactivated)
+    MDIActivate,     // void (BOOL activate, CWnd* activated, CWnd* deactivated)
+    VbxEvent         // void (UINT id, int event, CWnd* control, LPVOID params)
 };
 
 struct MessageMapEntry {
@@ -80,6 +83,7 @@ struct MessageMapEntry {
     MsgSig nSig;
     const UINT* pRegistered; // registered message: the variable that holds its id
     VxcPmsg pfn;
+    const uint16_t* pEvent;  // VBX event rows: the variable that holds the event id
 };
 
 struct MessageMap {
@@ -169,6 +173,13 @@ protected:                                                     \
     {(UINT)(message), 0, 0, 0, MsgSig::Message, nullptr, VXC_PMSG(LRESULT (CCmdTarget::*)(WPARAM, LPARAM), &ThisClass::fn)},
 #define ON_REGISTERED_MESSAGE(idVariable, fn) \
     {0xC000, 0, 0, 0, MsgSig::Message, &(idVariable), VXC_PMSG(LRESULT (CCmdTarget::*)(WPARAM, LPARAM), &ThisClass::fn)},
+
+// An event of a VBX control (Vbx.h): the row keeps the address of the variable
+// that holds the event's id (AfxRegisterVBEvent), as the id is given at run time.
+#define VXC_WM_VBXEVENT 0x0365
+#define ON_VBXEVENT(eventIdVariable, id, fn) \
+    {VXC_WM_VBXEVENT, 0, (UINT)(id), (UINT)(id), MsgSig::VbxEvent, nullptr, \
+     VXC_PMSG(void (CCmdTarget::*)(UINT, int, CWnd*, LPVOID), &ThisClass::fn), &(eventIdVariable)},
 
 // Window messages with their usual handler names.
 #define VXC_ON_WM(msg, sig, type, fn) {(UINT)(msg), 0, 0, 0, sig, nullptr, VXC_PMSG(type, &ThisClass::fn)},

@@ -1,5 +1,7 @@
 #include "WinApp.h"
 
+#include "Vbx.h"
+
 #include <cstring>
 
 #include "DC.h"
@@ -80,8 +82,14 @@ BOOL CWinApp::InitInstance()
     return TRUE;
 }
 
+BOOL CWinApp::EnableVBX()
+{
+    return AfxEnableVBX();
+}
+
 int CWinApp::ExitInstance()
 {
+    AfxTermVBX();
     return static_cast<int>(m_msgCur.wParam);
 }
 

@@ -79,6 +79,10 @@ public:
     HICON LoadIcon(UINT nIDResource) const;
     HICON LoadStandardIcon(LPCSTR lpszIconName) const;
 
+    // The class library's VBX support (Vbx.h): dialogs made from here on get
+    // their VBX controls; ExitInstance frees the control files.
+    BOOL EnableVBX();
+
     void SetHelpFilePath(LPCSTR lpszPath);
     virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
 

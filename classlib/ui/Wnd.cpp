@@ -15,6 +15,7 @@
 #include "Gdi.h"
 #include "HandleMap.h"
 #include "Menu.h"
+#include "Vbx.h"
 #include "WinApp.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -415,12 +416,37 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         }
         return FALSE;
     }
+    static const UINT s_vbxEvent = ::RegisterWindowMessageA(VBX_EVENT_MESSAGE);
+    if (message == s_vbxEvent && s_vbxEvent != 0)
+        return OnVbxEvent(wParam, lParam, pResult);
     if (message == WM_SETCURSOR && VxcWaitCursorDepth() > 0) {
         ::SetCursor(::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
         *pResult = TRUE;
         return TRUE;
     }
     return DispatchMapped(message, wParam, lParam, pResult);
+}
+
+BOOL CWnd::OnVbxEvent(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* ev = reinterpret_cast<VBXEVENT*>(lParam);
+    if (!ev || ev->cbSize != sizeof(VBXEVENT))
+        return FALSE;
+    const uint16_t eventId = AfxFindVBEvent(ev->pszEventName);
+    if (eventId == 0)
+        return FALSE;
+    const UINT id = static_cast<UINT>(wParam);
+    for (const MessageMap* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+        for (const MessageMapEntry* e = map->lpEntries; e->nSig != MsgSig::End; ++e) {
+            if (e->nSig != MsgSig::VbxEvent || !e->pEvent || *e->pEvent != eventId || id < e->nID || id > e->nLastID)
+                continue;
+            CWnd* control = FromHandle(ev->hWnd);
+            (this->*reinterpret_cast<void (CWnd::*)(UINT, int, CWnd*, LPVOID)>(e->pfn))(id, eventId, control, ev);
+            *pResult = TRUE;
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 BOOL CWnd::DispatchMapped(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

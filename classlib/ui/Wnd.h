@@ -280,6 +280,8 @@ protected:
     HBRUSH GrayCtlColor(HDC hDC, HWND hWndCtl, UINT nCtlColor);
     // Looks the message up in the map chain and calls the member; FALSE when no row.
     BOOL DispatchMapped(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // An event of a VBX control child (Vbx.h) to its ON_VBXEVENT row.
+    BOOL OnVbxEvent(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // Hands a message to the control object of hWndChild; FALSE when it has none.
     static BOOL ReflectChildNotify(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 

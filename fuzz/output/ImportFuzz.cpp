@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "CookbookDatabase.h"
 #include "CookbookPaths.h"
 #include "MasterCookExport.h"
@@ -33,7 +35,11 @@ CCookbookDatabase* Cookbook()
 {
     static CRMDatabase* db = [] {
         namespace fs = std::filesystem;
-        fs::path work = fs::path(VXC_FUZZ_WORK_DIR) / ("cookbook" + std::to_string(VXC_FUZZ_FORMAT));
+        // A folder per process: parallel workers (-jobs, -workers) each
+        // write a cookbook and driver files of their own.
+        fs::path work = fs::path(VXC_FUZZ_WORK_DIR) /
+                        ("cookbook" + std::to_string(VXC_FUZZ_FORMAT) + "-" + std::to_string(getpid()));
+        fs::remove_all(work);
         fs::create_directories(work);
         setenv("ODBCSYSINI", (work / "odbc").c_str(), 1);
         setenv("ODBCINI", (work / "odbc" / "odbc.ini").c_str(), 1);

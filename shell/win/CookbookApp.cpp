@@ -34,11 +34,17 @@
 #include "resource.h"
 
 // Registered during static construction, before the class library's entry.
-// (The main frame's run-time class registers itself the same way. Not yet:
-// the VBX event names TABACTIVATE, CLICK, KEYPRESS, KEYDOWN, KEYUP, MOUSEUP
-// and CHANGE are registered here once the class library hosts VBX controls.)
+// (The main frame's run-time class registers itself the same way.)
 UINT g_msgCommdlgHelp = ::RegisterWindowMessageA("commdlg_help");
 UINT g_msgBringToTop = ::RegisterWindowMessageA("BRING_TO_TOP");
+// The VBX event names, in this order.
+uint16_t g_vbxTabActivate = AfxRegisterVBEvent("TABACTIVATE");
+uint16_t g_vbxClick = AfxRegisterVBEvent("CLICK");
+uint16_t g_vbxKeyPress = AfxRegisterVBEvent("KEYPRESS");
+uint16_t g_vbxKeyDown = AfxRegisterVBEvent("KEYDOWN");
+uint16_t g_vbxKeyUp = AfxRegisterVBEvent("KEYUP");
+uint16_t g_vbxMouseUp = AfxRegisterVBEvent("MOUSEUP");
+uint16_t g_vbxChange = AfxRegisterVBEvent("CHANGE");
 UINT g_cfIngredient = 0;
 uint32_t g_nHelpContext = 0;
 
@@ -136,9 +142,9 @@ BEGIN_MESSAGE_MAP(CCookbookApp, CWinApp)
     ON_UPDATE_COMMAND_UI(IDM_ADD_INGREDIENT, OnUpdateNotYet)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_FIND, OnUpdateNotYet)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_INGREDIENT, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_CATEGORIES, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_CHAPTERS, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_REFERENCES, OnUpdateNotYet)
+    ON_UPDATE_COMMAND_UI(IDM_EDIT_CATEGORIES, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_EDIT_CHAPTERS, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(IDM_EDIT_REFERENCES, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_STORE_SECTIONS, OnUpdateNotYet)
     // A plain item until the rating popup replaces it at start-up.
     ON_UPDATE_COMMAND_UI(IDM_TOOLS_ASSIGN_RATING, OnUpdateNotYet)
@@ -202,8 +208,9 @@ BOOL CCookbookApp::InitInstance()
         return FALSE;
     }
 
-    // 9. Not yet: the class library has no VBX host; the calendar and tab
-    // controls' support is enabled here once it has.
+    // 9. The class library's VBX support: the tab and calendar controls of
+    // the dialogs load from here on (their files beside the program).
+    EnableVBX();
 
     // 10.
     InitProgramFolder();

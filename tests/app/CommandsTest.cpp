@@ -110,6 +110,9 @@ TEST_F(CommandsTest, EnableMatrixOfEveryFormKindWritableAndReadOnly)
         {"Search for Help", IDM_HELP_SEARCH, Every(), Every()},
         {"How to Use Help", IDM_HELP_USING, Every(), Every()},
         {"About", IDM_HELP_ABOUT, Every(), Every()},
+        {"Categories", IDM_EDIT_CATEGORIES, Every(), kNone},
+        {"Chapters", IDM_EDIT_CHAPTERS, Every(), kNone},
+        {"References", IDM_EDIT_REFERENCES, Every(), kNone},
         // Their dialogs come with later parts of the program.
         {"Import", IDM_FILE_IMPORT, kNone, kNone},
         {"Export", IDM_FILE_EXPORT, kNone, kNone},
@@ -118,9 +121,6 @@ TEST_F(CommandsTest, EnableMatrixOfEveryFormKindWritableAndReadOnly)
         {"Add Ingredient", IDM_ADD_INGREDIENT, kNone, kNone},
         {"Find", IDM_EDIT_FIND, kNone, kNone},
         {"Edit Ingredient", IDM_EDIT_INGREDIENT, kNone, kNone},
-        {"Categories", IDM_EDIT_CATEGORIES, kNone, kNone},
-        {"Chapters", IDM_EDIT_CHAPTERS, kNone, kNone},
-        {"References", IDM_EDIT_REFERENCES, kNone, kNone},
         {"Store Sections", IDM_EDIT_STORE_SECTIONS, kNone, kNone},
     };
     for (bool writable : {true, false}) {

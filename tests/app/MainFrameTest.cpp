@@ -151,7 +151,7 @@ TEST_F(MainFrameTest, MenuItemsOfLaterCommandsAreDisabled)
     } rows[] = {
         {IDM_FILE_EXIT, true}, {IDM_HELP_ABOUT, true}, {IDM_VIEW_CONTENTS, true}, {IDM_VIEW_STARTUP, true},
         {IDM_FILE_OPEN, true}, {IDM_FILE_PRINT, false}, {IDM_FILE_MEDIA_PATH, true}, {IDM_EDIT_CUT, true},
-        {IDM_EDIT_FIND, false}, {IDM_EDIT_CATEGORIES, false}, {IDM_VIEW_FONT, true},
+        {IDM_EDIT_FIND, false}, {IDM_EDIT_CATEGORIES, true}, {IDM_VIEW_FONT, true},
         {IDM_TOOLS_ADD_MEAL_PLAN, false}, {IDM_RATING_FIRST, false}, {IDM_RATING_LAST, false},
         {IDM_TOOLS_SPELL_CHECK, false},
         {IDM_HELP_CONTENTS, true}, {IDM_HELP_USING, true}, {IDM_ADD_MEAL_PLAN, false},

@@ -11,6 +11,7 @@
 
 #include "AppFixture.h"
 #include "AppGlobals.h"
+#include "Vbx.h"
 #include "BrowseList.h"
 #include "CookbookDatabase.h"
 #include "CookbookStartup.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        AfxTermVBX();  // start-up step 9 turns it on again
         char temp[MAX_PATH] = {};
         m_hadTemp = ::GetEnvironmentVariableA("TEMP", temp, sizeof temp) > 0;
         m_temp = temp;
@@ -87,6 +89,9 @@ TEST_F(StartupTest, MakesTheWindowsAndObjectsInOrderAndOpensTheDefaultCookbook)
     EXPECT_NE(nullptr, m_app->GetSpinLibrary());
     EXPECT_NE(nullptr, ::GetModuleHandleA("MUSCROLL.DLL"));
 
+    // Step 9: the class library's VBX support.
+    EXPECT_TRUE(AfxIsVBXEnabled());
+
     // The clipboard format, the help file and the faces.
     EXPECT_NE(0u, g_cfIngredient);
     char name[64] = {};
@@ -109,6 +114,24 @@ TEST_F(StartupTest, MakesTheWindowsAndObjectsInOrderAndOpensTheDefaultCookbook)
     // The grey dialog background.
     EXPECT_NE(nullptr, m_app->m_hDlgBkBrush);
     EXPECT_EQ(RGB(192, 192, 192), m_app->m_crDlgBkClr);
+}
+
+// The seven VBX event names have their ids from static construction on, each
+// its own, as the class library gives them by name.
+TEST(StartupVbxEvents, TheSevenEventNamesAreRegistered)
+{
+    const struct {
+        uint16_t id;
+        const char* name;
+    } events[] = {{g_vbxTabActivate, "TABACTIVATE"}, {g_vbxClick, "CLICK"},   {g_vbxKeyPress, "KEYPRESS"},
+                  {g_vbxKeyDown, "KEYDOWN"},         {g_vbxKeyUp, "KEYUP"},   {g_vbxMouseUp, "MOUSEUP"},
+                  {g_vbxChange, "CHANGE"}};
+    for (size_t i = 0; i < 7; ++i) {
+        EXPECT_NE(0, events[i].id) << events[i].name;
+        EXPECT_EQ(events[i].id, AfxFindVBEvent(events[i].name)) << events[i].name;
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(events[i].id, events[j].id) << events[i].name;
+    }
 }
 
 // Failures of the machine or the program folder: each says what is wrong,

@@ -132,8 +132,8 @@ TEST(BadInput, LinesOfAMegabyteAreReadWhole)
     ASSERT_EQ(1, mxp.ReadRecipeAt(0, &c));
     EXPECT_EQ(big, c.m_strSource.str());
     ASSERT_EQ(1, c.GetIngredients().GetCount());
-    EXPECT_EQ(static_cast<int>(big.size()) + 1, dynamic_cast<CIngData*>(c.GetIngredients().GetHead())->m_strPreparation.GetLength())
-        << "the unknown ingredient's name in the preparation, whole";
+    EXPECT_EQ(static_cast<int>(big.size()) + 5, dynamic_cast<CIngData*>(c.GetIngredients().GetHead())->m_strPreparation.GetLength())
+        << "the unknown unit and ingredient name in the preparation, whole: \"cup \", the name and \"+\"";
     EXPECT_GE(c.GetCategories().GetCount(), (1 << 20) / 32);
 }
 
@@ -197,15 +197,30 @@ TEST(BadInput, NumbersThatOverflow)
     EXPECT_EQ(9999999.0, dynamic_cast<const CIngData*>(m.GetIngredients().GetHead())->m_dMaxQty);
 }
 
-TEST(BadInput, OtherEncodingsAreReadAsWindows1252)
+TEST(BadInput, Utf8IsConvertedAndOtherEncodingsReadAsWindows1252)
 {
-    // UTF-8 with its byte order mark: the mark is passed over, the bytes of
-    // "\xC3\xA9" stay two characters.
+    // UTF-8, with or without its byte order mark, becomes Windows-1252; a
+    // character that has no Windows-1252 form becomes "?". A file that is not
+    // UTF-8 throughout is taken byte for byte.
+    struct Case {
+        std::string bytes;
+        const char* title;
+    } cases[] = {
+        {"\xEF\xBB\xBF" + FileOf({"---------- Meal-Master", "", "     Title: Caf\xC3\xA9"}), "Caf\xE9"},
+        {FileOf({"---------- Meal-Master", "", "     Title: Cr\xC3\xA8me \xE2\x80\x93 \xE2\x82\xAC" "5 \xE4\xB8\xAD"}),
+         "Cr\xE8me \x96 \x80" "5 ?"},
+        {FileOf({"---------- Meal-Master", "", "     Title: Caf\xE9 \xC3\xA9"}), "Caf\xE9 \xC3\xA9"},
+        {FileOf({"---------- Meal-Master", "", "     Title: Over\xC0\xAFlong"}), "Over\xC0\xAFlong"},
+        {FileOf({"---------- Meal-Master", "", "     Title: Cut \xE2\x82"}), "Cut \xE2\x82"},
+    };
     CFakeCookbook db;
     CMealMasterImporter mm(&db);
-    ASSERT_EQ(1, mm.OpenBytes("\xEF\xBB\xBF" + FileOf({"---------- Meal-Master", "", "     Title: Caf\xC3\xA9"})));
-    ASSERT_EQ(1, mm.ReadTitles());
-    EXPECT_STREQ("Caf\xC3\xA9", mm.GetTitles()[0]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_EQ(1, mm.OpenBytes(c.bytes));
+        ASSERT_EQ(1, mm.ReadTitles());
+        EXPECT_STREQ(c.title, mm.GetTitles()[0]);
+    }
     CTextRecipeImporter mjt(&db);
     EXPECT_EQ(1, mjt.OpenBytes("\xEF\xBB\xBF<Recipe:        | x | \r\n"));
     // UTF-16 has a zero byte in every other place: no header is found.

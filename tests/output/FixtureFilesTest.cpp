@@ -34,6 +34,13 @@ TEST(FixtureFiles, SamplesReadWhole)
         {"apple_pie.mjt", {"Apple Pie"}, {2}, {2}},
         {"two_recipes.mm", {"Ricotta Pie", "Plain Bread"}, {6, 2}, {2, 1}},
         {"plum_crumble.mxp", {"Plum Crumble", "Lentil Stew"}, {4, 2}, {3, 3}},
+        // The variants in circulation, each also a fuzz seed.
+        {"apple_pie_utf8.mjt", {"Apple Pie"}, {2}, {2}},
+        {"mmmmm_mixed.mm", {"Garlic Soup", "Plain Scones"}, {5, 3}, {2, 1}},
+        {"tabs_continuation.mm", {"Herb Omelette"}, {4}, {1}},
+        {"utf8_accents.mm", {"Cr\xE8me br\xFBl\xE9" "e"}, {2}, {2}},
+        {"mac_header_units.mxp", {"Lemon Curd", "Plain Rice"}, {5, 1}, {2, 1}},
+        {"utf8_notes.mxp", {"Caf\xE9 au lait"}, {2}, {1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -57,7 +57,7 @@ TEST_F(MasterCookReaderTest, ColumnsMeasuredOnTheRule)
     EXPECT_EQ((std::vector<std::string>{"Desserts", "Fruit"}), CategoryNames(r));
     std::vector<std::string> expected{
         "sugar||0.500..0.500|cup:000003|opt=0",
-        "butter|softened|2.000..2.000|tablespoons:000001|opt=0",
+        "butter|softened|2.000..2.000|tablespoons:000007|opt=0",
         "flour||1.500..1.500|cups:000003|opt=1",
         "plums|halved|8.000..8.000|:000001|opt=0",
         "|quinces+|3.000..3.000|:000001|opt=0",
@@ -106,6 +106,39 @@ TEST_F(MasterCookReaderTest, Cases)
     EXPECT_STREQ("", r.GetPrepTime()) << "a time without digits";
 }
 
+// Only the header line forms start a recipe: a line of notes that names the
+// program leaves the directions whole. Units in their other spellings are
+// found; one the cookbook does not know stays on the line. Tabs are expanded
+// before the columns are cut; a name short of its column is kept.
+TEST_F(MasterCookReaderTest, HeaderFormsUnitsTabsAndShortLines)
+{
+    for (const char* header : {"*  Exported from  MasterCook  *", "* Exported from MasterCook Mac *",
+                               "   *  Exported from Marjolane for MasterCook II  *   "}) {
+        SCOPED_TRACE(header);
+        std::string file = FileOf({"", header, "", "Plum Crumble", ""}) +
+                           FileOf({"Recipe By     : Aunt May", "Serving Size  : 6     Preparation Time :0:20",
+                                   "Categories    : Desserts", "", "",
+                                   "  Amount  Measure       Ingredient -- Preparation Method",
+                                   "--------  ------------  --------------------------------",
+                                   "       1  Tbsp          sugar", "       2  C             flour",
+                                   "       1  lb.           plums -- halved", "       3  tablespoons   butter",
+                                   "       1  smidgen       sugar -- fine", "  1\t  T\t\tbutter", "salt", "",
+                                   "Mix; this came from MasterCook users.", "* Exported from a notebook *",
+                                   "Bake."});
+        CRecipeData r;
+        ASSERT_EQ(1, Read(file, r)) << m_importer->GetError();
+        EXPECT_EQ(1, m_importer->GetTitleCount());
+        EXPECT_EQ((std::vector<std::string>{"sugar||1.000..1.000|Tbsp:000007|opt=0",
+                                             "flour||2.000..2.000|C:000003|opt=0",
+                                             "plums|lb., halved|1.000..1.000|lb.:000001|opt=0",
+                                             "butter||3.000..3.000|tablespoons:000007|opt=0",
+                                             "sugar|smidgen, fine|1.000..1.000|smidgen:000001|opt=0",
+                                             "butter||1.000..1.000|T:000007|opt=0", "|salt+|0.000..0.000|:000001|opt=0"}),
+                  DescribeIngredients(r));
+        EXPECT_STREQ("Mix; this came from MasterCook users.\r\n* Exported from a notebook *\r\nBake.", r.m_strDirections);
+    }
+}
+
 TEST_F(MasterCookReaderTest, ValidityAndTitles)
 {
     CMasterCookImporter importer(&m_db);
@@ -131,7 +164,18 @@ TEST(MasterCookExport, Lines)
     EXPECT_STREQ("1        cup                  flour -- sifted", MasterCookIngredientLine(line));
     CIngData heading;
     heading.m_strPreparation = "FILLING";
-    EXPECT_TRUE(MasterCookIngredientLine(heading).IsEmpty());
+    EXPECT_EQ(std::string(30, ' ') + "-----FILLING-----", MasterCookIngredientLine(heading).str());
+    // A range in the amount column while it fits; beyond, its maximum opens the name.
+    line.m_dMinQty = 0.25;
+    line.m_dMaxQty = 0.5;
+    EXPECT_STREQ("1/4-1/2  cup                  flour -- sifted", MasterCookIngredientLine(line));
+    line.m_dMinQty = 1.5;
+    line.m_dMaxQty = 2.5;
+    EXPECT_STREQ("1 1/2    cups                 to 2 1/2 flour -- sifted", MasterCookIngredientLine(line));
+    CIngData moved;
+    moved.m_strPreparation = "quinces+";
+    moved.m_dMaxQty = moved.m_dMinQty = 3;
+    EXPECT_STREQ("3                             quinces", MasterCookIngredientLine(moved)) << "a name the reader moved";
 
     struct Case {
         std::vector<const char*> names;
@@ -196,7 +240,8 @@ TEST(MasterCookRoundTrip, WhatTheLayoutCarries)
         EXPECT_STREQ("Roll the crust.\r\nFill it with the apples.\r\nBake at 200 \xB0" "C for an hour.", r.m_strDirections);
         EXPECT_EQ((std::vector<std::string>{"Caf\xE9 classics", "Desserts", "Fruit"}), SortedCategoryNames(r));
         std::vector<std::string> expected{
-            "flour|sifted|2.000..2.000|cup:000003|opt=0",
+            "flour|sifted|1.500..2.000|cup:000003|opt=0",
+            "|For the filling|0.000..0.000|:000001|opt=0",
             "|quinces+, peeled; cored|3.000..3.000|:000001|opt=0",
             "|Pie Crust+|1.000..1.000|:000001|opt=0",
             "flour||0.250..0.250|:000001|opt=1",

@@ -58,7 +58,10 @@ TEST(MealMasterFormat, UnitCodes)
     EXPECT_STREQ("tablespoon", MealMasterUnitName("T "));
     EXPECT_STREQ("teaspoon", MealMasterUnitName("ts"));
     EXPECT_STREQ("per serving", MealMasterUnitName("x "));
-    EXPECT_EQ(nullptr, MealMasterUnitName("TS"));
+    // Capitals as files in circulation write them; "T " and "t " keep their case.
+    EXPECT_STREQ("teaspoon", MealMasterUnitName("TS"));
+    EXPECT_STREQ("cup", MealMasterUnitName("C "));
+    EXPECT_STREQ("pound", MealMasterUnitName("Lb"));
     EXPECT_EQ(nullptr, MealMasterUnitName("c"));
     EXPECT_EQ(nullptr, MealMasterUnitName("zz"));
 }
@@ -137,7 +140,8 @@ TEST_F(MealMasterReaderTest, Cases)
          1, 0, {"flour||1.000..1.000|cup:000003|opt=0"}, "  2 eggs, beaten well"},
         {"unknown ingredient with preparation", Recipe({"      3    quinces; peeled", "", "-----"}), 1, 0,
          {"|quinces+, peeled|3.000..3.000|:000001|opt=0"}, ""},
-        {"unknown code", Recipe({"      3 zz quinces", "-----"}), 1, 0, {"|quinces+|3.000..3.000|:000001|opt=0"}, ""},
+        {"unknown code: its text stays", Recipe({"      3 zz quinces", "-----"}), 1, 0,
+         {"|zz quinces+|3.000..3.000|zz:000001|opt=0"}, ""},
         {"a range with a dash is a direction", Recipe({"  2-3   c  flour", "-----"}), 1, 0, {}, "  2-3   c  flour"},
         {"range with a decimal", Recipe({"  2.5   c  flour", "-----"}), 1, 0, {"flour||2.500..2.500|cup:000003|opt=0"},
          ""},
@@ -158,11 +162,57 @@ TEST_F(MealMasterReaderTest, Cases)
     }
 }
 
+// Files as they circulate: the "MMMMM" header, end and heading lines mixed
+// with the dashed form in one file, capital codes, unit words, tabs and
+// continuation lines in one and two columns.
+TEST_F(MealMasterReaderTest, FilesAsTheyCirculate)
+{
+    m_db.AddUnit("000018", "clove(cloves)");
+    m_db.AddIngredient("garlic");
+    m_db.AddIngredient("onion");
+    std::string mmmmm = FileOf({"MMMMM----- Recipe via Meal-Master (tm) v8.05", "", "      Title: Garlic Soup",
+                                " Categories: Soups", "   Servings: 4", "",
+                                Mm("2", "", "clove garlic"), Mm("1", "C", "milk"), Mm("1", "Tb", "butter"),
+                                "MMMMM-----------------------TOPPING--------------------------",
+                                Mm("1", "", "onion; chopped"), Mm("", "", "-very finely"),
+                                "\t   sugar", "", "Cook.", "", "MMMMM"});
+    std::string dashed = Recipe({Mm("1", "c", "flour", Mm("2", "T", "butter; soft")),
+                                 Mm("", "", "-sifted twice", Mm("", "", "-and cold")),
+                                 Mm("", "", "", Mm("1", "", "egg")), "", "Bake.", "-----"});
+    m_importer = std::make_unique<CMealMasterImporter>(&m_db);
+    ASSERT_EQ(1, m_importer->OpenBytes(mmmmm + dashed + mmmmm));
+    ASSERT_EQ(3, m_importer->ReadTitles());
+    std::vector<std::string> soup{
+        "garlic||2.000..2.000|clove:000018|opt=0",
+        "milk||1.000..1.000|cup:000003|opt=0",
+        "butter||1.000..1.000|tablespoon:000007|opt=0",
+        "|TOPPING|0.000..0.000|:000001|opt=0",
+        "onion|chopped very finely|1.000..1.000|:000001|opt=0",
+        "sugar||0.000..0.000|:000001|opt=0",
+    };
+    for (int i : {0, 2}) {
+        CRecipeData r;
+        ASSERT_EQ(1, m_importer->ReadRecipeAt(i, &r)) << m_importer->GetError();
+        EXPECT_STREQ("Garlic Soup", r.m_strTitle);
+        EXPECT_EQ(soup, DescribeIngredients(r));
+        EXPECT_STREQ("Cook.", r.m_strDirections);
+    }
+    CRecipeData r;
+    ASSERT_EQ(1, m_importer->ReadRecipeAt(1, &r)) << m_importer->GetError();
+    EXPECT_EQ((std::vector<std::string>{"flour|sifted twice|1.000..1.000|cup:000003|opt=0",
+                                         "butter|soft and cold|2.000..2.000|tablespoon:000007|opt=0",
+                                         "egg||1.000..1.000|:000001|opt=0"}),
+              DescribeIngredients(r));
+    EXPECT_STREQ("Bake.", r.m_strDirections);
+}
+
 TEST_F(MealMasterReaderTest, ValidityTitlesAndCategoriesLine)
 {
     CMealMasterImporter importer(&m_db);
     EXPECT_EQ(1, importer.OpenBytes(Recipe({"-----"})));
-    EXPECT_EQ(0, importer.OpenBytes("MMMMM----- Recipe via Meal-Master (tm) v8.02\r\n"));
+    EXPECT_EQ(1, importer.OpenBytes("MMMMM----- Recipe via Meal-Master (tm) v8.02\r\n"));
+    EXPECT_EQ(1, importer.OpenBytes("---------- Recipe via MEAL-MASTER (tm) v8.02\r\n"));
+    EXPECT_EQ(0, importer.OpenBytes("MMMM------ Recipe via Meal-Master (tm) v8.02\r\n"));
     EXPECT_EQ(0, importer.OpenBytes("Hello\r\n---------- Recipe via Meal-Master\r\n"));
     // A header straight before its title line, and a title cut to 70.
     ASSERT_EQ(1, importer.OpenBytes(FileOf({"---------- Recipe via Meal-Master (tm) v8.02",
@@ -189,13 +239,35 @@ TEST(MealMasterExport, Lines)
     EXPECT_STREQ("  1 1/2 kg flour", MealMasterIngredientLine(line));
     line.m_strUnit = "milliliter";
     EXPECT_STREQ("  1 1/2 ml flour", MealMasterIngredientLine(line));
+    // What has no column of its own stands in the name column: the text of a
+    // unit without a code (imperial units have none), a range's maximum, the
+    // preparation after ";"; a name column too long goes on continuation lines.
     line.m_strUnit = "handful";
-    EXPECT_STREQ("  1 1/2    flour", MealMasterIngredientLine(line));
-    line.m_dMaxQty = 1234.5;
+    EXPECT_STREQ("  1 1/2    handful flour", MealMasterIngredientLine(line));
+    line.m_strUnit = "imperial pint";
+    EXPECT_STREQ("  1 1/2    imperial pint flour", MealMasterIngredientLine(line));
+    line.m_strUnit = "cup";
+    line.m_dMinQty = 0.25;
+    line.m_strPreparation = "sifted";
+    EXPECT_STREQ("    1/4 c  to 1 1/2 flour; sifted", MealMasterIngredientLine(line));
+    line.m_dMaxQty = line.m_dMinQty = 1234.5;
+    line.m_strPreparation.Empty();
     line.m_strName = CString('n', 50);
-    CString text = MealMasterIngredientLine(line);
-    EXPECT_EQ(39, text.GetLength());
-    EXPECT_STREQ("1234 1/", text.Left(7)) << "an amount cut to seven characters";
+    std::vector<CString> parts = MealMasterIngredientLines(line);
+    ASSERT_EQ(2u, parts.size());
+    EXPECT_EQ(39, parts[0].GetLength());
+    EXPECT_STREQ("1234 1/", parts[0].Left(7)) << "an amount cut to seven characters";
+    EXPECT_EQ(std::string(11, ' ') + "-" + std::string(22, 'n'), parts[1].str());
+    line.m_strName = "slow-cooked chicken fritters with herbs";
+    line.m_strPreparation = "kept warm in a low oven";
+    line.m_dMaxQty = line.m_dMinQty = 9;
+    EXPECT_EQ((std::vector<CString>{"      9 c  slow-cooked chicken fritters", "           -with herbs; kept warm in a",
+                                    "           -low oven"}),
+              MealMasterIngredientLines(line));
+    CIngData moved;
+    moved.m_strPreparation = "quinces+, peeled";
+    moved.m_dMaxQty = moved.m_dMinQty = 3;
+    EXPECT_STREQ("      3    quinces; peeled", MealMasterIngredientLine(moved)) << "a name the reader moved";
     CIngData heading;
     heading.m_strPreparation = "FILLING";
     EXPECT_EQ(std::string(34, '-') + "FILLING" + std::string(34, '-'), MealMasterIngredientLine(heading).str());
@@ -212,8 +284,9 @@ TEST(MealMasterExport, Lines)
         c->m_strName = name;
         r.GetCategories().AddTail(c);
     }
-    RecipeLines lines;
-    ComposeMealMaster(r, lines);
+    RecipeLines composed;
+    ComposeMealMaster(r, composed);
+    const RecipeLines& lines = composed;
     ASSERT_GE(lines.size(), 13u);
     EXPECT_EQ("---------- Exported from Marjolane for Meal-Master, v7.0", lines[1].str());
     EXPECT_EQ("     Title: " + std::string(59, 't'), lines[3].str());
@@ -243,12 +316,12 @@ TEST(MealMasterRoundTrip, WhatTheLayoutCarries)
         EXPECT_EQ(original.m_nServings, r.m_nServings);
         EXPECT_EQ(original.m_strDirections, r.m_strDirections);
         EXPECT_EQ((std::vector<std::string>{"Caf\xE9 classics", "Desserts", "Fruit"}), SortedCategoryNames(r));
-        // The amount is the maximum; the preparation is not written; an
-        // ingredient the cookbook does not know moves into the preparation.
+        // Both amounts of a range, the preparation and the heading come back;
+        // an ingredient the cookbook does not know moves into the preparation.
         std::vector<std::string> expected{
-            "flour||2.000..2.000|cup:000003|opt=0",
+            "flour|sifted|1.500..2.000|cup:000003|opt=0",
             "|For the filling|0.000..0.000|:000001|opt=0",
-            "|quinces+|3.000..3.000|:000001|opt=0",
+            "|quinces+, peeled; cored|3.000..3.000|:000001|opt=0",
             "|Pie Crust+|1.000..1.000|:000001|opt=0",
         };
         EXPECT_EQ(expected, DescribeIngredients(r));

@@ -50,6 +50,11 @@ TEST(ImportRecipes, FailedRecipesAreReportedAndTheOthersStored)
     ASSERT_EQ(1u, out.failures.size());
     EXPECT_EQ(1, out.failures[0].index);
     EXPECT_EQ(25, out.failures[0].error);
+    // Named by title and by the line that ended it: the next recipe's header.
+    EXPECT_STREQ("Broken", out.failures[0].title);
+    EXPECT_EQ(21, out.failures[0].line);
+    EXPECT_STREQ("Broken (line 21): The end of the file was encountered unexpectedly.",
+                 DescribeImportFailure(out.failures[0]));
     ASSERT_EQ(2u, db.m_Stored.size());
     EXPECT_STREQ("First", db.m_Stored[0]->m_strTitle);
     EXPECT_STREQ("000007", db.m_Stored[0]->m_idChapter.GetText());
@@ -77,6 +82,7 @@ TEST(ImportRecipes, StoreFailureAndCancel)
     ASSERT_EQ(2u, out.failures.size());
     EXPECT_EQ(0, out.failures[0].error);
     EXPECT_EQ(2, out.failures[0].stored);
+    EXPECT_STREQ("A (line 8): The recipe could not be stored in the cookbook.", DescribeImportFailure(out.failures[0]));
 
     db.m_bFailStore = false;
     std::vector<std::string> shown;
@@ -159,7 +165,7 @@ TEST_F(RealCookbookImportTest, RoundTripsThroughFreshCookbooks)
     CRecipeData source;
     source.m_idRecipe.SetNumber(5);
     ASSERT_EQ(0, m_db.LoadRecipe(source, 0x1F));
-    ASSERT_EQ(3, source.GetIngredients().GetCount());
+    ASSERT_EQ(4, source.GetIngredients().GetCount()) << "the heading line reads back too";
     ASSERT_EQ(2, source.GetReferences().GetSize());
 
     struct Format {
@@ -174,14 +180,16 @@ TEST_F(RealCookbookImportTest, RoundTripsThroughFreshCookbooks)
     } formats[] = {
         {"tagged text", ComposeTextRecipe, [](CCookbookDatabase* db) { return std::make_unique<CTextRecipeImporter>(db); },
          true, true, true, nullptr,
-         {"flour|sifted|1.500..2.000|cup:000003|opt=0", "quinces|peeled; cored|3.000..3.000|:000001|opt=0",
-          "Pie Crust||1.000..1.000|:000001|opt=0"}},
+         {"flour|sifted|1.500..2.000|cup:000003|opt=0", "|For the filling|0.000..0.000|:000001|opt=0",
+          "quinces|peeled; cored|3.000..3.000|:000001|opt=0", "Pie Crust||1.000..1.000|:000001|opt=0"}},
         {"MealMaster", ComposeMealMaster, [](CCookbookDatabase* db) { return std::make_unique<CMealMasterImporter>(db); },
          false, false, false, nullptr,
-         {"flour||2.000..2.000|Cup:000017|opt=0"}},
+         {"flour|sifted|1.500..2.000|Cup:000017|opt=0", "|For the filling|0.000..0.000|:000001|opt=0",
+          "|quinces+, peeled; cored|3.000..3.000|:000001|opt=0", "Pie Crust||1.000..1.000|:000001|opt=0"}},
         {"MasterCook", ComposeMasterCook, [](CCookbookDatabase* db) { return std::make_unique<CMasterCookImporter>(db); },
          false, true, false, "Roll the crust.\r\nFill it with the apples.\r\nBake at 200 \xB0" "C for an hour.",
-         {"flour|sifted|2.000..2.000|Cup:000017|opt=0"}},
+         {"flour|sifted|1.500..2.000|Cup:000017|opt=0", "|For the filling|0.000..0.000|:000001|opt=0",
+          "|quinces+, peeled; cored|3.000..3.000|:000001|opt=0", "Pie Crust||1.000..1.000|:000001|opt=0"}},
     };
     for (const Format& f : formats) {
         SCOPED_TRACE(f.name);
@@ -220,19 +228,54 @@ TEST_F(RealCookbookImportTest, RoundTripsThroughFreshCookbooks)
         } else {
             EXPECT_TRUE(back.m_strSubtitle.IsEmpty() && back.m_strIntro.IsEmpty());
         }
-        // The heading line has no ingredient row, and the cookbook's
-        // ingredient query reads only lines that have one. MealMaster and
-        // MasterCook write the maximum amount only and file the lines whose
-        // ingredient the fresh cookbook does not know as preparation texts,
-        // which the cookbook then does not read back either. The small
-        // cookbook's units "cup" and "Cup" share a name: the later one wins.
+        // Every stored line reads back: both amounts of the range, the
+        // preparation, the heading, the line whose ingredient the fresh
+        // cookbook does not know (its name kept as preparation text), and the
+        // line that uses the recipe Pie Crust, which the fresh cookbook holds
+        // too. The small cookbook's units "cup" and "Cup" share a name: the
+        // later one wins.
         EXPECT_EQ(f.lines, DescribeIngredients(back));
+        const auto* used = dynamic_cast<const CIngData*>(back.GetIngredients().GetTail());
+        ASSERT_NE(nullptr, used);
+        EXPECT_STREQ("R", used->m_strType);
+        EXPECT_STREQ("000003", used->m_idItem.GetText());
         ASSERT_EQ(f.references ? 2 : 0, back.GetReferences().GetSize());
         if (f.references) {
             EXPECT_STREQ("APPLEPIE.CMP", back.GetReferences().GetItem(0)->m_strContent);
             EXPECT_STREQ("Keep the butter cold.\r\nWork quickly.", back.GetReferences().GetItem(1)->m_strContent);
         }
     }
+}
+
+// A commit the cookbook refuses (here a deferred constraint) fails the recipe,
+// and the next recipe is not filed under the categories the rollback removed.
+TEST_F(RealCookbookImportTest, ARefusedCommitIsAFailedRecipe)
+{
+    for (const char* sql : {"CREATE TABLE GUARD_PARENT (ID INTEGER PRIMARY KEY)",
+                            "CREATE TABLE GUARD_CHILD (P INTEGER REFERENCES GUARD_PARENT(ID) DEFERRABLE INITIALLY "
+                            "DEFERRED)",
+                            "CREATE TRIGGER REFUSE AFTER INSERT ON RECIPE WHEN NEW.TITLE='Refused' BEGIN "
+                            "INSERT INTO GUARD_CHILD VALUES (1); END",
+                            "PRAGMA foreign_keys=ON"})
+        ASSERT_TRUE(m_db.ExecuteSQL(sql)) << sql;
+    CMealMasterImporter importer(&m_db);
+    ASSERT_EQ(1, importer.OpenBytes(MealMaster("Refused", "Brand New", {"      1 c  flour", "", "Mix.", "-----"}) +
+                                    MealMaster("Kept", "Brand New, Other", {"      1 c  flour", "", "Mix.", "-----"})));
+    ASSERT_EQ(2, importer.ReadTitles());
+    std::string recipes = Count("RECIPE");
+    ImportOutcome out = ImportRecipes(importer, m_db, {0, 1}, TOCListItem("Desserts", 2, 'T'));
+    EXPECT_EQ(1, out.imported);
+    ASSERT_EQ(1u, out.failures.size());
+    EXPECT_EQ(0, out.failures[0].index);
+    EXPECT_EQ(2, out.failures[0].stored);
+    EXPECT_STREQ("Refused", out.failures[0].title);
+    EXPECT_EQ(std::to_string(std::stoi(recipes) + 1), Count("RECIPE"));
+    EXPECT_EQ("0", QueryOne("SELECT COUNT(*) FROM RCP_CAT_ITEM WHERE ITEM=(SELECT MAX(RECIPE) FROM RECIPE) AND "
+                            "CATID NOT IN (SELECT CATID FROM HICAT)"));
+    EXPECT_EQ("2", QueryOne("SELECT COUNT(*) FROM RCP_CAT_ITEM WHERE ITEM=(SELECT MAX(RECIPE) FROM RECIPE)"));
+    EXPECT_EQ("2", QueryOne("SELECT COUNT(*) FROM HICAT WHERE PARENTID IN (SELECT CATID FROM HICAT WHERE "
+                            "NAME='MealMaster Import')"));
+    EXPECT_EQ("0", Count("GUARD_CHILD"));
 }
 
 TEST_F(RealCookbookImportTest, AFailedRecipeLeavesNothingBehind)

@@ -150,6 +150,32 @@ TEST_F(OpenCookbookTest, A13CookbookWithoutItsViewsIsMended)
     EXPECT_EQ(kApplePieNames, LineNames(db, "000001"));
 }
 
+// Views made by earlier builds joined the ingredient and unit rows inner and
+// hid the lines that have none; a writable cookbook gets them made again.
+TEST_F(OpenCookbookTest, ViewsThatHideStoredLinesAreMadeAgain)
+{
+    std::string path = Copy(VXC_COOKBOOK_SMALL13);
+    ExecuteOn(path, {"DROP VIEW NewShowIngredients", "DROP VIEW NewShowIngredientsNoStores",
+                     "CREATE VIEW NewShowIngredientsNoStores AS SELECT QUANTITY.RECIPE AS RcpItem,QUANTITY.*,"
+                     "INGREDNT.NAME,INGREDNT.PLURAL,INGREDNT.GROUPING,INGREDNT.SEASONING,INGREDNT.FRACTIONAL,"
+                     "INGREDNT.LIQUID,INGREDNT.DRY,MISC.STRING,MISC.VALUE,MISC.U_TYPE,MISC.U_FACTOR1,"
+                     "MISC.U_FACTOR2,MISC.SYSTEM FROM (QUANTITY INNER JOIN MISC ON QUANTITY.UNIT = MISC.ITEM) "
+                     "INNER JOIN INGREDNT ON QUANTITY.ITEM = INGREDNT.INGREDIENT "
+                     "WHERE ((MISC.TYPE='U') AND (QUANTITY.TYPE='I'))",
+                     "CREATE VIEW NewShowIngredients AS " + StringText(9119),
+                     "INSERT INTO QUANTITY (QUANTITY, RECIPE, TYPE, ITEM, MAX_QTY, MIN_QTY, UNIT, PREPARATN) "
+                     "VALUES (4000, '000001', 'I', '000000', 0, 0, '000001', 'To serve')"});
+    CLaterReadsDatabase db;
+    ASSERT_TRUE(db.OpenCookbook(path.c_str(), ""));
+    EXPECT_FALSE(db.GetUpgradeError());
+    std::vector<std::string> names = kApplePieNames;
+    names.push_back("name= grp=000000:");
+    EXPECT_EQ(names, LineNames(db, "000001"));
+    db.Close();
+    EXPECT_EQ("CREATE VIEW NewShowIngredientsNoStores AS " + StringText(9118),
+              ViewText(path, "NewShowIngredientsNoStores"));
+}
+
 // A 1.2 cookbook that already has views of those names (an upgrade that
 // stopped before the version was written): they are dropped as views and made
 // again from the string table's texts.

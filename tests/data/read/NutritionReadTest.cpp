@@ -56,8 +56,9 @@ TEST_F(NutritionReadTest, LoadingComputesAndStoresMissingNutrition)
         {"Apple Pie", "000001", 2, 15, 9, 80, 149},
         // Onion per 100 g x 110 g (one piece) / 4 servings; sea salt has no row.
         {"O'Brien Potatoes", "000002", 0.3025f, 2.5575f, 0.0275f, 1.1f, 11.6875f},
-        // Servings 0: not divided; its one line has no view row (unknown unit).
-        {"Onion Bread", "000004", 0, 0, 0, 0, 0},
+        // Servings 0: not divided; its one line's unit is not in the unit
+        // table, so its two onions count as pieces.
+        {"Onion Bread", "000004", 2.42f, 20.46f, 0.22f, 8.8f, 93.5f},
     };
     for (const ComputedRow& row : rows) {
         SCOPED_TRACE(row.comment);

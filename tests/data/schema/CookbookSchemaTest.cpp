@@ -508,7 +508,7 @@ TEST(CookbookSchema, StringTableViewTextsUpgradeAVersionTwelveCookbook)
 // The ingredient lines of the small fixture as the line views give them, by recipe.
 // Grouping 000003 shares its ITEM with the unit "cup"; no grouping has ITEM 000005
 // (the unit "gram" has); line 10 has a unit that is not in the unit table.
-TEST(CookbookSchema, IngredientViewsKeepLinesWithoutAGrouping)
+TEST(CookbookSchema, IngredientViewsKeepLinesWithoutAGroupingOrUnit)
 {
     struct Line {
         const char* quantity;
@@ -522,7 +522,7 @@ TEST(CookbookSchema, IngredientViewsKeepLinesWithoutAGrouping)
         {"000001", {{"1", "Bakery", "cup"}, {"2", "Bakery", "gram"}, {"5", std::nullopt, "Cup"}}},
         {"000002", {{"4", "Produce", ""}, {"6", std::nullopt, ""}}},   // grouping 000005 unknown
         {"000003", {{"8", "Bakery", "cup"}, {"9", std::nullopt, "imperial pint"}}},  // none
-        {"000004", {}},  // its only line has an unknown unit
+        {"000004", {{"10", "Produce", "NULL"}}},  // a unit that is not in the unit table (1.3 views)
         {"000009", {}},  // no such recipe
     };
     struct Source {
@@ -548,7 +548,7 @@ TEST(CookbookSchema, IngredientViewsKeepLinesWithoutAGrouping)
     // The first view carries the recipe a second time as RcpItem.
     Cookbook db(VXC_COOKBOOK_SMALL13);
     const std::string noStores = S(9116);
-    EXPECT_EQ(7, db.Count("SELECT COUNT(*) FROM " + noStores));
+    EXPECT_EQ(8, db.Count("SELECT COUNT(*) FROM " + noStores)) << "every line of type I";
     EXPECT_EQ(0, db.Count("SELECT COUNT(*) FROM " + noStores + " WHERE RcpItem IS NOT " + S(9301)));
 }
 

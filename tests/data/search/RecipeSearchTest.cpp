@@ -57,13 +57,45 @@ TEST_F(RecipeSearchTest, RecipeSearchFindsTheTextInTheChosenColumn)
         {"kitchen", 4, {"000001"}},                 // source
         {"pie", 7, {"000001", "000003"}},           // any other field: title
         {"lattice", 7, {}},                         // ... so not the subtitle
-        {"%", 0, {"000001", "000002", "000003", "000004"}},  // the data source's wildcard
+        {"%", 0, {}},                               // no wildcard: no title holds "%"
+        {"_", 0, {}},                               // nor "_"
+        {"Pi_", 0, {}},                             // "_" is no wildcard for "e"
         {"x' OR '1'='1", 0, {}},                    // text, never SQL
         {"zzz", 0, {}},                             // no match
     };
     for (const Row& r : rows) {
         EXPECT_TRUE(m_db.SearchRecipes(m_results, r.text, r.field)) << r.text;
         EXPECT_EQ(Sorted(IdsOf(m_results)), r.expected) << r.text << " field " << r.field;
+    }
+}
+
+// Find's "Title Sounds Like": every word of the text sounds like a word of the
+// title; misspelt words find their recipe, the entries are recipe entries.
+TEST_F(RecipeSearchTest, TitlesThatSoundLikeTheText)
+{
+    Exec({"INSERT INTO RECIPE (COOKBOOK, RECIPE, TITLE, SERVINGS) VALUES "
+          "('000001', '000031', 'Chicken Curry', 4), ('000001', '000032', '100% Rye_Bread', 2)"});
+    const struct {
+        const char* text;
+        Ids expected;
+    } rows[] = {
+        {"Chiken", {"000031"}},               // C250 as Chicken
+        {"curry chicken", {"000031"}},        // words in any order
+        {"Chikn Kurry", {}},                  // the first letter counts: K600 is not C600
+        {"Apel", {"000001"}},                 // A140 Apple
+        {"Pye", {"000001", "000003"}},        // P000 Pie
+        {"Pie Krust", {}},                    // K623 is not C623
+        {"Pie crusst", {"000003"}},
+        {"Obrien", {"000002"}},               // O'Brien: the apostrophe is passed over
+        {"rye bred", {"000032"}},
+        {"", {}},
+        {"  %% ", {}},                        // no word
+    };
+    for (const auto& r : rows) {
+        EXPECT_TRUE(m_db.SearchRecipesBySound(m_results, r.text)) << r.text;
+        EXPECT_EQ(Sorted(IdsOf(m_results)), r.expected) << r.text;
+        for (POSITION pos = m_results.GetHeadPosition(); pos;)
+            EXPECT_NE(nullptr, dynamic_cast<CRecipeListItem*>(m_results.GetNext(pos))) << r.text;
     }
 }
 

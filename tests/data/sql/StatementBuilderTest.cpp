@@ -86,6 +86,9 @@ TEST(StatementBuilder, LikeConditions)
     EXPECT_EQ(db.BuildLike("INGREDNT", "SOUND_NAME", "P1", TRUE), "INGREDNT.SOUND_NAME LIKE 'P1%'");
     EXPECT_EQ(db.BuildLike("RECIPE", "TITLE", "pie", FALSE), "RECIPE.TITLE LIKE '%pie%'");
     EXPECT_EQ(db.BuildLike("RECIPE", "TITLE", "Mom's", TRUE), "RECIPE.TITLE LIKE 'Mom''s%'") << "the text is quoted here";
+    // The text's own wildcards stand for themselves (the Find dialog's fault mended).
+    EXPECT_EQ(db.BuildLike("RECIPE", "TITLE", "50%", FALSE), "RECIPE.TITLE LIKE '%50!%%' ESCAPE '!'");
+    EXPECT_EQ(db.BuildLike("RECIPE", "TITLE", "a_b!", TRUE), "RECIPE.TITLE LIKE 'a!_b!!%' ESCAPE '!'");
 }
 
 TEST(StatementBuilder, InsertWritesEveryValueAsItIs)

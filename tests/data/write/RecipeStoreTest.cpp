@@ -119,6 +119,31 @@ TEST_F(RecipeStoreTest, NewRecipeIsStoredWithEveryPartAndReadBackTheSame)
     EXPECT_EQ(5, m_db.GetRecipeCount());
 }
 
+// Lines with no ingredient row (a heading, a name kept as preparation) or
+// whose unit has no row read back in their place, and the next save keeps them.
+TEST_F(RecipeStoreTest, LinesWithoutIngredientOrUnitRowsReadBackAndSurviveASave)
+{
+    CRecipeData recipe;
+    Fill(recipe);
+    recipe.GetIngredients().AddHead(Line("I", "000000", 0, 0, "000001", "For the filling"));
+    recipe.GetIngredients().AddTail(Line("I", "000000", 3, 3, "000001", "quinces+, peeled"));
+    recipe.GetIngredients().AddTail(Line("I", "000016", 1, 1, "000099", "a unit the cookbook lost"));
+    ASSERT_EQ(0, m_db.StoreNewRecipe(recipe, FALSE));
+    std::vector<std::string> written = Fields(recipe);
+    ASSERT_EQ(written, Reload("000005"));
+    EXPECT_EQ("I 000000 0.000000..0.000000 000001 For the filling opt0 sw0 ", written.at(19));
+
+    CRecipeData loaded;
+    loaded.m_idRecipe.SetText("000005");
+    ASSERT_EQ(0, m_db.LoadRecipe(loaded, 0x1F));
+    EXPECT_EQ(6, loaded.GetIngredients().GetCount());
+    CRecipeData edited(loaded);
+    edited.m_strTitle = "Renamed";
+    ASSERT_EQ(0, m_db.SaveRecipe(loaded, edited));
+    EXPECT_EQ(Fields(edited), Reload("000005"));
+    EXPECT_EQ(6, Count("QUANTITY", "RECIPE='000005'"));
+}
+
 TEST_F(RecipeStoreTest, RecipeWithoutLinesIsStored)
 {
     CRecipeData recipe;

@@ -196,11 +196,11 @@ TEST_F(ProgramMealPlansTest, SpecialsMealPlansAndTheCalendar)
     // A plan built in the editor item by item: two recipes and a text typed
     // by name, and another plan whose items come in; saved, opened and printed.
     ::PostMessageA(main, WM_COMMAND, IDM_ADD_MEAL_PLAN, 0);
-    HWND name = WaitForControl(main, IDC_PANE_NAME);
+    HWND name = WaitForControl(main, IDC_PLAN_PANE_NAME);
     ASSERT_NE(nullptr, name) << "Edit > Add > Meal Plan opens the editor";
     for (char c : std::string("Picnic Week"))
         ::SendMessageA(name, WM_CHAR, static_cast<WPARAM>(c), 1);
-    HWND items = FindChild(main, IDC_PANE_ITEMS);
+    HWND items = FindChild(main, IDC_PLAN_PANE_ITEMS);
     ASSERT_NE(nullptr, items);
     ::SendMessageA(items, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     ::SendMessageA(items, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));

@@ -188,7 +188,10 @@ TEST_F(ProgramMealPlansTest, SpecialsMealPlansAndTheCalendar)
     ClickButton(FindChild(dialog, IDC_CALENDAR_SHOPPING));
     PostClick(FindChild(dialog, IDCANCEL));
     WaitForWindowGone(dialog);
-    const std::string listFile = m_dir.Path() + "/program/shopping.shp";
+    // The list the settings name: another program test may have chosen one.
+    char listName[64] = {};
+    ::GetPrivateProfileStringA("Shopping", "ShopFile", "shopping", listName, sizeof listName, "VXCULINX.INI");
+    const std::string listFile = m_dir.Path() + "/program/" + listName + ".shp";
     std::string shp;
     PumpUntil([&] { return !(shp = ReadFileBytes(listFile)).empty(); }, kDefaultWaitMs);
     EXPECT_NE(std::string::npos, shp.find(specials[0])) << "the recipe is on the shopping list " << listFile;

@@ -299,8 +299,9 @@ TEST_F(RecipeEditFormTest, TheSaveQuestionDoesWhatEachAnswerSays)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.comment);
-        if (!Form())
+        if (!Form()) {
             ASSERT_NE(nullptr, OpenEditor(kChili));
+        }
         Retype(Field(IDC_PANE_TITLE), "Chili for a Crowd");
         ASSERT_EQ(1, Form()->GetModifiedFlag());
         if (row.refuse)

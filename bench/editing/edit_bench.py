@@ -14,10 +14,11 @@ contents page's Main Dishes lists it first; each view run double-clicks it,
 waits until a point of the view's text window turns the text window's colour
 and clicks Back. Each edit run clicks Edit in the view, waits until a point
 inside the Subtitle field turns white and clicks Back (no change, no
-question). Each save run takes the letter out of the Introduction field (the
-change to save), clicks Save, then clicks into the field and types the letter
-again; the letter is drawn once the save has finished and the form handles
-input again, so the run ends when the field shows it. Clicks and
+question). Each save run types a letter into the empty Introduction field (the
+change to save), clicks Save, then clicks into the field and takes the letter
+out again; that is drawn once the save has finished and the form handles
+input again, so the run ends when the field shows no letter. The cookbook
+must hold the letter afterwards. Clicks and
 keys go through the X server's test extension; the screen is read every few
 milliseconds, which bounds the resolution.
 """
@@ -46,7 +47,8 @@ SAVE = (106, 364)          # the edit form's Save
 SUBTITLE = (260, 170)      # inside the edit form's Subtitle field
 INTRO = (150, 230)         # inside the Introduction field
 # Where the first letter of the Introduction shows: dark pixels appear there.
-INTRO_TEXT = (16, 198, 40, 216)
+# The caret, which blinks, stands left of it once the letter is gone.
+INTRO_TEXT = (20, 200, 30, 214)
 WHITE = (255, 255, 255)
 LINES = 40
 
@@ -137,32 +139,30 @@ def main():
             probe(SUBTITLE, WHITE, True)
             time.sleep(1.0)
             area = [c + o for c, o in zip(INTRO_TEXT, (ox, oy, ox, oy))]
-            # The field holds one letter after each run: the next run takes it
-            # out again (the change it saves) and types it anew after Save.
-            screen.click(at(INTRO))
-            time.sleep(0.3)
-            keys.press(0x0057)  # W
-            wait_until(lambda: dark_in(screen, area))
-            time.sleep(0.5)
-
             print("Save of the changed %d-line recipe to the form taking input again:" % LINES)
             saves = []
             for i in range(args.runs + 1):
+                # The change to save: a letter at the start of the Introduction.
                 screen.click(at(INTRO))
                 time.sleep(0.2)
-                keys.press(0xFF57)  # End
-                keys.press(0xFF08)  # BackSpace
-                wait_until(lambda: not dark_in(screen, area))
+                keys.press(0x0057)  # W
+                wait_until(lambda: dark_in(screen, area))
                 time.sleep(0.3)
                 start = time.monotonic()
                 screen.click(at(SAVE))
+                # Taken out again once the form handles input after the save.
                 screen.click(at(INTRO))
-                keys.press(0x0057)
-                seen = wait_until(lambda: dark_in(screen, area))
+                keys.press(0xFF57)  # End
+                keys.press(0xFF08)  # BackSpace
+                seen = wait_until(lambda: not dark_in(screen, area))
                 if i:
                     saves.append(seen - start)
                     print("  run %d: %.3f s" % (i, seen - start))
                 time.sleep(0.5)
+            stored = sqlite3.connect(os.path.join(folder, "FAVORITE", "FAVORITE.PRV")).execute(
+                "SELECT INTRO FROM RECIPE WHERE RECIPE='000016'").fetchone()[0]
+            if (stored or "").upper() != "W":
+                raise RuntimeError("the saves did not store the change (INTRO %r)" % stored)
         finally:
             startup_bench.wine(env, "taskkill", "/F", "/IM", "vxcmgr.exe").wait()
 

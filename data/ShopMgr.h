@@ -66,6 +66,8 @@ public:
     BOOL IsModified() const { return m_nState == kModified; }
     int16_t GetState() const { return m_nState; }
     const CString& GetListName() const { return m_strListName; }
+    // The open list's file exists but could not be read (OpenList said so).
+    bool IsListRefused() const { return m_bListRefused; }
     // The "Detailed Items List" option, kept in the stored options.
     int16_t GetDisplayMode();
     void SetDisplayMode(int16_t nValue);

@@ -87,6 +87,8 @@ BEGIN_MESSAGE_MAP(CCookbookApp, CWinApp)
     // View
     ON_COMMAND(IDM_VIEW_CONTENTS, OnViewContents)
     ON_COMMAND(IDM_VIEW_STARTUP, OnViewStartup)
+    ON_COMMAND(IDM_VIEW_SPECIALS, OnViewSpecials)
+    ON_UPDATE_COMMAND_UI(IDM_VIEW_SPECIALS, OnUpdateViewSpecials)
     ON_COMMAND(IDM_VIEW_FONT, OnViewFont)
     // Help
     ON_COMMAND(IDM_HELP_CONTENTS, OnHelpContents)
@@ -135,15 +137,9 @@ BEGIN_MESSAGE_MAP(CCookbookApp, CWinApp)
     ON_UPDATE_COMMAND_UI_RANGE(IDM_RATING_FIRST, IDM_RATING_LAST, OnUpdateRating)
     // Commands whose dialogs come with later parts of the program stay
     // disabled until then.
-    ON_UPDATE_COMMAND_UI(IDM_FILE_IMPORT, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_FILE_EXPORT, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_ADD_INGREDIENT, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_FIND, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_INGREDIENT, OnUpdateNotYet)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_CATEGORIES, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_CHAPTERS, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_REFERENCES, OnUpdateCommand)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_STORE_SECTIONS, OnUpdateNotYet)
     // A plain item until the rating popup replaces it at start-up.
     ON_UPDATE_COMMAND_UI(IDM_TOOLS_ASSIGN_RATING, OnUpdateNotYet)
 END_MESSAGE_MAP()
@@ -370,6 +366,17 @@ void CCookbookApp::OnViewStartup()
 {
     if (g_pNavigator && g_pNavigator->GetFormKind() != FORM_START)
         g_pNavigator->Navigate(NAV_HOME);
+}
+
+void CCookbookApp::OnViewSpecials()
+{
+    if (g_pNavigator && g_pNavigator->GetFormKind() != FORM_SPECIALS)
+        g_pNavigator->Navigate(NAV_GOTO, FORM_SPECIALS, 0);
+}
+
+void CCookbookApp::OnUpdateViewSpecials(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(g_pNavigator && g_pNavigator->CanOpenKind(FORM_SPECIALS));
 }
 
 void CCookbookApp::OnUpdateNotYet(CCmdUI* pCmdUI)

@@ -44,6 +44,8 @@ public:
     afx_msg void OnAddMealPlan();
     afx_msg void OnViewContents();
     afx_msg void OnViewStartup();
+    afx_msg void OnViewSpecials();
+    afx_msg void OnUpdateViewSpecials(CCmdUI* pCmdUI);
     afx_msg void OnViewFont();
     afx_msg void OnHelpContents();
     afx_msg void OnHelpSearch();

@@ -202,6 +202,29 @@ BOOL CToolForm::OnCommand(WPARAM wParam, LPARAM lParam)
     return CFormView::OnCommand(wParam, lParam);
 }
 
+namespace {
+
+CToolForm::Opener g_openers[CToolForm::kButtonCount] = {};
+
+}  // namespace
+
+void CToolForm::SetOpener(UINT nToolId, Opener open)
+{
+    if (nToolId >= IDC_TOOL_START && nToolId < IDC_TOOL_START + kButtonCount)
+        g_openers[nToolId - IDC_TOOL_START] = open;
+}
+
+BOOL CToolForm::RunOpener(UINT nToolId)
+{
+    Opener open = nToolId >= IDC_TOOL_START && nToolId < IDC_TOOL_START + kButtonCount
+                      ? g_openers[nToolId - IDC_TOOL_START]
+                      : nullptr;
+    if (!open)
+        return FALSE;
+    open();
+    return TRUE;
+}
+
 void CToolForm::NotAvailable()
 {
     ShowMessageById(AfxGetMainWnd() ? AfxGetMainWnd()->GetSafeHwnd() : nullptr, nullptr, IDS_COMMAND_NOT_BUILT,
@@ -252,22 +275,23 @@ void CToolForm::OnMealPlans()
     int16_t kind = CurrentKind();
     if (kind == FORM_MEALPLAN_VIEW || kind == FORM_LINKED_MEALPLAN)
         return;
-    // Not yet: the meal plan selection dialog that opens the chosen plan.
-    NotAvailable();
+    if (!RunOpener(IDC_TOOL_MEALPLANS))
+        NotAvailable();
 }
 
 void CToolForm::OnShopping()
 {
     if (CurrentKind() == FORM_SHOPPING)
         return;
-    // Not yet: the shopping list selection dialog, then the shopping form.
-    NotAvailable();
+    // The form opens the current list; its name field switches to another.
+    if (g_pNavigator)
+        g_pNavigator->Navigate(NAV_GOTO, FORM_SHOPPING, 0);
 }
 
 void CToolForm::OnCalendar()
 {
-    // Not yet: the meal calendar dialog, after which the contents form refreshes.
-    NotAvailable();
+    if (!RunOpener(IDC_TOOL_CALENDAR))
+        NotAvailable();
 }
 
 void CToolForm::OnPrint()

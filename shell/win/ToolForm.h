@@ -36,6 +36,10 @@ public:
     // as its accelerators give them) goes to the tool form: TRUE when it was
     // one of them.
     static BOOL ForwardToolCommand(WPARAM wParam, LPARAM lParam);
+    // The windows some buttons open live above the shell: the program names
+    // the function that opens them (a button without one says it is not there).
+    using Opener = void (*)();
+    static void SetOpener(UINT nToolId, Opener open);
 
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -57,6 +61,7 @@ private:
     void LayOut();
     void SetUpButtons();
     void NotAvailable();
+    static BOOL RunOpener(UINT nToolId);
 
     std::unique_ptr<ColourTable> m_pColours;
     CBrush m_brBackground;

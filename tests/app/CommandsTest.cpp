@@ -96,6 +96,10 @@ TEST_F(CommandsTest, EnableMatrixOfEveryFormKindWritableAndReadOnly)
         {"Duplicate (nothing selected)", IDM_EDIT_DUPLICATE, kNone, kNone},
         {"Add Recipe", IDM_ADD_RECIPE, Every(), kNone},
         {"Add Meal Plan", IDM_ADD_MEAL_PLAN, Every(), kNone},
+        // They write to the cookbook.
+        {"Categories", IDM_EDIT_CATEGORIES, Every(), kNone},
+        {"Chapters", IDM_EDIT_CHAPTERS, Every(), kNone},
+        {"References", IDM_EDIT_REFERENCES, Every(), kNone},
         {"Contents", IDM_VIEW_CONTENTS, Every(), Every()},
         {"Start-up Window", IDM_VIEW_STARTUP, Every(), Every()},
         {"Font", IDM_VIEW_FONT, Every(), Every()},

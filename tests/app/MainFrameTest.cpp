@@ -155,6 +155,7 @@ TEST_F(MainFrameTest, MenuItemsOfLaterCommandsAreDisabled)
         {IDM_TOOLS_ADD_MEAL_PLAN, false}, {IDM_RATING_FIRST, false}, {IDM_RATING_LAST, false},
         {IDM_TOOLS_SPELL_CHECK, false},
         {IDM_HELP_CONTENTS, true}, {IDM_HELP_USING, true}, {IDM_ADD_MEAL_PLAN, false},
+        {IDM_TOOLS_ADD_SPECIALS, false}, {IDM_VIEW_SPECIALS, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.id);
@@ -164,7 +165,7 @@ TEST_F(MainFrameTest, MenuItemsOfLaterCommandsAreDisabled)
     // Every item of the menu is either handled now or disabled by its update
     // handler; "Assign &Rating" is the rating popup's five items.
     EXPECT_EQ(0u, enabled.count(IDM_TOOLS_ASSIGN_RATING));
-    EXPECT_EQ(42u, enabled.size());
+    EXPECT_EQ(44u, enabled.size());
 }
 
 TEST_F(MainFrameTest, ViewCommandsSwitchForms)

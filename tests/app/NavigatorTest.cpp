@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -237,8 +239,9 @@ TEST_F(NavigatorTest, SaveQuestionOfTheEditForm)
 TEST_F(NavigatorTest, ToolsMenuLosesTheWindowListAfterEverySwitch)
 {
     const std::vector<std::string> tools = ToolsMenu();
-    ASSERT_EQ(8u, tools.size());
+    ASSERT_EQ(9u, tools.size());
     EXPECT_EQ("Spel&l Check...", tools.back());
+    EXPECT_NE(tools.end(), std::find(tools.begin(), tools.end(), "Add to Spe&cials List"));
     const struct {
         int16_t command, a;
     } switches[] = {{NAV_GOTO, 11}, {NAV_GOTO, 7}, {NAV_BACK, 0}, {NAV_OPEN, 1}, {NAV_HOME, 0}};

@@ -179,16 +179,7 @@ TEST_F(RecipeViewFormTest, KeysScrollTheTextAndTheKitchenReferenceOpens)
     PumpAppMessages();
     EXPECT_EQ(0, text->GetFirstLine());
 
-    struct Asked {
-        std::string file;
-        UINT command = 0;
-    } asked;
-    HelpHandler previous = SetHelpHandler([&asked](HWND, const char* file, UINT command, DWORD_PTR) {
-        asked = {file ? file : "", command};
-        return TRUE;
-    });
-    View()->SendMessage(WM_COMMAND, ID_KITCHEN_REFERENCE, 0);
-    SetHelpHandler(previous);
+    const AskedHelp asked = HelpAskedBy(View(), ID_KITCHEN_REFERENCE);
     EXPECT_EQ("ZAVUDO.HLP", asked.file);
     EXPECT_EQ(static_cast<UINT>(HELP_INDEX), asked.command);
 }

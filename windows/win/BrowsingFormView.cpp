@@ -1,5 +1,6 @@
 #include "BrowsingFormView.h"
 
+#include "AddToActions.h"
 #include "BrowsingForms.h"
 #include "DialogUtil.h"
 #include "Navigator.h"
@@ -37,7 +38,14 @@ LRESULT CBrowsingFormView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 
 BOOL CBrowsingFormView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (CToolForm::ForwardToolCommand(wParam, lParam) || AnswerAddToCommand(m_hWnd, LOWORD(wParam)))
+    if (CToolForm::ForwardToolCommand(wParam, lParam))
+        return TRUE;
+    const CRecipeListItem* recipe = nullptr;
+    const MenuListItem* plan = nullptr;
+    const UINT id = LOWORD(wParam);
+    if (id == ID_ADD_TO_MEAL_PLAN || id == ID_ADD_TO_CALENDAR || id == ID_ADD_TO_SPECIALS)
+        GetAddToItem(recipe, plan);
+    if (RunAddToCommand(this, id, recipe, plan) || AnswerAddToCommand(m_hWnd, id))
         return TRUE;
     return CFormView::OnCommand(wParam, lParam);
 }

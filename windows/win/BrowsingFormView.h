@@ -7,6 +7,8 @@
 #include "ClassLibUi.h"
 
 class CVListBase;
+class CRecipeListItem;
+class MenuListItem;
 
 class CBrowsingFormView : public CFormView {
     DECLARE_DYNAMIC(CBrowsingFormView)
@@ -22,6 +24,12 @@ protected:
     void PrepareForm();
     // The list whose notifications this form's messages go to first, or none.
     void SetNotifyingList(CVListBase* list) { m_pNotifyingList = list; }
+    // The recipe or meal plan the add-to commands act on; none by default.
+    virtual void GetAddToItem(const CRecipeListItem*& recipe, const MenuListItem*& plan)
+    {
+        recipe = nullptr;
+        plan = nullptr;
+    }
     // A key the form handles itself, asked after the accelerators.
     virtual BOOL PreTranslateFormKey(MSG*) { return FALSE; }
     afx_msg void OnHelp();

@@ -8,7 +8,6 @@ class CNavigator;
 
 void RegisterBrowsingForms(CNavigator& navigator);
 
-// The add-to commands (meal plan, calendar, Specials, shopping list) open
-// windows that are not in the program yet: the form says so. TRUE when the
-// command was one of them.
+// The add-to-shopping-list command opens a window that is not in the program
+// yet: the form says so. TRUE when the command was it.
 BOOL AnswerAddToCommand(HWND form, UINT id);

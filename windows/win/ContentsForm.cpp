@@ -317,6 +317,27 @@ int CTOCForm::ReadSelection()
     return row;
 }
 
+// The selected recipe (read whole, with the servings the user chose) or meal plan.
+void CTOCForm::GetAddToItem(const CRecipeListItem*& recipe, const MenuListItem*& plan)
+{
+    recipe = nullptr;
+    plan = nullptr;
+    if (ReadSelection() < 0 || !g_pDatabase)
+        return;
+    if (m_nSelKind == TOC_KIND_RECIPE && m_lRecipeId != 0) {
+        m_pAddToRecipe = std::make_unique<CRecipeListItem>();
+        m_pAddToRecipe->m_id.SetNumber(static_cast<uint32_t>(m_lRecipeId));
+        if (!g_pDatabase->GetRecipeListItem(m_pAddToRecipe.get(), 1))
+            return;
+        if (g_pBrowseList)
+            m_pAddToRecipe->m_nChosenServings = g_pBrowseList->GetServings(m_pAddToRecipe->m_id);
+        recipe = m_pAddToRecipe.get();
+    } else if (m_nSelKind == TOC_KIND_MEAL_PLAN && m_pItemList) {
+        plan = dynamic_cast<const MenuListItem*>(
+            MealPlanOfRow(static_cast<uint32_t>(m_pItemList->GetItemData(g_nTocItemSel))));
+    }
+}
+
 int16_t CTOCForm::GetSelectionKind() const
 {
     bool selected = false;

@@ -17,6 +17,7 @@
 #include "FormColours.h"
 #include "HelpTopicKeeper.h"
 #include "ObjectHolder.h"
+#include "RecipeListItem.h"
 #include "VListBox.h"
 
 class CFaceListBox;
@@ -90,6 +91,7 @@ private:
     BOOL PrintChapter(LPARAM parameter);
     void RefreshAfterDelete();
     TocFixedTexts FixedTexts() const;
+    void GetAddToItem(const CRecipeListItem*& recipe, const MenuListItem*& plan) override;
 
     CFormColours m_colours;
     CFont m_fontTitle;
@@ -105,6 +107,7 @@ private:
     CBitmapButton m_btnBack;
     CBitmapButton m_btnKey;
     int32_t m_lRecipeId = 0;
+    std::unique_ptr<CRecipeListItem> m_pAddToRecipe;  // the recipe an add-to command acts on
     CComboBox m_comboSort;
     int16_t m_nSortType = 0;
     CHelpTopicKeeper m_helpTopic;

@@ -42,6 +42,8 @@ BEGIN_MESSAGE_MAP(CRecipeListForm, CBrowsingFormView)
     ON_COMMAND(IDC_FORM_VIEW, OnShow)
     ON_COMMAND(IDC_FORM_BACK, OnBack)
     ON_COMMAND(ID_PRINT_CURRENT, OnPrintCurrent)
+    ON_COMMAND(ID_PRINT_WITH_RECIPES, OnPrintWithRecipes)
+    ON_COMMAND(ID_KITCHEN_REFERENCE, OnKitchenReference)
 END_MESSAGE_MAP()
 
 namespace {
@@ -179,6 +181,24 @@ int CRecipeListForm::LoadList()
     }
     m_pMealPlanList->Invalidate();
     return m_pMealPlanList->GetCount();
+}
+
+// The selected row's recipe, with the servings the user chose for it, or meal plan.
+void CRecipeListForm::GetAddToItem(const CRecipeListItem*& recipe, const MenuListItem*& plan)
+{
+    recipe = nullptr;
+    plan = nullptr;
+    if (UpdateSelection() < 0)
+        return;
+    if (m_nFormKind == FORM_RECIPE_LIST) {
+        if (m_Entry.m_id.IsEmpty())
+            return;
+        if (g_pBrowseList)
+            m_Entry.m_nChosenServings = g_pBrowseList->GetServings(m_Entry.m_id);
+        recipe = &m_Entry;
+    } else {
+        plan = m_pMealPlanItem;
+    }
 }
 
 const MenuListItem* CRecipeListForm::MealPlanAtRow(int row) const
@@ -395,6 +415,16 @@ void CRecipeListForm::OnPrintCurrent()
     plan.m_idMenu = m_pMealPlanItem->m_id;
     if (g_pDatabase->LoadMealPlan(plan) == 0)
         PrintMealPlan(plan, layout);
+}
+
+void CRecipeListForm::OnPrintWithRecipes()
+{
+    PrintWithRecipes([this] { OnPrintCurrent(); });
+}
+
+void CRecipeListForm::OnKitchenReference()
+{
+    ShowKitchenReference(m_hWnd);
 }
 
 void CRecipeListForm::OnRButtonDown(UINT nFlags, CPoint point)

@@ -304,16 +304,7 @@ void CRecipeViewForm::OnPrintCurrent()
 
 void CRecipeViewForm::OnPrintWithRecipes()
 {
-    // The user's own setting comes back afterwards, whatever it was.
-    if (!g_pSystem) {
-        OnPrintCurrent();
-        return;
-    }
-    int16_t& withRecipes = g_pSystem->GetSettings().nMealPlanRecipes;
-    const int16_t before = withRecipes;
-    withRecipes = 1;
-    OnPrintCurrent();
-    withRecipes = before;
+    PrintWithRecipes([this] { OnPrintCurrent(); });
 }
 
 void CRecipeViewForm::OnNumberOfServings()
@@ -333,10 +324,8 @@ void CRecipeViewForm::OnNumberOfServings()
 
 void CRecipeViewForm::OnKitchenReference()
 {
-    if (m_pRecipeItem) {
-        CWaitCursor wait;
-        ShowHelp(m_hWnd, LoadStringById(IDS_COOKING_HELP_FILE), HELP_INDEX, 0);
-    }
+    if (m_pRecipeItem)
+        ShowKitchenReference(m_hWnd);
     SetFocus();
 }
 
@@ -357,6 +346,20 @@ BOOL CRecipeViewForm::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     return CBrowsingFormView::OnCommand(wParam, lParam);
+}
+
+// The item on show, a recipe with the servings the user chose for it.
+void CRecipeViewForm::GetAddToItem(const CRecipeListItem*& recipe, const MenuListItem*& plan)
+{
+    recipe = nullptr;
+    plan = nullptr;
+    if (IsRecipeKind() && m_pRecipeItem) {
+        if (g_pBrowseList)
+            m_pRecipeItem->m_nChosenServings = g_pBrowseList->GetServings(m_pRecipeItem->m_id);
+        recipe = m_pRecipeItem.get();
+    } else if (!IsRecipeKind()) {
+        plan = m_pMealPlanItem;
+    }
 }
 
 // The keys that scroll the recipe's text.

@@ -66,6 +66,7 @@ private:
     void Step(bool forward);
     BOOL ViewerCommand(UINT id);
     BOOL PreTranslateFormKey(MSG* pMsg) override;
+    void GetAddToItem(const CRecipeListItem*& recipe, const MenuListItem*& plan) override;
 
     int16_t m_nFormKind = 0;
     CViewerPanel m_ViewerPanel;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "AmountText.h"
+#include "CookbookDatabase.h"
 #include "CustObList.h"
 #include "IngData.h"
 #include "ListItem.h"
@@ -82,4 +83,30 @@ const CIngItem* MatchIngredient(const CCustObList& candidates, const char* text)
         }
     }
     return nullptr;
+}
+
+bool ReloadIngredientData(CCookbookDatabase& db, CIngData& line)
+{
+    CIngRec ingredient;
+    ingredient.m_idIngredient = line.m_idItem;
+    if (line.m_idItem.IsEmpty() || !db.GetIngredient(ingredient))
+        return false;
+    line.m_strType = "I";
+    line.m_strPlural = ingredient.m_strPlural;
+    line.m_nSeasoning = ingredient.m_nSeasoning;
+    line.m_dPieceWeight = ingredient.m_dPieceWeight;
+    line.m_dLiquidWeight = ingredient.m_dLiquidWeight;
+    line.m_dDryWeight = ingredient.m_dDryWeight;
+    line.m_idGrouping = ingredient.m_idGrouping;
+    return true;
+}
+
+void ClearIngredientData(CIngData& line)
+{
+    line.m_strPlural.Empty();
+    line.m_nSeasoning = 0;
+    line.m_dPieceWeight = 0;
+    line.m_dLiquidWeight = 0;
+    line.m_dDryWeight = 0;
+    line.m_idGrouping.SetNumber(0);
 }

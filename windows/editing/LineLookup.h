@@ -2,11 +2,13 @@
 // What the ingredient line editor decides about the texts it commits, apart
 // from its window: the typed quantity, the unit found among the cookbook's
 // units and the ingredient found among the sound-alike candidates of the
-// cookbook's search.
+// cookbook's search, and what a line takes from the ingredient it names.
 
 #include "CString.h"
 
+class CCookbookDatabase;
 class CCustObList;
+class CIngData;
 class CIngItem;
 class CUnitRec;
 
@@ -28,3 +30,12 @@ const CUnitRec* MatchUnit(const CCustObList& units, const char* text, CString& m
 // name, or whose plural for an ingredient with a plural suffix, is the text
 // without regard to case; null when none.
 const CIngItem* MatchIngredient(const CCustObList& candidates, const char* text);
+
+// The line's ingredient read again by its ITEM: PLURAL, SEASONING, the
+// weights and the store section come from the ingredient's record, and the
+// line is an ingredient line. False (the line unchanged) when there is no
+// such ingredient.
+bool ReloadIngredientData(CCookbookDatabase& db, CIngData& line);
+
+// A line that stands for a recipe carries none of an ingredient's own data.
+void ClearIngredientData(CIngData& line);

@@ -53,7 +53,9 @@ int16_t CRecipeSaveFlow::SaveIfModified(CRecipeSaveSteps& steps, int16_t& modifi
         steps.Stored();
         return kSaveDone;
     }
-    // Nothing was stored: the form keeps the text and stays modified.
-    steps.Ask(result == kReadOnly ? IDS_COOKBOOK_READ_ONLY : IDS_SAVE_FAILED, nullptr, kOk);
+    // Nothing was stored: the form keeps the text and stays modified. A
+    // read-only cookbook has said so itself.
+    if (result != kReadOnly)
+        steps.Ask(IDS_SAVE_FAILED, nullptr, kOk);
     return kSaveStay;
 }

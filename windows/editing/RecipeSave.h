@@ -37,7 +37,7 @@ public:
     virtual CString Title() = 0;
     virtual bool TitleTaken() = 0;
     // Inserts a new recipe or writes an edited one: 0 stored, 2 refused by
-    // the cookbook, 3 the cookbook is read-only.
+    // the cookbook, 3 the cookbook is read-only (the cookbook has said so).
     virtual int Store(bool isNew) = 0;
     // After a successful store: the shared record takes the working one.
     virtual void Stored() = 0;

@@ -10,7 +10,9 @@
 
 #include "CustObList.h"
 #include "EditFormFixture.h"
+#include "DialogScript.h"
 #include "EditSidePanels.h"
+#include "FindSearch.h"
 #include "IngData.h"
 #include "IngredientLineDlg.h"
 #include "RcpScrollWnd.h"
@@ -52,7 +54,8 @@ TEST_F(IngredientLineTest, QuantitiesUnitsAndNamesAsTypedAndFound)
     EXPECT_EQ("vegetable oil", ControlTextOf(LineControl(IDC_LINE_INGREDIENT)));
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(Form()->m_hWnd, IDC_FORM_NUTRITION))) << "N, P and I are off meanwhile";
     EXPECT_TRUE(Visible(Pane()->GetSidePanel()->m_hWnd)) << "the side panel takes the viewer's place";
-    EXPECT_FALSE(::IsWindowEnabled(PanelControl(IDC_PANEL_NEW_INGREDIENT))) << "its dialog is not in the program yet";
+    EXPECT_TRUE(::IsWindowEnabled(PanelControl(IDC_PANEL_NEW_INGREDIENT)));
+    EXPECT_TRUE(::IsWindowEnabled(PanelControl(IDC_PANEL_FIND_INGREDIENT)));
     PumpFor(300);
     EXPECT_TRUE(SaveWithLineEditor(ScreenshotFile("recipe-edit-line-editor.png")));
 
@@ -106,7 +109,7 @@ TEST_F(IngredientLineTest, QuantitiesUnitsAndNamesAsTypedAndFound)
     EXPECT_EQ("s", std::string(Line(0)->m_strPlural)) << "the ingredient's data come with it";
 
     // A name the cookbook lacks: No keeps the editor there with the focus in
-    // the name; Yes adds it.
+    // the name; Yes adds it through the ingredient dialog.
     {
         MessageBoxScript boxes;
         boxes.Answer(IDNO);
@@ -120,8 +123,17 @@ TEST_F(IngredientLineTest, QuantitiesUnitsAndNamesAsTypedAndFound)
     {
         MessageBoxScript boxes;
         boxes.Answer(IDYES);
+        boxes.Answer(IDOK);  // the new ingredient's gram basis 0 is told
+        std::string name;
+        DialogScript script;
+        script.OnDialog("Add Ingredient", [&](HWND dialog) {
+            name = ::ControlText(FindChild(dialog, IDC_ING_NAME_EDIT));
+            ClickButton(FindChild(dialog, IDC_ING_SAVE));
+            ClickButton(FindChild(dialog, IDC_ING_CLOSE));
+        });
         Key(VK_DOWN);
-        EXPECT_EQ(1u, boxes.Boxes().size());
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ("dragon fruit", name) << "the dialog opens on the typed name";
         EXPECT_EQ(2, Pane()->GetCurrentIndex());
     }
     EXPECT_EQ(1, Count("INGREDNT", "NAME='dragon fruit'"));
@@ -232,6 +244,55 @@ TEST_F(IngredientLineTest, LinesDeletedInsertedAndCut)
         Command(Form(), IDC_EDIT_SAVE);
     }
     EXPECT_EQ(0, Count("QUANTITY", "RECIPE='000016'")) << "the blank line is no ingredient";
+}
+
+// The panel's New Ingredient adds one through the ingredient dialog and the
+// line takes it; Find Ingredient pastes what the Find dialog chose.
+TEST_F(IngredientLineTest, NewAndFindIngredient)
+{
+    ResetFindState();
+    ASSERT_NE(nullptr, OpenEditor(kChili));
+    DoubleClickLine(0);
+    ASSERT_NE(nullptr, LineEditor());
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);  // the gram basis
+        DialogScript script;
+        script.OnDialog("Add Ingredient", [](HWND dialog) {
+            SetControlText(FindChild(dialog, IDC_ING_NAME_EDIT), "yuzu");
+            ClickButton(FindChild(dialog, IDC_ING_SAVE));
+            ClickButton(FindChild(dialog, IDC_ING_CLOSE));
+        });
+        ClickButton(PanelControl(IDC_PANEL_NEW_INGREDIENT));
+        PumpAppMessages();
+        EXPECT_TRUE(script.Done());
+    }
+    const std::string yuzu = Query("SELECT INGREDIENT FROM INGREDNT WHERE NAME='yuzu'");
+    ASSERT_FALSE(yuzu.empty());
+    EXPECT_EQ(yuzu, std::string(Line(0)->m_idItem.GetText()));
+    EXPECT_EQ("yuzu", ControlTextOf(LineControl(IDC_LINE_INGREDIENT)));
+    EXPECT_NE(std::string::npos, ListRows()[0].find("yuzu"));
+
+    // Find on the ingredients tab, with the editor's name as the search.
+    {
+        DialogScript script;
+        script.OnDialog("Find", [](HWND dialog) {
+            SetControlText(FindChild(dialog, IDC_FIND_INGREDIENT_NAME), "garlic");
+            SendNotification(FindChild(dialog, IDC_FIND_INGREDIENT_NAME), CBN_EDITUPDATE);
+            ClickButton(FindChild(dialog, IDC_FIND_START));
+            HWND list = FindChild(dialog, IDC_FIND_LIST);
+            ::SendMessageA(list, LB_SETCURSEL, 0, 0);
+            SendNotification(list, LBN_SELCHANGE);
+            ClickButton(FindChild(dialog, IDC_FIND_VIEW));
+        });
+        ClickButton(PanelControl(IDC_PANEL_FIND_INGREDIENT));
+        PumpAppMessages();
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_EQ("000039", std::string(Line(0)->m_idItem.GetText()));
+    EXPECT_EQ("garlic", std::string(Line(0)->m_strName));
+    EXPECT_EQ("I", std::string(Line(0)->m_strType));
+    EXPECT_EQ(1, Form()->GetModifiedFlag());
 }
 
 }  // namespace

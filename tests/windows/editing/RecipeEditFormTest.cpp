@@ -17,6 +17,7 @@
 #include "RcpScrollWnd.h"
 #include "RecipeData.h"
 #include "RecipeEditForm.h"
+#include "CookbookDatabase.h"
 #include "TestSupport.h"
 #include "VtSpellResource.h"
 #include "WindowHarness.h"
@@ -299,8 +300,9 @@ TEST_F(RecipeEditFormTest, TheSaveQuestionDoesWhatEachAnswerSays)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.comment);
-        if (!Form())
+        if (!Form()) {
             ASSERT_NE(nullptr, OpenEditor(kChili));
+        }
         Retype(Field(IDC_PANE_TITLE), "Chili for a Crowd");
         ASSERT_EQ(1, Form()->GetModifiedFlag());
         if (row.refuse)
@@ -496,6 +498,74 @@ TEST_F(RecipeEditFormTest, ChapterAndTitleQuestions)
     PumpAppMessages();
     EXPECT_EQ("Desserts", ControlTextOf(combo));
     EXPECT_EQ("", FieldText(IDC_PANE_TITLE));
+}
+
+// Categories and References open the filing dialogs on the working recipe:
+// a category detached and OK is a change the save stores; Cancel is none.
+TEST_F(RecipeEditFormTest, CategoriesAndReferencesChangeTheWorkingRecipe)
+{
+    ASSERT_NE(nullptr, OpenEditor(kChili));
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(Form()->m_hWnd, IDC_EDIT_CATEGORIES)));
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(Form()->m_hWnd, IDC_EDIT_REFERENCES)));
+    const int before = Count("RCP_CAT_ITEM", "ITEM='000016'");
+    {
+        DialogScript script;
+        script.OnDialog("Attach References:  Beef and Bean Chili", [](HWND dialog) {
+            ClickButton(FindChild(dialog, IDCANCEL));
+        });
+        Command(Form(), IDC_EDIT_REFERENCES);
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_EQ(0, Form()->GetModifiedFlag()) << "Cancel changes nothing";
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);  // "Remove selected item from the Attached Categories list?"
+        DialogScript script;
+        script.OnDialog("Attach Categories:  Beef and Bean Chili", [](HWND dialog) {
+            HWND attached = FindChild(dialog, IDC_CAT_ATTACHED_LIST);
+            ::SendMessageA(attached, LB_SETCURSEL, 0, 0);
+            SendNotification(attached, LBN_SELCHANGE);
+            ClickButton(FindChild(dialog, IDC_CAT_DETACH));
+            ClickButton(FindChild(dialog, IDOK));
+        });
+        Command(Form(), IDC_EDIT_CATEGORIES);
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_EQ(1, Form()->GetModifiedFlag());
+    MessageBoxScript none;
+    Command(Form(), IDC_EDIT_SAVE);
+    EXPECT_EQ(before - 1, Count("RCP_CAT_ITEM", "ITEM='000016'"));
+}
+
+// A read-only cookbook is never reported as saved: the cookbook says so and
+// the form keeps its change.
+TEST_F(RecipeEditFormTest, AReadOnlyCookbookIsNotReportedAsSaved)
+{
+    ASSERT_NE(nullptr, OpenEditor(kChili));
+    Retype(Field(IDC_PANE_TITLE), "Chili Never Stored");
+    CString connect = g_pDatabase->GetConnect();
+    ASSERT_TRUE(g_pDatabase->Open(nullptr, FALSE, TRUE, connect));
+    ASSERT_FALSE(g_pDatabase->CanUpdate());
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        Command(Form(), IDC_EDIT_SAVE);
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ("The selected Cookbook is Read-Only.\r\nChanges will not be saved.", boxes.Boxes()[0].text);
+    }
+    EXPECT_EQ(1, Form()->GetModifiedFlag());
+    EXPECT_EQ("Chili Never Stored", FieldText(IDC_PANE_TITLE));
+    EXPECT_EQ("Beef and Bean Chili", Query("SELECT TITLE FROM RECIPE WHERE RECIPE='000016'"));
+    // Leaving asks; Yes keeps the form, as the save did not go through.
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        boxes.Answer(IDOK);
+        Command(Form(), IDC_FORM_BACK);
+        ASSERT_EQ(2u, boxes.Boxes().size());
+        EXPECT_EQ("Save changes now?", boxes.Boxes()[0].text);
+    }
+    EXPECT_NE(nullptr, Form());
 }
 
 }  // namespace

@@ -99,8 +99,8 @@ TEST(RecipeSave, AnswersOfTheSaveQuestion)
          kSaveDone, {}, 1, 0},
         {"the cookbook refuses: told, the form stays modified", 1, false, "Desserts", 0, 6, true, FieldCommit::ok,
          false, 2, kSaveStay, {IDS_SAVE_FAILED}, 1, 1},
-        {"a read-only cookbook is never reported as saved", 1, true, "Desserts", 0, 6, true, FieldCommit::ok, false, 3,
-         kSaveStay, {IDS_COOKBOOK_READ_ONLY}, 1, 1},
+        {"a read-only cookbook (which says so) is never reported as saved", 1, true, "Desserts", 0, 6, true,
+         FieldCommit::ok, false, 3, kSaveStay, {}, 1, 1},
         {"any other answer of the cookbook is a failure too", 1, false, "Desserts", 0, 6, true, FieldCommit::ok, false,
          1, kSaveStay, {IDS_SAVE_FAILED}, 1, 1},
     };

@@ -77,7 +77,7 @@ void CDuplicateRecipeDlg::OnOK()
     UpdateWindow();
     switch (DuplicateRecipe()) {
     case 0: CDialog::OnOK(); return;
-    case 3: ShowMessageById(m_hWnd, nullptr, IDS_COOKBOOK_READ_ONLY, MB_OK); return;
+    case 3: return;  // the cookbook has said it is read-only
     default: ShowMessageById(m_hWnd, nullptr, IDS_SAVE_FAILED, MB_OK); return;
     }
 }

@@ -7,6 +7,7 @@
 #include "DialogUtil.h"
 #include "EditSidePanels.h"
 #include "IngData.h"
+#include "IngredientDlg.h"
 #include "LineLookup.h"
 #include "ListItem.h"
 #include "Messages.h"
@@ -43,34 +44,7 @@ constexpr int kQuantityMaxChars = 50;
 const char* const kNoUnit = "000001";
 
 
-// Adds the named ingredient to the cookbook: the name alone, the rest of its
-// record left for the ingredient's own dialog.
-BOOL StoreNamedIngredient(CWnd*, CIngData& line)
-{
-    return g_pDatabase && g_pDatabase->SaveIngredient(line, FALSE) && line.m_idItem.GetNumber() != 0;
-}
-
-IngredientAdder g_pfnAddIngredient = StoreNamedIngredient;
-
-// The ingredient-only data of a line that stands for a recipe: none.
-void ClearIngredientData(CIngData& line)
-{
-    line.m_strPlural.Empty();
-    line.m_nSeasoning = 0;
-    line.m_dPieceWeight = 0;
-    line.m_dLiquidWeight = 0;
-    line.m_dDryWeight = 0;
-    line.m_idGrouping.SetNumber(0);
-}
-
 }  // namespace
-
-IngredientAdder SetIngredientAdder(IngredientAdder adder)
-{
-    IngredientAdder previous = g_pfnAddIngredient;
-    g_pfnAddIngredient = adder ? adder : StoreNamedIngredient;
-    return previous;
-}
 
 CIngredientLineDlg::CIngredientLineDlg(CRcpScrollWnd* pPane, CListBox* pList)
     : CDialog(IDD_INGREDIENT_LINE, pPane), m_pPane(pPane), m_pList(pList), m_pLine(pPane->GetCurrentLine())
@@ -419,27 +393,12 @@ BOOL CIngredientLineDlg::ValidateName()
                 return FALSE;
             }
         }
-        ReloadIngredientData();
+        if (g_pDatabase)
+            ReloadIngredientData(*g_pDatabase, line);
     }
     m_strValidatedType = line.m_strType;
     m_nChanged = 1;
     return TRUE;
-}
-
-void CIngredientLineDlg::ReloadIngredientData()
-{
-    if (!g_pDatabase || m_pLine->m_strType != "I")
-        return;
-    CIngRec ingredient;
-    ingredient.m_idIngredient = m_pLine->m_idItem;
-    if (!g_pDatabase->GetIngredient(ingredient))
-        return;
-    m_pLine->m_strPlural = ingredient.m_strPlural;
-    m_pLine->m_nSeasoning = ingredient.m_nSeasoning;
-    m_pLine->m_dPieceWeight = ingredient.m_dPieceWeight;
-    m_pLine->m_dLiquidWeight = ingredient.m_dLiquidWeight;
-    m_pLine->m_dDryWeight = ingredient.m_dDryWeight;
-    m_pLine->m_idGrouping = ingredient.m_idGrouping;
 }
 
 BOOL CIngredientLineDlg::AddIngredient()
@@ -447,7 +406,8 @@ BOOL CIngredientLineDlg::AddIngredient()
     CIngData added;
     added.m_strName = m_strName;
     added.m_idItem.SetNumber(0);
-    if (!g_pfnAddIngredient(this, added) || added.m_idItem.GetNumber() == 0)
+    CIngredientDlg dialog(this, &added, CIngredientDlg::kAddMode);
+    if (dialog.DoModal() != CIngredientDlg::kCloseResult || added.m_idItem.GetNumber() == 0)
         return FALSE;
     m_pLine->m_idItem = added.m_idItem;
     m_pLine->m_strName = added.m_strName;

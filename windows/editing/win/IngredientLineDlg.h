@@ -13,12 +13,6 @@
 class CIngData;
 class CRcpScrollWnd;
 
-// Adds the ingredient named by the line to the cookbook and gives the line
-// its record id; TRUE when it did. By default the name alone is stored; the
-// ingredient dialog, once in the program, takes its place.
-using IngredientAdder = BOOL (*)(CWnd* pParent, CIngData& line);
-IngredientAdder SetIngredientAdder(IngredientAdder adder);
-
 class CIngredientLineDlg : public CDialog {
 public:
     // Made over the pane's current line and shown at once.
@@ -58,9 +52,6 @@ protected:
 private:
     BOOL ValidateUnit();
     BOOL ValidateName();
-    // PLURAL, SEASONING, TYPE, the weights and the store section of the
-    // line's ingredient.
-    void ReloadIngredientData();
     // The ingredient dialog in add mode; TRUE when it stored the ingredient.
     BOOL AddIngredient();
     void ShowNameControl();

@@ -1,6 +1,13 @@
 #include "IngredientPanel.h"
 
+#include "CookbookDatabase.h"
+#include "FindDlg.h"
+#include "FindSearch.h"
 #include "IngData.h"
+#include "IngredientDlg.h"
+#include "IngredientLineDlg.h"
+#include "LineLookup.h"
+#include "ListItem.h"
 #include "RcpScrollWnd.h"
 #include "resource.h"
 
@@ -43,10 +50,6 @@ int CIngredientPanel::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_look.CreateControls(*this, kControls, static_cast<int>(sizeof kControls / sizeof kControls[0]));
-    // The ingredient and Find dialogs are not in the program yet.
-    for (UINT id : {IDC_PANEL_NEW_INGREDIENT, IDC_PANEL_FIND_INGREDIENT})
-        if (CWnd* button = GetDlgItem(static_cast<int>(id)))
-            button->EnableWindow(FALSE);
     return 0;
 }
 
@@ -121,9 +124,61 @@ BOOL CIngredientPanel::OnCommand(WPARAM wParam, LPARAM lParam)
         if (pane)
             pane->InsertLineBefore();
         return TRUE;
+    case IDC_PANEL_NEW_INGREDIENT:
+        NewIngredient();
+        return TRUE;
+    case IDC_PANEL_FIND_INGREDIENT:
+        FindIngredient();
+        return TRUE;
     default:
         return CIngredientSidePanel::OnCommand(wParam, lParam);
     }
+}
+
+CString CIngredientPanel::NameText() const
+{
+    CRcpScrollWnd* pane = Pane();
+    return pane && pane->GetLineEditor() ? pane->GetLineEditor()->GetNameText() : CString();
+}
+
+void CIngredientPanel::NewIngredient()
+{
+    CIngData added;
+    added.m_strName = NameText();
+    added.m_idItem.SetNumber(0);
+    CIngredientDlg dialog(this, &added, CIngredientDlg::kAddMode);
+    if (dialog.DoModal() != CIngredientDlg::kCloseResult || added.m_idItem.IsEmpty() || !m_pLine)
+        return;
+    m_pLine->m_idItem = added.m_idItem;
+    m_pLine->m_strName = added.m_strName;
+    if (g_pDatabase)
+        ReloadIngredientData(*g_pDatabase, *m_pLine);
+    if (CRcpScrollWnd* pane = Pane())
+        pane->RefreshCurrentLine(TRUE);
+}
+
+void CIngredientPanel::FindIngredient()
+{
+    const bool recipe = IsDlgButtonChecked(IDC_PANEL_RECIPE_LINE) == BST_CHECKED;
+    g_FindTab = recipe ? 0 : 2;
+    CFindDlg dialog(NameText(), TRUE, this);
+    if (dialog.DoModal() != IDOK || !m_pLine)
+        return;
+    const auto* found = dynamic_cast<const CListItem*>(dialog.m_pSelectedItem);
+    if (!found || found->m_id.IsEmpty() || g_FindTab == 1)
+        return;  // nothing chosen, or a meal plan, which is no line
+    m_pLine->m_idItem = found->m_id;
+    m_pLine->m_strName = found->m_strName;
+    if (g_FindTab == 2) {
+        if (g_pDatabase)
+            ReloadIngredientData(*g_pDatabase, *m_pLine);
+        m_pLine->m_strType = "I";
+    } else {
+        m_pLine->m_strType = "R";
+        ClearIngredientData(*m_pLine);
+    }
+    if (CRcpScrollWnd* pane = Pane())
+        pane->RefreshCurrentLine(TRUE);
 }
 
 HBRUSH CIngredientPanel::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)

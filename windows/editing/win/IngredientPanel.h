@@ -33,6 +33,13 @@ protected:
 private:
     CRcpScrollWnd* Pane() const;
     void ToggleFlag(UINT id, bool fromKeys);
+    // The line editor's name text; empty while it is closed.
+    CString NameText() const;
+    // The ingredient dialog adds one; the line takes it.
+    void NewIngredient();
+    // The Find dialog in its paste mode: the line takes the ingredient or
+    // recipe chosen.
+    void FindIngredient();
 
     CSidePanelLook m_look;
     CIngData* m_pLine = nullptr;  // the working recipe's

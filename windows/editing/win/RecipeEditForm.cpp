@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "AttachReferencesDlg.h"
+#include "CategoryDialogs.h"
 #include "ChapterCombo.h"
 #include "ColourTable.h"
 #include "CookbookDatabase.h"
@@ -35,6 +37,8 @@ BEGIN_MESSAGE_MAP(CRecipeEditForm, CFormView)
     ON_WM_DESTROY()
     ON_COMMAND(IDC_FORM_BACK, OnBack)
     ON_COMMAND(IDC_EDIT_SAVE, OnSave)
+    ON_COMMAND(IDC_EDIT_CATEGORIES, OnCategories)
+    ON_COMMAND(IDC_EDIT_REFERENCES, OnReferences)
     ON_CBN_CLOSEUP(IDC_EDIT_CHAPTER_COMBO, OnChapterCloseUp)
     ON_CBN_EDITCHANGE(IDC_EDIT_CHAPTER_COMBO, OnChapterEditChange)
     ON_COMMAND(ID_FORM_HELP, OnHelp)
@@ -121,11 +125,6 @@ void CRecipeEditForm::OnInitialUpdate()
     SetupBitmapButton(this, m_btnSave, IDC_EDIT_SAVE, "SAVEUP", "SAVEDN", "SAVEUP", "SAVEGR");
     SetupBitmapButton(this, m_btnCategories, IDC_EDIT_CATEGORIES, "CATUP", "CATDN", "CATUP", "CATGR");
     SetupBitmapButton(this, m_btnReferences, IDC_EDIT_REFERENCES, "REFUP", "REFDN", "REFUP", "REFGR");
-    // Their dialogs are not in the program yet.
-    if (CWnd* categories = GetDlgItem(IDC_EDIT_CATEGORIES))
-        categories->EnableWindow(FALSE);
-    if (CWnd* references = GetDlgItem(IDC_EDIT_REFERENCES))
-        references->EnableWindow(FALSE);
     m_viewerButtons.Setup(this);
 
     if (g_pNavigator)
@@ -315,6 +314,29 @@ void CRecipeEditForm::OnSave()
         return;
     ShowInViewer();
     g_NewRecipeChapter = m_pRecipe->m_idChapter;
+}
+
+void CRecipeEditForm::OnCategories()
+{
+    if (!m_pRecipe)
+        return;
+    CAttachCategoriesDlg dialog(this, CAttachCategoriesDlg::kRecipe);
+    dialog.SetRecipe(m_pRecipe.get());
+    if (dialog.DoModal() == IDOK && dialog.IsModified())
+        SetModified();
+}
+
+void CRecipeEditForm::OnReferences()
+{
+    if (!m_pRecipe)
+        return;
+    CAttachReferencesDlg dialog(this, CAttachReferencesDlg::kRecipe);
+    dialog.SetRecipe(m_pRecipe.get());
+    if (dialog.DoModal() == CAttachReferencesDlg::kClosed && dialog.IsModified()) {
+        SetModified();
+        // The photos and texts the viewer offers follow the references.
+        ShowInViewer();
+    }
 }
 
 void CRecipeEditForm::OnBack()

@@ -57,6 +57,8 @@ public:
     afx_msg void OnDestroy();
     afx_msg void OnBack();
     afx_msg void OnSave();
+    afx_msg void OnCategories();
+    afx_msg void OnReferences();
     afx_msg void OnChapterCloseUp();
     afx_msg void OnChapterEditChange();
     afx_msg void OnHelp();

@@ -8,7 +8,8 @@
 extern const char kCookbookFileFilter[];
 constexpr int kCookbookFilterIndex = 3;
 
-// Shows the dialog over parent: path and title (name without extension) of
+// Shows the dialog over parent, starting in the folder that path holds (when
+// any): path and title (name without extension) of
 // the chosen file; FALSE when cancelled. The native build has no dialogs and
 // answers FALSE.
 BOOL ShowCookbookFileDialog(HWND parent, CString& path, CString& title);

@@ -123,14 +123,36 @@ BOOL OpenCookbookAtStartup(HWND parent)
     text.Format(format, path.c_str());
     caption.LoadString(IDS_PRODUCT_CAPTION);
     VxcMessageBox(parent, text, caption, MB_OK);
-    return SelectAndOpenCookbook(parent);
+    // Without a cookbook there is nothing to run on: every failed choice is
+    // told and the dialog comes again, until one opens or the user cancels.
+    CString chosen, title;
+    while (ChooseCookbookFile(parent, chosen, title))
+        if (OpenChosenCookbook(parent, chosen, title))
+            return TRUE;
+    return FALSE;
 }
 
 BOOL SelectAndOpenCookbook(HWND parent)
 {
-    CString path, title;
+    // The dialog starts in the folder of the cookbook that is open.
+    CString path, title, name;
+    if (g_pDatabase && ParseConnectPath(g_pDatabase->GetConnect(), path, name)) {
+        path = OdbcProgramPath(path);
+        int folder = -1;
+        for (int i = path.GetLength() - 1; i >= 0 && folder < 0; --i)
+            if (IsPathSeparator(path[i]))
+                folder = i;
+        path = folder >= 0 ? path.Left(folder) : CString();
+    } else {
+        path.Empty();
+    }
     if (!ChooseCookbookFile(parent, path, title))
         return FALSE;
+    return OpenChosenCookbook(parent, path, title);
+}
+
+BOOL OpenChosenCookbook(HWND parent, const CString& path, const CString& title)
+{
     CString previous = g_pDatabase ? g_pDatabase->GetConnect() : CString();
     delete g_pDatabase;
     g_pDatabase = nullptr;

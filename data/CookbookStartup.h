@@ -14,6 +14,8 @@ BOOL OpenCookbookAtStartup(HWND parent);
 // opened; on failure the new object holds the previous cookbook again when it
 // could be reconnected.
 BOOL SelectAndOpenCookbook(HWND parent);
+// The open of a chosen file; a failure is told ("cannot open") and answers FALSE.
+BOOL OpenChosenCookbook(HWND parent, const CString& path, const CString& title);
 
 // The file of a connect text (key DBQ=, Database= or DefaultDir=; a braced
 // value may hold ";") and its name (the file name without folder and
@@ -24,7 +26,8 @@ BOOL ParseConnectPath(const char* connect, CString& path, CString& name);
 // the open cookbook's name (the section of its settings).
 void SetCookbookTitle(const char* name);
 
-// The File Open dialog of cookbooks: path and title (the file name without
+// The File Open dialog of cookbooks (path comes in holding the folder to start
+// in, or empty): path and title (the file name without
 // extension) of the chosen file; FALSE when cancelled. The program's dialog
 // is used unless another chooser is installed (tests, the shell); an empty
 // chooser restores it. Returns the previous one.

@@ -178,6 +178,21 @@ void CQuantityScaler::Init(int16_t mode, int16_t displayStyle, int16_t rangeFlag
     m_nRows = kTableRows;
 }
 
+bool CQuantityScaler::TakesPlural(double amount) const
+{
+    return (m_nDisplayStyle == 0 && amount > 1.0312) || (m_nDisplayStyle == 1 && amount > 1.0);
+}
+
+CString CQuantityScaler::PluralUnit(const CString& unit, double amount) const
+{
+    if (!TakesPlural(amount))
+        return unit;
+    for (const UnitRow& row : kUnits)
+        if (unit.CompareNoCase(row.name) == 0)
+            return unit + row.suffix;
+    return unit;
+}
+
 CQuantityScaler::Result CQuantityScaler::ScaleIngredient(const CIngData& line, double scale)
 {
     ScaleLine l;
@@ -280,7 +295,7 @@ CQuantityScaler::Result CQuantityScaler::Scale(const ScaleLine& line, double sca
     FormatAmountRange(m_szAmount, kAmountSize + 1, m_nDisplayStyle != 0, m_dMin, m_dMax, true);
     if (chosen) {
         CString unit = chosen->name;
-        if ((m_nDisplayStyle == 0 && m_dMax > 1.0312) || (m_nDisplayStyle == 1 && m_dMax > 1.0))
+        if (TakesPlural(m_dMax))
             unit += m_szUnitSuffix;
         cut |= CopyField(m_szUnit, kUnitSize, unit);
     }

@@ -47,6 +47,11 @@ struct CQuantityScaler {
     void Init(int16_t mode, int16_t displayStyle, int16_t rangeFlag, int seasoningPercent);
     Result ScaleIngredient(const CIngData& line, double scale);
     Result Scale(const ScaleLine& line, double scale);
+    // A measure of the unit table takes its plural above one, as scaled lines
+    // show it; any other unit text comes back as it is.
+    CString PluralUnit(const CString& unit, double amount) const;
+
+    bool TakesPlural(double amount) const;
 
     int16_t m_nMode = 3;
     int16_t m_nSystem = 0;

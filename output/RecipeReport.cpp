@@ -140,7 +140,7 @@ void CRecipeReport::WriteLayout(const Step* steps, int count, int titleBlankLine
         case Piece::Chapter: WriteChapterName(); break;
         case Piece::Cost: WriteCost(); break;
         case Piece::Introduction: WriteIntroduction(); break;
-        case Piece::Ingredients: WriteIngredients(); break;
+        case Piece::Ingredients: WriteIngredients(screen); break;
         case Piece::Directions: WriteDirections(); break;
         case Piece::Categories: WriteCategories(); break;
         case Piece::Nutrition: WriteNutrition(); break;
@@ -200,9 +200,10 @@ void CRecipeReport::WriteIntroduction()
     EndLine(0);
 }
 
-void CRecipeReport::WriteIngredients()
+void CRecipeReport::WriteIngredients(bool screen)
 {
     CIngredientFormatter formatter(m_pDevice, &m_pRecipe->GetIngredients(), m_pRecipe->m_nServings);
+    formatter.SetLinkRecipes(screen);
     formatter.FormatAll(m_pLayout);
     EndLine(0);
 }

@@ -38,7 +38,7 @@ private:
     void WriteChapterName();
     void WriteCost();
     void WriteIntroduction();
-    void WriteIngredients();
+    void WriteIngredients(bool screen);
     void WriteDirections();
     void WriteCategories();
     void WriteNutrition();

@@ -6,6 +6,7 @@
 #include "CustObList.h"
 #include "IngData.h"
 #include "OutputDevice.h"
+#include "ParaFormat.h"
 #include "TextUtil.h"
 
 CIngredientFormatter::CIngredientFormatter(COutputDevice* pDevice, const CCustObList* pIngredients,
@@ -26,7 +27,16 @@ bool CIngredientFormatter::FormatAll(const PrintLayout* pLayout)
         if (!ing)
             continue;
         FormatLine(*ing);
-        WriteText(m_strFormatted, 0);
+        if (m_bLinkRecipes && ing->m_strType == "R" && m_pDevice) {
+            const ParaFormat line = m_pDevice->GetFormat();
+            ParaFormat link = line;
+            link.nTypeCode = kTypeRegion;
+            m_pDevice->GetFormat() = link;
+            WriteText(m_strFormatted, 0);
+            m_pDevice->GetFormat() = line;
+        } else {
+            WriteText(m_strFormatted, 0);
+        }
     }
     return true;
 }
@@ -81,8 +91,10 @@ void CIngredientFormatter::FormatLine(const CIngData& ing)
         if (ing.m_strType == "I")
             AppendPluralSuffix(name, ing.m_dMaxQty, ing.m_strPlural, ing.m_nUnitType != 0);
         unit = ing.m_strUnit;
-        if (!unit.IsEmpty())
+        if (!unit.IsEmpty()) {
             ApplyPluralForm(unit, ing.m_dMaxQty);
+            unit = m_scaler.PluralUnit(unit, ing.m_dMaxQty);
+        }
     }
     if (!unit.IsEmpty())
         unit += " ";

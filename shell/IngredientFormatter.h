@@ -27,6 +27,9 @@ public:
     // A composed line as the recipe editor's list shows it: the first tab a
     // blank, up to the first line break, without trailing blanks.
     static CString ListText(CString line);
+    // On the screen a line that uses another recipe is a clickable region, so
+    // a double click can open that recipe.
+    void SetLinkRecipes(bool link) { m_bLinkRecipes = link; }
 
     CQuantityScaler m_scaler;
     const CCustObList* m_pIngredients;  // the recipe's, not owned
@@ -34,4 +37,5 @@ public:
 
 private:
     CString m_strFormatted;
+    bool m_bLinkRecipes = false;
 };

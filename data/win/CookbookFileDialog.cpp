@@ -25,6 +25,10 @@ BOOL ShowCookbookFileDialog(HWND parent, CString& path, CString& title)
     ofn.nMaxFile = sizeof file;
     ofn.lpstrFileTitle = fileTitle;
     ofn.nMaxFileTitle = sizeof fileTitle;
+    // A folder handed in is where the dialog starts.
+    const CString initial = path;
+    if (!initial.IsEmpty())
+        ofn.lpstrInitialDir = initial;
     ofn.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_FILEMUSTEXIST;
     if (!GetOpenFileNameA(&ofn))
         return FALSE;

@@ -253,7 +253,14 @@ BOOL CCookbookApp::InitInstance()
     if (!FolderExists(LoadStringById(IDS_RESOURCE_FOLDER)))
         VxcMessageBox(nullptr, LoadStringById(IDS_RESOURCE_MISSING), LoadStringById(IDS_APP_TITLE),
                       MB_OK | MB_ICONWARNING);
+    m_bStarted = true;
     return TRUE;
+}
+
+int CCookbookApp::ExitInstance()
+{
+    const int code = CWinApp::ExitInstance();
+    return m_bStarted ? code : kExitNotStarted;
 }
 
 constexpr int kMenuTextRoom = 256;
@@ -548,9 +555,17 @@ void CCookbookApp::OnViewFont()
     SystemSettings& settings = g_pSystem->GetSettings();
     LOGFONTA font = GdiSurface::ToLogFont(settings.font);
     font.lfWidth = 0;  // the stored width is the point size, not a character width
-    // Screen fonts: the printer's device context belongs to the print set-up.
-    CFontDialog dlg(&font, CF_SCREENFONTS | CF_SHOWHELP, nullptr, m_pMainWnd);
-    if (dlg.DoModal() == IDOK) {
+    // Screen and printer fonts: the default printer's own device context for
+    // the dialog, so the print set-up's stays as it is. No printer: screen fonts.
+    CPrintDialog printer(FALSE, PD_RETURNDC);
+    CDC printerDC;
+    if (printer.GetDefaults() && printer.GetPrinterDC())
+        printerDC.Attach(printer.GetPrinterDC());
+    CFontDialog dlg(&font, CF_SCREENFONTS | CF_SHOWHELP, printerDC.GetSafeHdc() ? &printerDC : nullptr, m_pMainWnd);
+    const INT_PTR answer = dlg.DoModal();
+    if (printerDC.GetSafeHdc())
+        ::DeleteDC(printerDC.Detach());
+    if (answer == IDOK) {
         LOGFONTA chosen{};
         dlg.GetCurrentFont(&chosen);
         settings.font = SettingsFromLogFont(chosen, dlg.GetSize());

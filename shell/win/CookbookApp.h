@@ -21,6 +21,9 @@ public:
     ~CCookbookApp() override;
 
     BOOL InitInstance() override;
+    // A start-up that failed ends with kExitNotStarted, so a caller can tell.
+    int ExitInstance() override;
+    static constexpr int kExitNotStarted = 1;
 
     // The library's handle, or 0 after "Unable to load %s.".
     HMODULE LoadSpinLibrary(const char* name);
@@ -70,6 +73,7 @@ private:
     // The owner-drawn "Assign Rating" popup, built at start-up.
     std::unique_ptr<CRatingMenu> m_pRatingMenu;
     HMODULE m_hSpinLibrary = nullptr;
+    bool m_bStarted = false;
 };
 
 // The teardown, in its fixed order; run by the main frame's destroy handler.

@@ -103,6 +103,7 @@ void GdiSurface::SetColours(uint32_t text, uint32_t background)
 
 void GdiSurface::Text(int x, int y, const char* text, int length)
 {
+    OpenPage();
     ::TextOutA(m_dc, x, y, text, length);
 }
 
@@ -115,6 +116,7 @@ int GdiSurface::TextWidth(const char* text, int length)
 
 void GdiSurface::Rule(int left, int right, int y, int thickness, uint32_t colour)
 {
+    OpenPage();
     HPEN pen = ::CreatePen(PS_SOLID, thickness, colour);
     HGDIOBJ old = ::SelectObject(m_dc, pen);
     ::MoveToEx(m_dc, left, y, nullptr);
@@ -189,9 +191,31 @@ void GdiSurface::NewSheet()
 {
     if (!m_bPrinting)
         return;
-    // EndPage resets the device context: the font and alignment are put back.
+    if (!m_pageOpen) {
+        ::EndPage(m_dc);
+        ::StartPage(m_dc);
+        RestoreAfterPage();
+        return;
+    }
+    // A break on a page still unopened is a blank sheet asked for on purpose.
+    if (!*m_pageOpen)
+        OpenPage();
     ::EndPage(m_dc);
+    *m_pageOpen = false;
+}
+
+void GdiSurface::OpenPage()
+{
+    if (!m_bPrinting || !m_pageOpen || *m_pageOpen)
+        return;
     ::StartPage(m_dc);
+    *m_pageOpen = true;
+    RestoreAfterPage();
+}
+
+void GdiSurface::RestoreAfterPage()
+{
+    // EndPage resets the device context: the font and alignment are put back.
     if (!m_fonts.empty() && m_fonts.back().font)
         ::SelectObject(m_dc, m_fonts.back().font);
     ::SetTextAlign(m_dc, m_bCentred ? TA_CENTER : (TA_LEFT | TA_TOP));

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <vector>
 
 #include "TextSurface.h"
@@ -18,6 +19,10 @@ public:
     HDC Handle() const { return m_dc; }
     // A printer surface starts and ends the pages of the document.
     void SetPrinting(bool printing) { m_bPrinting = printing; }
+    // Whether a printed page is open, shared with the print job that ends the
+    // document: a page break opens the next page only when something is drawn
+    // on it, so a break at the end leaves no blank sheet.
+    void SharePageOpen(std::shared_ptr<bool> open) { m_pageOpen = std::move(open); }
 
     int LogPixelsX() override;
     int LogPixelsY() override;
@@ -41,6 +46,9 @@ public:
     static LOGFONTA ToLogFont(const LogFont16& font);
 
 private:
+    void OpenPage();
+    void RestoreAfterPage();
+
     struct Pushed {
         HFONT font;
         HGDIOBJ previous;
@@ -49,4 +57,5 @@ private:
     bool m_bPrinting = false;
     bool m_bCentred = false;
     std::vector<Pushed> m_fonts;
+    std::shared_ptr<bool> m_pageOpen;
 };

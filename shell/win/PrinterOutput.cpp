@@ -79,9 +79,11 @@ bool CPrinterTarget::Begin(const char* docName)
     info.lpszDocName = docName;
     info.lpszOutput = g_strPrintOutput.IsEmpty() ? nullptr : static_cast<const char*>(g_strPrintOutput);
     m_bStarted = ::StartDocA(m_dc, &info) > 0;
-    if (m_bStarted)
+    if (m_bStarted) {
         ::StartPage(m_dc);
-    else
+        if (m_pageOpen)
+            *m_pageOpen = true;
+    } else
         End(false);
     return m_bStarted;
 }
@@ -92,7 +94,8 @@ void CPrinterTarget::End(bool cancelled)
         return;
     m_bEnded = true;
     if (m_bStarted) {
-        ::EndPage(m_dc);
+        if (!m_pageOpen || *m_pageOpen)
+            ::EndPage(m_dc);
         ::EndDoc(m_dc);
     }
     // After a cancel the dialog is gone and the owner enabled already.
@@ -123,7 +126,11 @@ CPageOutput::CPageOutput(const char* docName)
 {
     auto surface = std::make_unique<GdiSurface>(g_hPrinterDC);
     surface->SetPrinting(true);
-    m_target = std::make_unique<CPrinterTarget>(g_hPrinterDC);
+    auto target = std::make_unique<CPrinterTarget>(g_hPrinterDC);
+    auto pageOpen = std::make_shared<bool>(false);
+    surface->SharePageOpen(pageOpen);
+    target->SharePageOpen(pageOpen);
+    m_target = std::move(target);
     m_surface = std::move(surface);
     StartPrinter(docName);
 }

@@ -33,12 +33,15 @@ public:
 
     // The DOCINFO size the document was started with.
     static int DocInfoSize() { return sizeof(DOCINFOA); }
+    // The surface's page state: the document's end closes only a page that is open.
+    void SharePageOpen(std::shared_ptr<bool> open) { m_pageOpen = std::move(open); }
 
 private:
     HDC m_dc;
     HWND m_owner = nullptr;
     bool m_bStarted = false;
     bool m_bEnded = false;
+    std::shared_ptr<bool> m_pageOpen;
 };
 
 // The abort procedure: lets the cancel dialog and the windows have their messages.

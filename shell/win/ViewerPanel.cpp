@@ -268,7 +268,18 @@ void CViewerPanel::ShowPhoto(CWnd* pForm, int index)
 
 void CViewerPanel::ShowInfoItem(CWnd* pForm, int index)
 {
-    CString text = m_content.GetInfoText(index);
+    ShowInfoText(pForm, m_content.GetInfoText(index));
+}
+
+void CViewerPanel::ShowTip(CWnd* pForm, int n)
+{
+    const CViewerItem* item = m_content.GetRelatedItem(n);
+    if (item && item->m_cKind == 'K')
+        ShowInfoText(pForm, item->m_strContent);
+}
+
+void CViewerPanel::ShowInfoText(CWnd* pForm, const CString& text)
+{
     if (text.IsEmpty())
         return;
     HideCurrent();

@@ -50,6 +50,8 @@ public:
     int ShowListNutrition(CWnd* pForm, int32_t reportArgument);
     void ShowPhoto(CWnd* pForm, int index);
     void ShowInfoItem(CWnd* pForm, int index);
+    // A related tip's text, shown as an information text; other items: nothing.
+    void ShowTip(CWnd* pForm, int n);
     void ShowInfoMenu(CWnd* pForm, CWnd* pButton);
     void ShowPhotoMenu(CWnd* pForm, CWnd* pButton);
     void ShowNutritionMenu(CWnd* pForm, CWnd* pButton);
@@ -94,6 +96,7 @@ public:
 
 private:
     CTextWindow* NewTextWindow(CWnd* pForm);
+    void ShowInfoText(CWnd* pForm, const CString& text);
     void EnterNutrition(int16_t chart);
     // The nutrition facts of a recipe or meal plan in a new text window, or
     // the message that there are none.

@@ -131,6 +131,35 @@ TEST_F(IngredientFormatter, LineParts)
     }
 }
 
+// Amounts as entered: a measure above one takes its plural, as scaled lines do.
+TEST_F(IngredientFormatter, MeasuresAboveOneTakeTheirPlural)
+{
+    m_system->GetLayout().nWord6 = 3;
+    CIngredientFormatter f(nullptr, nullptr, 4);
+    f.ApplyPrintOptions(nullptr);
+    ASSERT_EQ(0, f.m_nScaling);
+    const struct {
+        double amount;
+        const char* unit;
+        const char* line;
+    } rows[] = {
+        {2, "tablespoon", "2\ttablespoons butter\n"},
+        {1.5, "Cup", "1 1/2\tCups butter\n"},
+        {1, "tablespoon", "1\ttablespoon butter\n"},
+        {0.5, "cup", "1/2\tcup butter\n"},
+        {2, "tablespoons", "2\ttablespoons butter\n"},
+        {3, "cup(s)", "3\tcups butter\n"},
+        {1, "cup(s)", "1\tcup butter\n"},
+        {2, "dash", "2\tdashes butter\n"},
+        {3, "stick", "3\tstick butter\n"},  // not a measure: as stored
+    };
+    for (const auto& r : rows) {
+        std::unique_ptr<CIngData> l(NewIngredientLine(r.amount, r.unit, "butter", ""));
+        f.FormatLine(*l);
+        EXPECT_STREQ(r.line, f.GetLine()) << r.amount << " " << r.unit;
+    }
+}
+
 TEST_F(IngredientFormatter, LongPartsAreNotCut)
 {
     m_system->GetLayout().nWord6 = 3;

@@ -66,15 +66,19 @@ std::string BrowsingFormFixture::ControlText(CWnd* form, UINT id)
 
 std::string BrowsingFormFixture::Paragraphs(CRecipeViewForm* view)
 {
+    return Paragraphs(view ? view->GetTextWindow() : nullptr);
+}
+
+std::string BrowsingFormFixture::Paragraphs(CTextWindow* window)
+{
     std::string all;
-    CTextWindow* window = view ? view->GetTextWindow() : nullptr;
     if (window && window->GetOutput())
         for (const StoredParagraph& p : window->GetOutput()->Context().Stored())
             all += p.text + "\n";
     return all;
 }
 
-bool BrowsingFormFixture::ClickLine(CRecipeViewForm* view, const std::string& text, bool twice)
+bool BrowsingFormFixture::ClickLine(CRecipeViewForm* view, const std::string& text, bool twice, bool anywhere)
 {
     CTextWindow* window = view ? view->GetTextWindow() : nullptr;
     if (!window || !window->GetOutput())
@@ -84,7 +88,9 @@ bool BrowsingFormFixture::ClickLine(CRecipeViewForm* view, const std::string& te
     const auto& context = window->GetOutput()->Context();
     for (int i = 0; i < context.RegionCount(); ++i) {
         const TextRegion& region = context.Region(i);
-        if (region.text.compare(0, text.size(), text) != 0)
+        const bool found = anywhere ? region.text.find(text) != std::string::npos
+                                    : region.text.compare(0, text.size(), text) == 0;
+        if (!found)
             continue;
         const POINT at{(region.rect.left + region.rect.right) / 2, (region.rect.top + region.rect.bottom) / 2};
         ClickAt(window->m_hWnd, at);

@@ -12,6 +12,7 @@
 
 class CListBox;
 class CRecipeViewForm;
+class CTextWindow;
 
 class BrowsingFormFixture : public AppFixture {
 protected:
@@ -32,9 +33,11 @@ protected:
     static std::string ControlText(CWnd* form, UINT id);
     // The view's text window, one paragraph a line.
     static std::string Paragraphs(CRecipeViewForm* view);
+    static std::string Paragraphs(CTextWindow* window);
     // A click (or a double click) on the first clickable line whose text
-    // begins with the given text; false when no such line is shown.
-    static bool ClickLine(CRecipeViewForm* view, const std::string& text, bool twice = false);
+    // begins with (or, anywhere, holds) the given text; false when no such
+    // line is shown.
+    static bool ClickLine(CRecipeViewForm* view, const std::string& text, bool twice = false, bool anywhere = false);
     // The help file and command that the form's command asks for (none: "" and 0).
     struct AskedHelp {
         std::string file;

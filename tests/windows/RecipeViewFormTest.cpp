@@ -109,6 +109,41 @@ TEST_F(RecipeViewFormTest, RelatedItemsOpenWithoutStepping)
     EXPECT_TRUE(none.Boxes().empty());
 }
 
+// A related tip shows its text in the viewer panel, with the information
+// light pressed; the form stays where it is.
+TEST_F(RecipeViewFormTest, ARelatedTipShowsItsText)
+{
+    const int16_t mode = g_nViewerMode;  // the panel's mode outlives the test otherwise
+    ASSERT_NO_FATAL_FAILURE(Open(FORM_RECIPE_VIEW, kRoastChicken));
+    const UINT tip = RelatedCommand('K');
+    ASSERT_NE(0u, tip);
+    View()->SendMessage(WM_COMMAND, tip, 0);
+    PumpAppMessages();
+    ASSERT_NE(nullptr, View());
+    EXPECT_EQ(FORM_RECIPE_VIEW, View()->GetFormKind());
+    CTextWindow* panel = View()->GetViewerPanel().GetTextWindow();
+    ASSERT_NE(nullptr, panel) << "the tip shows in a text window";
+    const std::string shown = Paragraphs(panel);
+    EXPECT_NE(std::string::npos, shown.find("Let roasted meat rest")) << shown;
+    EXPECT_EQ(kViewerInfo, g_nViewerMode);
+    g_nViewerMode = mode;
+}
+
+// A line of the lasagne that uses another recipe is clickable; a double
+// click opens that recipe as a linked recipe, and Back returns.
+TEST_F(RecipeViewFormTest, ADoubleClickOnALineUsingARecipeOpensIt)
+{
+    constexpr int32_t kLasagne = 17;
+    ASSERT_NO_FATAL_FAILURE(Open(FORM_RECIPE_VIEW, kLasagne));
+    ASSERT_TRUE(ClickLine(View(), "BASIC TOMATO SAUCE", true, true)) << Paragraphs(View());
+    ASSERT_NE(nullptr, View());
+    EXPECT_EQ(FORM_LINKED_RECIPE, View()->GetFormKind());
+    EXPECT_EQ("Basic Tomato Sauce", RecipeName());
+    Command(View(), IDC_FORM_BACK);
+    ASSERT_NE(nullptr, View());
+    EXPECT_EQ(kLasagne, static_cast<int32_t>(View()->GetRecipeItem()->m_id.GetNumber()));
+}
+
 // A recipe or meal plan that is not in the cookbook is told, not shown.
 TEST_F(RecipeViewFormTest, AnItemThatIsGoneIsTold)
 {

@@ -33,15 +33,31 @@ protected:
     }
     void DoubleClickRoastChicken()
     {
+        ASSERT_NO_FATAL_FAILURE(DoubleClickRow(3));
+        ASSERT_EQ(kRoastChicken, View()->GetRecipeItem()->m_id.GetNumber());
+    }
+    void DoubleClickRow(int row)
+    {
         CRecipeListForm* list = Current<CRecipeListForm>();
         ASSERT_NE(nullptr, list);
-        SendVListCommand(&list->GetRecipeList(), kVListSelectRow, 3);
+        SendVListCommand(&list->GetRecipeList(), kVListSelectRow, row);
         list->SendMessage(WM_COMMAND, MAKEWPARAM(kVListControlId, LBN_DBLCLK),
                           reinterpret_cast<LPARAM>(list->GetRecipeList().m_hWnd));
         PumpAppMessages();
         ASSERT_NE(nullptr, View());
         ASSERT_NE(nullptr, View()->GetRecipeItem());
-        ASSERT_EQ(kRoastChicken, View()->GetRecipeItem()->m_id.GetNumber());
+    }
+    // The servings dialog answered with one of its choices and OK.
+    void ChooseServingsOption(int option)
+    {
+        DialogScript script;
+        script.OnDialog("", [&](HWND d) {
+            ClickButton(FindChild(d, option));
+            ClickButton(FindChild(d, IDOK));
+        });
+        View()->SendMessage(WM_COMMAND, ID_NUMBER_OF_SERVINGS, 0);
+        PumpAppMessages();
+        EXPECT_TRUE(script.Done()) << "the servings command opens the dialog";
     }
     // The servings command with the dialog answered: "Set to" the number, then
     // OK or Cancel. What the dialog showed at first comes back.
@@ -92,6 +108,33 @@ TEST_F(RecipeViewServingsTest, ANewNumberScalesTheAmountsAndIsKept)
     Command(View(), IDC_FORM_BACK);
     ASSERT_NO_FATAL_FAILURE(DoubleClickRoastChicken());
     EXPECT_NE(std::string::npos, Paragraphs(View()).find("\n1/2\twhole chicken")) << Paragraphs(View());
+}
+
+// Doubling one recipe and stepping on with Next: the next recipe shows its own
+// servings, and stepping back finds the doubled one still doubled.
+TEST_F(RecipeViewServingsTest, ADoubledRecipeKeepsItsServingsToItself)
+{
+    ASSERT_TRUE(WalkFromStart(ID_FIRST_RECIPES, {1, 1}));
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRow(2));
+    const CRecordId doubled = View()->GetRecipeItem()->m_id;
+    const std::string before = Paragraphs(View());
+    ASSERT_NO_FATAL_FAILURE(ChooseServingsOption(IDC_SERVINGS_DOUBLE));
+    const int16_t twice = g_pBrowseList->GetServings(doubled);
+    ASSERT_GT(twice, 0);
+    EXPECT_NE(std::string::npos, Paragraphs(View()).find("Originally served")) << Paragraphs(View());
+
+    Command(View(), IDC_FORM_NEXT);
+    ASSERT_EQ(kRoastChicken, View()->GetRecipeItem()->m_id.GetNumber());
+    const std::string next = Paragraphs(View());
+    EXPECT_EQ(std::string::npos, next.find("Originally served")) << next;
+    EXPECT_NE(std::string::npos, next.find(" 4  Servings")) << next;
+    EXPECT_NE(std::string::npos, next.find("\n1\twhole chicken")) << next;
+    EXPECT_EQ(0, g_pBrowseList->GetServings(View()->GetRecipeItem()->m_id));
+
+    Command(View(), IDC_FORM_PREV);
+    ASSERT_TRUE(View()->GetRecipeItem()->m_id == doubled);
+    EXPECT_NE(std::string::npos, Paragraphs(View()).find("Originally served")) << Paragraphs(View());
+    EXPECT_EQ(twice, g_pBrowseList->GetServings(doubled));
 }
 
 }  // namespace

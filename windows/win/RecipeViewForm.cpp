@@ -1,11 +1,14 @@
 #include "RecipeViewForm.h"
 
+#include <cstring>
+
 #include "AppGlobals.h"
 #include "BrowseList.h"
 #include "BrowsingForms.h"
 #include "CookbookDatabase.h"
 #include "DialogUtil.h"
 #include "FormKind.h"
+#include "IngData.h"
 #include "ListItem.h"
 #include "Messages.h"
 #include "MenuData.h"
@@ -239,6 +242,10 @@ void CRecipeViewForm::OnBack()
 
 void CRecipeViewForm::OnShow()
 {
+    if (IsRecipeKind()) {
+        OpenUsedRecipe();
+        return;
+    }
     if (!m_pMealPlan || !m_pTextWindow || !g_pNavigator || !g_pBrowseList)
         return;
     const char* line = m_pTextWindow->GetSelectedItem();
@@ -248,6 +255,41 @@ void CRecipeViewForm::OnShow()
     const auto id = static_cast<int32_t>(item->m_idItem.GetNumber());
     g_pBrowseList->FillFromMealPlan(m_pMealPlan, id);
     g_pNavigator->Navigate(NAV_GOTO, FORM_MEALPLAN_RECIPE, id);
+}
+
+// A clicked line that uses another recipe opens that recipe, as its links do.
+void CRecipeViewForm::OpenUsedRecipe()
+{
+    if (!m_pRecipe || !m_pTextWindow || !g_pNavigator || !g_pDatabase)
+        return;
+    const char* line = m_pTextWindow->GetSelectedItem();
+    if (!line)
+        return;
+    const CIngData* used = nullptr;
+    int usedLength = 0;
+    const CCustObList& lines = m_pRecipe->GetIngredients();
+    for (POSITION pos = lines.GetHeadPosition(); pos;) {
+        const CIngData* ing = dynamic_cast<const CIngData*>(lines.GetNext(pos));
+        if (!ing || ing->m_strType != "R")
+            continue;
+        CString name = ing->m_strName;
+        name.MakeUpper();
+        // The longest name shown in the line, so "PIE CRUST" loses to "NUT PIE CRUST".
+        if (!name.IsEmpty() && name.GetLength() > usedLength && std::strstr(line, name)) {
+            used = ing;
+            usedLength = name.GetLength();
+        }
+    }
+    if (!used)
+        return;
+    // By its record id when the line has one, else by title; a recipe gone leads nowhere.
+    CRecipeListItem entry;
+    entry.m_strName = used->m_strName;
+    entry.m_id = used->m_idItem;
+    const int byId = used->m_idItem.IsEmpty() ? 0 : 1;
+    if (!g_pDatabase->GetRecipeListItem(&entry, byId) || entry.m_id.IsEmpty())
+        return;
+    g_pNavigator->Navigate(NAV_GOTO, FORM_LINKED_RECIPE, static_cast<int32_t>(entry.m_id.GetNumber()));
 }
 
 void CRecipeViewForm::OnEdit()

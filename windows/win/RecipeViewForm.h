@@ -46,6 +46,7 @@ public:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnBack();
     afx_msg void OnShow();
+    void OpenUsedRecipe();
     afx_msg void OnEdit();
     afx_msg void OnPrev();
     afx_msg void OnNext();

@@ -96,7 +96,15 @@ BOOL CViewerButtons::RunCommand(CViewerPanel& panel, UINT id, bool recipe, const
         return TRUE;
     if (id < ID_RELATED_FIRST || id > ID_RELATED_LAST)
         return FALSE;
-    OpenRelatedItem(panel.GetRelatedItem(static_cast<int>(id - ID_RELATED_FIRST)));
+    const int n = static_cast<int>(id - ID_RELATED_FIRST);
+    const CViewerItem* link = panel.GetRelatedItem(n);
+    // A tip has no form of its own: its text shows in the panel.
+    if (link && link->m_cKind == 'K' && m_pForm) {
+        Press(kViewerInfo);
+        panel.ShowTip(m_pForm, n);
+        return TRUE;
+    }
+    OpenRelatedItem(link);
     return TRUE;
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -170,6 +173,49 @@ TEST_F(StartupTest, NothingToOpenAsksForAFile)
     }
 }
 
+// Nothing to open and damaged files chosen: each failed choice is told and the
+// dialog comes again, until a cookbook opens or the user cancels.
+TEST_F(StartupTest, EveryFailedChoiceAtStartUpIsTold)
+{
+    const std::string later = CopyCookbook(VXC_COOKBOOK_VERSION20, m_dir, "Later.prv");
+    const std::string damaged = m_dir.File("Damaged.prv");
+    {
+        std::ofstream out(damaged, std::ios::binary);
+        out << "not a cookbook at all";
+    }
+    const std::string chosen = CopyCookbook(VXC_COOKBOOK_SMALL13, m_dir, "Chosen.prv");
+    const std::string failed = "Unable to open selected cookbook file.";
+    const struct {
+        const char* comment;
+        std::vector<std::string> answers;  // the last one may be a cancel ("")
+        bool opens;
+    } rows[] = {
+        {"two damaged, then cancelled", {later, damaged, ""}, false},
+        {"two damaged, then a cookbook", {damaged, later, chosen}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.comment);
+        size_t next = 0;
+        SetCookbookFileChooser([&](HWND, CString& p, CString& t) {
+            const std::string answer = next < row.answers.size() ? row.answers[next] : "";
+            ++next;
+            if (answer.empty())
+                return FALSE;
+            p = answer.c_str();
+            t = "Chosen";
+            return TRUE;
+        });
+        g_strCookbookName.Empty();
+        BoxRecorder boxes;
+        EXPECT_EQ(row.opens, OpenCookbookAtStartup(nullptr) != FALSE);
+        EXPECT_EQ(row.answers.size(), next) << "the dialog again after each failure";
+        ASSERT_FALSE(boxes.Texts().empty());
+        EXPECT_NE(std::string::npos, boxes.Texts()[0].find("Please select a cookbook file."));
+        EXPECT_EQ(2, std::count(boxes.Texts().begin(), boxes.Texts().end(), failed)) << "each failure told";
+        EXPECT_STREQ(row.opens ? "Chosen" : "", g_strCookbookName);
+    }
+}
+
 // File > Open: the chosen cookbook replaces the database object; a failure
 // says so and keeps the previous cookbook open in the new object; a cancel
 // changes nothing.
@@ -184,6 +230,18 @@ TEST_F(StartupTest, FileOpen)
     EXPECT_FALSE(SelectAndOpenCookbook(nullptr));
     EXPECT_EQ(before, g_pDatabase);
     EXPECT_STREQ("FAVORITE", g_strCookbookName);
+
+    // The dialog starts in the open cookbook's folder.
+    std::string startedIn;
+    SetCookbookFileChooser([&startedIn](HWND, CString& p, CString&) {
+        startedIn = p.c_str();
+        return FALSE;
+    });
+    EXPECT_FALSE(SelectAndOpenCookbook(nullptr));
+    std::string favorite = Favorite();
+    for (std::string* text : {&favorite, &startedIn})
+        std::replace(text->begin(), text->end(), '\\', '/');
+    EXPECT_EQ(favorite.substr(0, favorite.size() - std::string("/FAVORITE.PRV").size()), startedIn);
 
     std::string bad = CopyCookbook(VXC_COOKBOOK_VERSION20, m_dir, "Later.prv");
     Choose(bad, "Later");

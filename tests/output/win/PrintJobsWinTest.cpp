@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "DialogScript.h"
@@ -159,6 +161,31 @@ TEST_F(PrintJobsWinTest, ARecipeWithTheRecipesItUsesPrintsThreePages)
     for (const char* title : {"Vegetable Lasagne", "Basic Tomato Sauce", "Amount Per Serving"})
         EXPECT_NE(m_text.find(title), std::string::npos) << title << "\n" << m_text;
     EXPECT_LT(m_text.find("Vegetable Lasagne"), m_text.find("Basic Tomato Sauce"));
+}
+
+// Each recipe of the chapter starts a page; the break after the last one opens
+// no page of its own, so the booklet ends on printed text.
+TEST_F(PrintJobsWinTest, AChapterEndsOnItsLastRecipe)
+{
+    Settings().nOnePerPageInverse = 0;
+    Settings().nChapterCount = 1;
+    const std::string marker = OutputDir() + "/chapter.mark";
+    ASSERT_EQ(0, RunUnix("touch " + marker));
+    ASSERT_EQ(PrepareWithOk(), 1);
+    ASSERT_NE(g_hPrinterDC, nullptr) << "no default printer: is the print server up?";
+    ASSERT_EQ(PrintChapter(6), 1);
+    const std::string pdf = OutputDir() + "/chapter-desserts.pdf";
+    ASSERT_TRUE(TakeQueuedPdf("Chapter", pdf, marker, "Cardamom")) << "no PDF from the queue";
+    ASSERT_EQ(0, RunUnix("pdfinfo " + pdf + " > " + pdf + ".info"));
+    const int pages = std::atoi(PdfInfoField(ReadFileText(pdf + ".info"), "Pages").c_str());
+    EXPECT_GE(pages, 9) << "the contents and eight recipes";
+    const std::string last = pdf + ".last.txt";
+    ASSERT_EQ(0, RunUnix("pdftotext -f " + std::to_string(pages) + " -l " + std::to_string(pages) + " " + pdf +
+                         " " + last));
+    std::string text = ReadFileText(last);
+    text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) || c == '\f'; }),
+               text.end());
+    EXPECT_FALSE(text.empty()) << "page " << pages << " is blank";
 }
 
 TEST_F(PrintJobsWinTest, FrontAndBackCardsPrintInLandscape)

@@ -573,8 +573,14 @@ def light_face(dark, lit, available, pressed):
     else:
         fill = GREY if pressed else SILVER
     c.rect(2, 2, LIGHT_W - 2, LIGHT_H - 2, fill)
+    if pressed and not available:
+        # The panel's mode without content (the "no photo" card) must still
+        # read as the marked light beside a lit neighbour: lit, screened grey.
+        for y in range(2, LIGHT_H - 2):
+            for x in range(2 + y % 2, LIGHT_W - 2, 2):
+                c.put(x, y, lit)
     c.frame(2, 2, LIGHT_W - 2, LIGHT_H - 2, BLACK)
-    if available and pressed:
+    if pressed:
         c.rect(4, 3, LIGHT_W - 4, 4, WHITE)
     return c
 
@@ -699,8 +705,9 @@ def notfound_picture():
 
 
 def category_picture(bits):
-    """The category form's picture: a stack of recipe cards under a spoon; the
-    256-colour one with shaded cards."""
+    """The category form's picture: a stack of index cards under a spoon; the
+    256-colour one with shaded cards. The recipe and the meal plan trees show
+    the same picture, so its card names neither."""
     c = Canvas(224, 184, 0)
     if bits == 8:
         for y in range(184):
@@ -717,7 +724,7 @@ def category_picture(bits):
         c.rect(x0, y0, x0 + 130, y0 + 90, card)
         c.frame(x0, y0, x0 + 130, y0 + 90, GREY if bits != 8 else line)
     x0, y0 = 36, 40
-    c.text(x0 + 10, y0 + 10, "RECIPES", 2, ink)
+    c.text(x0 + 10, y0 + 10, "CATEGORIES", 2, ink)
     for row in range(36, 84, 10):
         c.rect(x0 + 10, y0 + row, x0 + 120, y0 + row + 1, line)
     c.ellipse(182, 46, 14, 10, GREY)

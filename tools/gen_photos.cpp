@@ -21,8 +21,13 @@
 
 namespace {
 
+// The drawings are laid out on a 240 x 180 canvas; the files are that canvas
+// shrunk to 192 x 144, the width of the viewer panel (128 dialog units at the
+// dialog font's 6-pixel base), which paints a photo unscaled and clips it.
 constexpr int kWidth = 240;
 constexpr int kHeight = 180;
+constexpr int kPhotoWidth = 192;
+constexpr int kPhotoHeight = 144;
 
 struct Rgb {
     double r, g, b;
@@ -82,13 +87,38 @@ public:
         // About one pixel of soft edge.
         return std::clamp((1.0 - d) * std::min(rx, ry) + 0.5, 0.0, 1.0);
     }
+    // The canvas averaged down to the photo's size: each photo pixel is the
+    // mean of the canvas area it covers, partly covered pixels by their part.
     std::vector<uint8_t> Bytes() const
     {
+        const double fx = double(kWidth) / kPhotoWidth, fy = double(kHeight) / kPhotoHeight;
+        auto span = [](int i, double f, int limit, int& from, int& to) {
+            from = static_cast<int>(std::floor(i * f));
+            to = std::min(limit, static_cast<int>(std::ceil((i + 1) * f)));
+        };
         std::vector<uint8_t> out;
-        out.reserve(m_px.size() * 3);
-        for (const Rgb& p : m_px)
-            for (double v : {p.r, p.g, p.b})
-                out.push_back(static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)));
+        out.reserve(static_cast<size_t>(kPhotoWidth) * kPhotoHeight * 3);
+        for (int y = 0; y < kPhotoHeight; ++y) {
+            int y0, y1;
+            span(y, fy, kHeight, y0, y1);
+            for (int x = 0; x < kPhotoWidth; ++x) {
+                int x0, x1;
+                span(x, fx, kWidth, x0, x1);
+                Rgb sum{0, 0, 0};
+                double weight = 0;
+                for (int sy = y0; sy < y1; ++sy) {
+                    const double wy = std::min<double>(sy + 1, (y + 1) * fy) - std::max<double>(sy, y * fy);
+                    for (int sx = x0; sx < x1; ++sx) {
+                        const double w = wy * (std::min<double>(sx + 1, (x + 1) * fx) - std::max<double>(sx, x * fx));
+                        const Rgb& p = m_px[sy * kWidth + sx];
+                        sum = {sum.r + w * p.r, sum.g + w * p.g, sum.b + w * p.b};
+                        weight += w;
+                    }
+                }
+                for (double v : {sum.r / weight, sum.g / weight, sum.b / weight})
+                    out.push_back(static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)));
+            }
+        }
         return out;
     }
 
@@ -264,8 +294,8 @@ bool WriteFile(const std::string& path, const std::string& bytes)
 // A bottom-up 24-bit Windows bitmap file.
 std::string BitmapFile(const std::vector<uint8_t>& rgb)
 {
-    int stride = (kWidth * 3 + 3) & ~3;
-    uint32_t image = static_cast<uint32_t>(stride * kHeight);
+    int stride = (kPhotoWidth * 3 + 3) & ~3;
+    uint32_t image = static_cast<uint32_t>(stride * kPhotoHeight);
     std::string out;
     auto put = [&out](uint32_t v, int n) {
         for (int i = 0; i < n; ++i)
@@ -276,8 +306,8 @@ std::string BitmapFile(const std::vector<uint8_t>& rgb)
     put(0, 4);
     put(14 + 40, 4);
     put(40, 4);
-    put(kWidth, 4);
-    put(kHeight, 4);
+    put(kPhotoWidth, 4);
+    put(kPhotoHeight, 4);
     put(1, 2);
     put(24, 2);
     put(0, 4);
@@ -286,14 +316,14 @@ std::string BitmapFile(const std::vector<uint8_t>& rgb)
     put(2835, 4);
     put(0, 4);
     put(0, 4);
-    for (int y = kHeight - 1; y >= 0; --y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const uint8_t* p = &rgb[(y * kWidth + x) * 3];
+    for (int y = kPhotoHeight - 1; y >= 0; --y) {
+        for (int x = 0; x < kPhotoWidth; ++x) {
+            const uint8_t* p = &rgb[(y * kPhotoWidth + x) * 3];
             out += static_cast<char>(p[2]);
             out += static_cast<char>(p[1]);
             out += static_cast<char>(p[0]);
         }
-        out.append(static_cast<size_t>(stride - kWidth * 3), '\0');
+        out.append(static_cast<size_t>(stride - kPhotoWidth * 3), '\0');
     }
     return out;
 }
@@ -328,8 +358,8 @@ int main(int argc, char** argv)
             written = WriteFile(path, BitmapFile(rgb));
         } else {
             CmpFixtureShape shape;
-            shape.Width = kWidth;
-            shape.Height = kHeight;
+            shape.Width = kPhotoWidth;
+            shape.Height = kPhotoHeight;
             shape.Quality = 80;
             path += ".cmp";
             written = WriteFile(path, WriteCmpFixture(shape, rgb).Cmp);

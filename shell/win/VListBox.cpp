@@ -270,7 +270,9 @@ void CFaceVListBox::DrawItem(LPDRAWITEMSTRUCT di)
     item.rcItem.right = item.rcItem.left + (window.right - window.left) - ::GetSystemMetrics(SM_CXVSCROLL);
     // Every row is drawn whole; the focus is drawn over it.
     item.itemAction = ODA_DRAWENTIRE;
-    m_face.Description().textColour = (di->itemState & ODS_SELECTED) ? RGB(255, 255, 255) : m_crText;
+    // The form's list text colour on both backgrounds: its selection colour is
+    // light, and white on it cannot be read.
+    m_face.Description().textColour = m_crText;
     m_face.SetTexts(caption, picture);
     m_face.Draw(&item, kFaceDrawContent, kFaceOwnFont);
     if (di->itemState & ODS_FOCUS)

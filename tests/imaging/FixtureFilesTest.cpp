@@ -61,8 +61,8 @@ TEST(FixtureFiles, DefaultCookbookPhotosDecode)
         std::string cmp = ReadFileBytes(path);
         ASSERT_FALSE(cmp.empty()) << path;
         ReferenceImage reference = DecodeWithLibjpeg(JpegFromCmp(cmp));
-        EXPECT_EQ(reference.Width, 240) << name;
-        EXPECT_EQ(reference.Height, 180) << name;
+        EXPECT_EQ(reference.Width, 192) << name;
+        EXPECT_EQ(reference.Height, 144) << name;
         std::vector<uint8_t> ours = DecodePixels(path);
         PixelDifference d = ComparePixels(ours, reference.Pixels);
         EXPECT_LE(d.Max, 2) << name;
@@ -79,8 +79,8 @@ TEST(FixtureFiles, DefaultCookbookPhotosDecode)
                                      static_cast<uint8_t>(bmp[at + 2]) << 16 | static_cast<uint8_t>(bmp[at + 3]) << 24);
     };
     EXPECT_EQ(word(2), bmp.size());
-    EXPECT_EQ(word(18), 240u);
-    EXPECT_EQ(word(22), 180u);
+    EXPECT_EQ(word(18), 192u);
+    EXPECT_EQ(word(22), 144u);
     EXPECT_FALSE(FileExists(FavoritePath("ratatoui.cmp"))) << "the loader would take the compressed photo first";
 }
 

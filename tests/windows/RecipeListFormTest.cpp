@@ -143,6 +143,28 @@ TEST_F(RecipeListFormTest, PoultryListsItsRecipesAndPreviewsTheFirst)
     RgbImage picture;
     ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
     EXPECT_TRUE(WritePngFile(ScreenshotFile("recipe-list.png"), picture));
+
+    // The selected row: the list's text colour (blue) on its selection colour
+    // (light cyan), as the other rows; never white, which cannot be read there.
+    RgbImage list;
+    ASSERT_TRUE(CaptureWindow(List().m_hWnd, list));
+    RECT row{};
+    VListNotify record{};
+    record.value = 0;
+    record.text = &row;
+    List().SendMessage(VLM_GETROWRECT, 0, reinterpret_cast<LPARAM>(&record));
+    const POINT origin = ClientOriginInCapture(List().m_hWnd);
+    int cyan = 0, blue = 0, white = 0;
+    for (int y = row.top; y < row.bottom; ++y)
+        for (int x = row.left + 40; x < row.right - 4; ++x) {  // past the rating picture
+            const uint32_t p = list.Pixel(origin.x + x, origin.y + y);
+            cyan += p == 0x80FFFF;
+            blue += p == 0x0000FF;
+            white += p == 0xFFFFFF;
+        }
+    EXPECT_GT(cyan, 0) << "the selection colour";
+    EXPECT_GT(blue, 20) << "the caption in the list's text colour";
+    EXPECT_EQ(0, white);
 }
 
 TEST_F(RecipeListFormTest, ThePreviewWaitsForTheSelectionToRest)

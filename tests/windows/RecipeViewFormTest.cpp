@@ -14,17 +14,55 @@
 #include "DialogScript.h"
 #include "DialogUtil.h"
 #include "ListItem.h"
+#include "NutritionChartWnd.h"
+#include "PictureWnd.h"
+#include "PngImage.h"
 #include "RecipeViewForm.h"
 #include "System.h"
 #include "TestSupport.h"
 #include "TextWindow.h"
 #include "ViewerContent.h"
+#include "ViewerIds.h"
 #include "WindowHarness.h"
 #include "resource.h"
 
 namespace {
 
 constexpr int32_t kRoastChicken = 15;  // related: a recipe and a meal plan
+constexpr int32_t kCurry = 20;         // no photo
+
+// Closes the popup menu on screen without a choice.
+void CALLBACK CloseMenuUnchosen(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(nullptr, timer);
+    ::EndMenu();
+}
+
+// Whether a pixel of the named bitmap of the program's resources has that colour.
+bool BitmapHasColour(const char* name, COLORREF colour)
+{
+    HBITMAP bitmap = ::LoadBitmapA(AfxGetResourceHandle(), name);
+    if (!bitmap)
+        return false;
+    BITMAP info{};
+    ::GetObjectA(bitmap, sizeof info, &info);
+    BITMAPINFO header{};
+    header.bmiHeader.biSize = sizeof header.bmiHeader;
+    header.bmiHeader.biWidth = info.bmWidth;
+    header.bmiHeader.biHeight = -info.bmHeight;
+    header.bmiHeader.biPlanes = 1;
+    header.bmiHeader.biBitCount = 32;
+    std::vector<uint32_t> pixels(static_cast<size_t>(info.bmWidth) * info.bmHeight);
+    HDC screen = ::GetDC(nullptr);
+    ::GetDIBits(screen, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &header, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    ::DeleteObject(bitmap);
+    const uint32_t wanted = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    for (uint32_t p : pixels)
+        if ((p & 0xFFFFFF) == wanted)
+            return true;
+    return false;
+}
 
 class RecipeViewFormTest : public BrowsingFormFixture {
 protected:
@@ -257,6 +295,67 @@ TEST_F(RecipeViewFormTest, PrintWithRecipesKeepsTheUsersChoice)
         }
     }
     withRecipes = saved;
+}
+
+// The lights mark what the panel shows. Without a photo the photo mode shows
+// the no-photo card, and its light, though without content, reads as the
+// marked one (lit colour, not plain grey); a nutrition menu closed without a
+// choice leaves the photo's light marked; a chosen chart stays the panel's
+// content in the next form. The default cookbook's photo shows whole.
+TEST_F(RecipeViewFormTest, TheMarkedLightIsWhatThePanelShows)
+{
+    ResetViewerModes();
+    ASSERT_NO_FATAL_FAILURE(Open(FORM_RECIPE_VIEW, kRoastChicken));
+    CViewerPanel& panel = View()->GetViewerPanel();
+    const CViewerButtons& buttons = View()->GetViewerButtons();
+    ASSERT_NE(nullptr, panel.GetPictureWindow());
+    CPictureWnd& picture = *panel.GetPictureWindow();
+    picture.UpdateWindow();
+    PumpFor(200);
+    EXPECT_EQ(CString("roastchk"), picture.GetLoadedName());
+    EXPECT_EQ(CString("PHOLBRD"), buttons.Light(kViewerPhoto).ShownBitmap());
+    CRect shown;
+    picture.GetClientRect(&shown);
+    ASSERT_GT(picture.GetPicture().GetWidth(), 0);
+    EXPECT_LE(picture.GetPicture().GetWidth(), shown.Width()) << "the photo shows whole";
+    EXPECT_LE(picture.GetPicture().GetHeight(), shown.Height());
+    RgbImage image;
+    ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, image));
+    EXPECT_TRUE(WritePngFile(ScreenshotFile("recipe-view-photo.png"), image));
+
+    ASSERT_NO_FATAL_FAILURE(Open(FORM_RECIPE_VIEW, kCurry));
+    CViewerPanel& curry = View()->GetViewerPanel();
+    const CViewerButtons& lights = View()->GetViewerButtons();
+    ASSERT_NE(nullptr, curry.GetPictureWindow());
+    EXPECT_EQ(CString(LoadStringById(IDS_VIEWER_NO_PHOTO)), curry.GetPictureWindow()->GetPictureName());
+    EXPECT_EQ(CString("PHOLBGD"), lights.Light(kViewerPhoto).ShownBitmap());
+    EXPECT_EQ(CString("NUTLBRF"), lights.Light(kViewerNutrition).ShownBitmap());
+    EXPECT_TRUE(BitmapHasColour("PHOLBGD", RGB(255, 0, 0))) << "the marked light without content keeps its colour";
+    EXPECT_FALSE(BitmapHasColour("PHOLBGF", RGB(255, 0, 0)));
+
+    ::SetTimer(nullptr, 0, 300, CloseMenuUnchosen);
+    Command(View(), IDC_FORM_NUTRITION);
+    PumpFor(100);
+    EXPECT_EQ(kViewerPhoto, g_nViewerMode);
+    EXPECT_TRUE(lights.Light(kViewerPhoto).IsPressed()) << "the menu closed without a choice";
+    EXPECT_FALSE(lights.Light(kViewerNutrition).IsPressed());
+
+    View()->SendMessage(WM_COMMAND, ID_VIEWER_NUTRITION_CHART, 0);
+    PumpAppMessages();
+    EXPECT_NE(nullptr, curry.GetChartWindow());
+    EXPECT_TRUE(lights.Light(kViewerNutrition).IsPressed());
+    EXPECT_FALSE(lights.Light(kViewerPhoto).IsPressed());
+    View()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpFor(200);
+    ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, image));
+    EXPECT_TRUE(WritePngFile(ScreenshotFile("recipe-view-chart.png"), image));
+
+    ASSERT_NO_FATAL_FAILURE(Open(FORM_RECIPE_VIEW, kRoastChicken));
+    EXPECT_NE(nullptr, View()->GetViewerPanel().GetChartWindow()) << "the chart carries over";
+    EXPECT_FALSE(View()->GetViewerPanel().GetPictureWindow()->IsWindowVisible());
+    EXPECT_TRUE(View()->GetViewerButtons().Light(kViewerNutrition).IsPressed());
+    EXPECT_FALSE(View()->GetViewerButtons().Light(kViewerPhoto).IsPressed());
+    ResetViewerModes();
 }
 
 }  // namespace

@@ -117,6 +117,10 @@ BOOL CViewerButtons::RunButton(CViewerPanel& panel, UINT id)
     case IDC_FORM_NUTRITION:
         Press(kViewerNutrition);
         panel.ShowNutritionMenu(m_pForm, button);
+        // A menu closed without a choice leaves the panel as it was: its
+        // light, not the nutrition's, stays marked. A choice is posted and
+        // presses the nutrition light again.
+        Press(g_nViewerMode);
         return TRUE;
     case IDC_FORM_PHOTO: panel.ShowPhotoMenu(m_pForm, button); return TRUE;
     case IDC_FORM_INFO: panel.ShowInfoMenu(m_pForm, button); return TRUE;

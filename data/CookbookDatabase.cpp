@@ -1,5 +1,6 @@
 #include "CookbookDatabase.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -136,43 +137,48 @@ CString CCookbookDatabase::BuildInsertColumns(const char* table, CMultiRecordCol
 
 namespace {
 
-// The parameters of one INSERT, bound once to buffers of their own; each row
-// only puts its values in them.
+// The parameters of one INSERT of one or more rows, bound once to buffers of
+// their own; the rows' values are then put in them.
 class CInsertParameters {
 public:
     // The statement's columns: those present, with their values' SQL types
-    // and, for texts, the buffers' element sizes.
+    // and, for texts, the buffers' element sizes; rows times over.
     void Bind(COdbcStatement& stmt, const std::vector<CFieldValue>& values, const std::vector<char>& present,
-              CMultiRecordColumn* columns)
+              CMultiRecordColumn* columns, size_t rows)
     {
         m_slots.clear();
-        for (size_t i = 0; i < values.size(); ++i) {
-            if (!present[i])
-                continue;
-            m_slots.emplace_back();
-            Slot& slot = m_slots.back();
-            slot.column = i;
-            SQLSMALLINT cType, sqlType;
-            slot.text = !TypesOf(values[i].m_nSqlType, cType, sqlType);
-            // A Windows-1252 character takes up to three bytes in the driver's UTF-8.
-            int32_t element = columns[i].GetElementSize();
-            slot.buffer.assign(slot.text ? static_cast<size_t>(element > 0 ? element : 1) * 3 + 1 : 8, 0);
+        for (size_t row = 0; row < rows; ++row) {
+            for (size_t i = 0; i < values.size(); ++i) {
+                if (!present[i])
+                    continue;
+                m_slots.emplace_back();
+                Slot& slot = m_slots.back();
+                slot.column = i;
+                slot.row = row;
+                SQLSMALLINT cType, sqlType;
+                slot.text = !TypesOf(values[i].m_nSqlType, cType, sqlType);
+                slot.type = values[i].m_nSqlType;
+                // A Windows-1252 character takes up to three bytes in the driver's UTF-8.
+                int32_t element = columns[i].GetElementSize();
+                slot.buffer.assign(slot.text ? static_cast<size_t>(element > 0 ? element : 1) * 3 + 1 : 8, 0);
+            }
         }
         // The slots no longer move: bind their addresses.
         SQLUSMALLINT number = 1;
         for (Slot& slot : m_slots) {
             SQLSMALLINT cType, sqlType;
-            TypesOf(values[slot.column].m_nSqlType, cType, sqlType);
+            TypesOf(slot.type, cType, sqlType);
             stmt.Check(SQLBindParameter(stmt.Handle(), number++, SQL_PARAM_INPUT, cType, sqlType,
                                         slot.text ? slot.buffer.size() - 1 : 0, 0, slot.buffer.data(),
                                         static_cast<SQLLEN>(slot.buffer.size()), &slot.indicator));
         }
     }
 
-    void Put(const std::vector<CFieldValue>& values)
+    // rows[r] holds the values of the statement's row r.
+    void Put(const std::vector<const std::vector<CFieldValue>*>& rows)
     {
         for (Slot& slot : m_slots) {
-            const CFieldValue& v = values[slot.column];
+            const CFieldValue& v = (*rows[slot.row])[slot.column];
             if (!slot.text) {
                 std::memcpy(slot.buffer.data(), &v.m_value, sizeof v.m_value);
                 slot.indicator = 0;
@@ -215,6 +221,8 @@ private:
 
     struct Slot {
         size_t column = 0;
+        size_t row = 0;
+        int16_t type = 0;
         std::vector<char> buffer;
         SQLLEN indicator = 0;
         bool text = false;
@@ -222,57 +230,81 @@ private:
     std::vector<Slot> m_slots;
 };
 
+// The engine takes at most 999 parameters in one statement.
+constexpr size_t kMaxInsertParameters = 999;
+
 }  // namespace
 
 BOOL CCookbookDatabase::InsertColumnRows(const char* table, CMultiRecordColumn* columns, int count, int rows)
 {
     if (!columns || !table || count <= 0)
         return FALSE;
+    // Every row's values first (each buffer moving on), as BuildInsertColumns
+    // takes them; rows without any value are left out.
+    struct Row {
+        std::vector<CFieldValue> values;
+        std::vector<char> present;
+    };
+    std::vector<Row> all;
+    for (int row = 0; row < rows; ++row) {
+        Row r;
+        r.values.resize(static_cast<size_t>(count));
+        r.present.resize(static_cast<size_t>(count));
+        bool any = false;
+        for (int i = 0; i < count; ++i)
+            any |= (r.present[i] = columns[i].GetFieldValue(r.values[i]) ? 1 : 0) != 0;
+        if (any)
+            all.push_back(std::move(r));
+    }
     CPortRecordset reporter(this);
     CString preparedSql;
     COdbcStatement stmt;
-    CInsertParameters parameters;
-    std::vector<CFieldValue> values(static_cast<size_t>(count));
-    std::vector<char> present(static_cast<size_t>(count)), preparedFor;
     auto keep = [&] {
         if (stmt.IsAllocated() && !preparedSql.IsEmpty())
             KeepPreparedStatement(preparedSql, std::move(stmt));
         preparedSql.Empty();
     };
     try {
-        for (int row = 0; row < rows; ++row) {
-            // The row's columns with a value, as BuildInsertColumns takes them.
-            bool any = false;
-            for (int i = 0; i < count; ++i)
-                any |= (present[i] = columns[i].GetFieldValue(values[i]) ? 1 : 0) != 0;
-            if (!any)
-                continue;
-            if (preparedSql.IsEmpty() || present != preparedFor) {
-                CString names, marks;
-                for (int i = 0; i < count; ++i) {
-                    if (!present[i])
-                        continue;
-                    names += CString(names.IsEmpty() ? "\"" : ",\"") + columns[i].GetName() + "\"";
-                    marks += marks.IsEmpty() ? "?" : ",?";
-                }
-                CString sql = LoadStringById(kInsertInto) + table + " (" + names + ") VALUES (" + marks + ")";
-                keep();
-                BOOL prepared = FALSE;
-                stmt = TakePreparedStatement(sql, prepared);
-                if (!prepared)
-                    CallWaiting([&] { return stmt.Prepare(sql); });
-                preparedSql = sql;
-                preparedFor = present;
-                parameters.Bind(stmt, values, present, columns);
+        // Rows with the same columns go in one statement: the driver prepares
+        // each statement again for every execution.
+        for (size_t at = 0; at < all.size();) {
+            const std::vector<char>& present = all[at].present;
+            CString names, marks;
+            size_t used = 0;
+            for (int i = 0; i < count; ++i) {
+                if (!present[i])
+                    continue;
+                names += CString(names.IsEmpty() ? "\"" : ",\"") + columns[i].GetName() + "\"";
+                marks += marks.IsEmpty() ? "?" : ",?";
+                ++used;
             }
+            const size_t most = std::max<size_t>(1, kMaxInsertParameters / used);
+            size_t end = at + 1;
+            while (end < all.size() && end - at < most && all[end].present == present)
+                ++end;
+            CString tuples;
+            for (size_t r = at; r < end; ++r)
+                tuples += CString(r == at ? "(" : ",(") + marks + ")";
+            CString sql = LoadStringById(kInsertInto) + table + " (" + names + ") VALUES " + tuples;
+            BOOL prepared = FALSE;
+            stmt = TakePreparedStatement(sql, prepared);
+            if (!prepared)
+                CallWaiting([&] { return stmt.Prepare(sql); });
+            preparedSql = sql;
+            CInsertParameters parameters;
+            parameters.Bind(stmt, all[at].values, present, columns, end - at);
+            std::vector<const std::vector<CFieldValue>*> values;
+            for (size_t r = at; r < end; ++r)
+                values.push_back(&all[r].values);
             parameters.Put(values);
             CallWaiting([&] { return stmt.Execute(); });
+            keep();
+            at = end;
         }
     } catch (const CDBException& e) {
         keep();
         return reporter.ReportError(e);
     }
-    keep();
     return TRUE;
 }
 
@@ -342,6 +374,15 @@ BOOL CCookbookDatabase::ExecuteStatement(const char* sql)
     return TRUE;
 }
 
+CCookbookDatabase::ColumnTypes& CCookbookDatabase::ColumnTypesOf(UINT tableId)
+{
+    if (m_nColumnTypesGeneration != GetDescriptionGeneration() || !IsOpen()) {
+        m_columnTypes.clear();
+        m_nColumnTypesGeneration = GetDescriptionGeneration();
+    }
+    return m_columnTypes[tableId];
+}
+
 CRecordId CCookbookDatabase::GetHighestId(UINT tableId, UINT columnId)
 {
     CRecordId id(kHighestIdFailed);
@@ -353,9 +394,9 @@ BOOL CCookbookDatabase::ReadHighestId(UINT tableId, UINT columnId, CRecordId& hi
 {
     CString table = LoadStringById(tableId);
     CString column = LoadStringById(columnId);
-    CString maximum = CString("Max(") + table + "." + column + ")";
-    CString sql = CString("SELECT ") + maximum + " AS " + column + " FROM " + table + " HAVING " + maximum +
-                  " IS NOT NULL";
+    // Without a HAVING the engine finds the maximum in the key's index
+    // instead of reading every row; an empty table gives one NULL.
+    CString sql = CString("SELECT Max(") + table + "." + column + ") AS " + column + " FROM " + table;
     CPortRecordset rs(this);
     CStringList columns(10);
     columns.AddTail(column);
@@ -363,12 +404,15 @@ BOOL CCookbookDatabase::ReadHighestId(UINT tableId, UINT columnId, CRecordId& hi
     if (!rs.OpenQuery(table, sql, &columns))
         return FALSE;
     BOOL read = TRUE;
+    CString text;
     if (rs.IsBOF() && rs.IsEOF())
         highest.SetNumber(0);
-    else if (!rs.GetRecordIdById(columnId, highest)) {
-        highest.SetText(kHighestIdFailed);
+    else if (!rs.GetTextById(columnId, text))
         read = FALSE;
-    }
+    else if (text.IsEmpty())
+        highest.SetNumber(0);
+    else
+        highest.SetText(text);
     rs.Close();
     return read;
 }

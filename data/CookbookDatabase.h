@@ -1,4 +1,7 @@
 #pragma once
+
+#include <map>
+#include <utility>
 // The cookbook database object: one ODBC connection with the operations that
 // read and write the cookbook. Every other module reaches the cookbook only
 // through g_pDatabase and these virtual operations. CCookbookDatabase is the
@@ -255,10 +258,10 @@ public:
     // when there are no buffers.
     virtual CString BuildInsertColumns(const char* table, CMultiRecordColumn* columns, int count);
     // INSERTs rows rows of the buffers (moving each buffer on), each as
-    // BuildInsertColumns would form it, through one prepared statement with
-    // the values as parameters (numbers keep every digit). A failure is
-    // shown; FALSE, the rows before it inserted (callers that want all or
-    // none run it in their transaction).
+    // BuildInsertColumns would form it, with the values as parameters
+    // (numbers keep every digit); rows with the same columns go in one
+    // statement. A failure is shown; FALSE, the statements before it done
+    // (callers that want all or none run it in their transaction).
     virtual BOOL InsertColumnRows(const char* table, CMultiRecordColumn* columns, int count, int rows);
     // INSERT with the values formatted by FormatSqlValue; a value never
     // described is left out (its column keeps its default). Empty when it
@@ -302,6 +305,11 @@ public:
     // The prepared ingredient-line query (for tests and the recipe store).
     CPortRecordset* GetIngredientRecordset() const { return m_pIngredientRecordset.get(); }
 
+    // The SQL type and size of a table's columns by column id, as described
+    // while the descriptions are current (emptied when they are forgotten).
+    using ColumnTypes = std::map<UINT, std::pair<int16_t, int32_t>>;
+    ColumnTypes& ColumnTypesOf(UINT tableId);
+
     // After a rolled-back write: every cache is read again on its next use,
     // since it may hold what was rolled back.
     void ForgetCaches();
@@ -320,6 +328,8 @@ protected:
     BOOL OpenWithKey(CPortRecordset& rs, const char* name, const char* sql, const char* key);
 
     std::unique_ptr<CPortRecordset> m_pMainRecordset;
+    std::map<UINT, ColumnTypes> m_columnTypes;
+    unsigned m_nColumnTypesGeneration = 0;
     std::unique_ptr<CPortRecordset> m_pIngredientRecordset;
     std::unique_ptr<CPortRecordset> m_pIngredientNutritionRecordset;  // made on first use
     std::unique_ptr<CGenericRecordset> m_pAuxRecordset;

@@ -46,10 +46,10 @@ CString SqlValueLiteral(const CFieldValue& v)
         return s;
     case SQL_FLOAT:
     case SQL_REAL:
-        s.Format("%f", static_cast<double>(v.m_value.single));
+        s.Format("%.9g", static_cast<double>(v.m_value.single));  // every digit the value has
         return s;
     case SQL_DOUBLE:
-        s.Format("%lf", v.m_value.real);
+        s.Format("%.17g", v.m_value.real);  // every digit: 1/3 reads back as 1/3
         return s;
     case SQL_BINARY:
     case SQL_VARBINARY:

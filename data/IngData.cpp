@@ -76,6 +76,16 @@ bool CIngData::IsEqual(const CIngData& other) const
            m_dUnitFactor2 == other.m_dUnitFactor2 && m_strUnit == other.m_strUnit;
 }
 
+bool CIngData::IsBlank() const
+{
+    CString name = m_strName;
+    name.TrimLeft(" ");
+    CString preparation = m_strPreparation;
+    preparation.TrimLeft(" ");
+    return m_idItem.GetNumber() == 0 && name.IsEmpty() && preparation.IsEmpty() && m_dMinQty == 0 &&
+           m_dMaxQty == 0 && m_idUnit.GetNumber() <= 1;
+}
+
 NUTRITION* CIngData::GetNutrition()
 {
     if (!m_pNutrition)

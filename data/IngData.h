@@ -67,6 +67,9 @@ public:
     // brand or the basic ingredient. Nutrition: both absent or both equal.
     bool IsEqual(const CIngData& other) const;
     bool IsNotEqual(const CIngData& other) const { return !IsEqual(other); }
+    // Nothing in it: no item, name, amount, unit or preparation (the blank
+    // line an editor shows in a recipe without lines).
+    bool IsBlank() const;
 
     NUTRITION* GetNutrition();  // created zeroed on first request; never 0
     const NUTRITION* PeekNutrition() const { return m_pNutrition.get(); }  // 0 when none

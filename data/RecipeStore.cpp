@@ -47,9 +47,6 @@ int16_t ClampMinutes(int minutes)
 // they are not empty. The record's total time becomes the sum of the three.
 static BOOL WriteRecipeRow(CCookbookDatabase& db, CRecipeData& recipe)
 {
-    CPortRecordset* rs = db.GetMainRecordset();
-    if (!rs || !DescribeTable(*rs, kRecipeTable))
-        return FALSE;
     const int16_t prep = ClampMinutes(TotalMinutes(recipe.m_strPrepTime));
     const int16_t cook = ClampMinutes(TotalMinutes(recipe.m_strCookTime));
     const int16_t stand = ClampMinutes(TotalMinutes(recipe.m_strStandTime));
@@ -57,9 +54,7 @@ static BOOL WriteRecipeRow(CCookbookDatabase& db, CRecipeData& recipe)
     recipe.m_strTotalTime = FormatMinutes(0, total);
 
     CMultiRecordColumn columns[kRecipeColumnCount];
-    BOOL ok = InitColumnBuffers(*rs, kRecipeColumns, columns, kRecipeColumnCount, 1);
-    rs->Close();
-    if (!ok)
+    if (!InitTableBuffers(db, kRecipeTable, kRecipeColumns, columns, kRecipeColumnCount, 1))
         return FALSE;
     columns[0].SetRecordId(recipe.m_idChapter);
     columns[1].SetRecordId(recipe.m_idRecipe);
@@ -81,20 +76,16 @@ static BOOL WriteRecipeRow(CCookbookDatabase& db, CRecipeData& recipe)
     if (!InsertBufferedRows(db, kRecipeTable, columns, kRecipeColumnCount, 1))
         return FALSE;
 
-    // The long texts go by an UPDATE each.
-    const struct {
-        UINT column;
-        const CString& text;
-    } longTexts[] = {{kRecipeIntro, recipe.m_strIntro}, {kRecipeDirections, recipe.m_strDirections}};
-    for (const auto& t : longTexts) {
-        if (t.text.IsEmpty())
-            continue;
-        CColumnValues value(db, kRecipeTable);
-        value.Text(t.column, t.text).Key(kRecipeId, recipe.m_idRecipe, false);
-        if (!value.Write())
-            return FALSE;
-    }
-    return TRUE;
+    // The long texts, whole, by one UPDATE of those that are not empty.
+    CString assignments;
+    if (!recipe.m_strIntro.IsEmpty())
+        assignments = IdCondition(kRecipeIntro, recipe.m_strIntro);
+    if (!recipe.m_strDirections.IsEmpty())
+        assignments += (assignments.IsEmpty() ? "" : ",") + IdCondition(kRecipeDirections, recipe.m_strDirections);
+    if (assignments.IsEmpty())
+        return TRUE;
+    return db.ExecuteStatement("UPDATE " + SchemaName(kRecipeTable) + " SET " + assignments + " WHERE " +
+                               IdCondition(kRecipeId, recipe.m_idRecipe.GetText()));
 }
 
 // The record's nutrition as its RCP_NUTRITION row: computed from the lines
@@ -131,24 +122,28 @@ BOOL CCookbookDatabase::SaveQuantities(CRecipeData& recipe)
         return TRUE;
     if (!lines.GetHead())
         return FALSE;
+    // A blank line (the one an editor shows in a recipe without lines) is
+    // not an ingredient of the recipe: it is not stored.
+    auto stored = [](CObject* object) {
+        auto* line = dynamic_cast<CIngData*>(object);
+        return line && !line->IsBlank() ? line : nullptr;
+    };
     int count = 0;
     for (POSITION pos = lines.GetHeadPosition(); pos;)
-        if (dynamic_cast<CIngData*>(lines.GetNext(pos)))
+        if (stored(lines.GetNext(pos)))
             ++count;
+    if (count == 0)
+        return TRUE;
     if (count > 32767)
         return FALSE;
 
     CloseMain();
-    CPortRecordset* rs = m_pMainRecordset.get();
-    if (!rs || !DescribeTable(*rs, kQuantityTable))
-        return FALSE;
     CMultiRecordColumn columns[kQuantityColumnCount];
-    BOOL ok = InitColumnBuffers(*rs, kQuantityColumns, columns, kQuantityColumnCount, static_cast<int16_t>(count));
-    rs->Close();
-    if (!ok)
+    if (!InitTableBuffers(*this, kQuantityTable, kQuantityColumns, columns, kQuantityColumnCount,
+                          static_cast<int16_t>(count)))
         return FALSE;
     for (POSITION pos = lines.GetHeadPosition(); pos;) {
-        auto* line = dynamic_cast<CIngData*>(lines.GetNext(pos));
+        CIngData* line = stored(lines.GetNext(pos));
         if (!line)
             continue;
         columns[0].SetRecordId(recipe.m_idRecipe);

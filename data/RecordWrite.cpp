@@ -250,13 +250,38 @@ BOOL InitColumnBuffers(CPortRecordset& described, const UINT* columnIds, CMultiR
     return TRUE;
 }
 
-BOOL InsertBufferedRows(CCookbookDatabase& db, UINT tableId, CMultiRecordColumn* buffers, int count, int rows)
+BOOL InitTableBuffers(CCookbookDatabase& db, UINT tableId, const UINT* columnIds, CMultiRecordColumn* buffers,
+                      int count, int16_t rows)
 {
-    CString table = LoadStringById(tableId);
-    for (int row = 0; row < rows; ++row) {
-        CString sql = db.BuildInsertColumns(table, buffers, count);
-        if (sql.IsEmpty() || !db.ExecuteStatement(sql))
+    CCookbookDatabase::ColumnTypes& types = db.ColumnTypesOf(tableId);
+    bool known = true;
+    for (int i = 0; i < count && known; ++i)
+        known = types.count(columnIds[i]) != 0;
+    if (!known) {
+        CPortRecordset* rs = db.GetMainRecordset();
+        if (!rs || !DescribeTable(*rs, tableId))
             return FALSE;
+        for (int i = 0; i < count; ++i) {
+            CFieldValue column;
+            if (!rs->GetFieldById(columnIds[i], column)) {
+                rs->Close();
+                return FALSE;
+            }
+            types[columnIds[i]] = {column.m_nSqlType, column.m_lPrecision};
+        }
+        rs->Close();
+    }
+    for (int i = 0; i < count; ++i) {
+        const auto& type = types[columnIds[i]];
+        buffers[i].Init(type.first, type.second, rows, columnIds[i]);
+        if (buffers[i].GetRowCount() != rows)
+            return FALSE;  // out of memory (shown)
     }
     return TRUE;
+}
+
+BOOL InsertBufferedRows(CCookbookDatabase& db, UINT tableId, CMultiRecordColumn* buffers, int count, int rows)
+{
+    // One prepared statement, kept by the connection for the next record.
+    return db.InsertColumnRows(LoadStringById(tableId), buffers, count, rows);
 }

@@ -82,6 +82,11 @@ BOOL DescribeTable(CPortRecordset& rs, UINT tableId);
 // describes it; FALSE when a column is not there.
 BOOL InitColumnBuffers(CPortRecordset& described, const UINT* columnIds, CMultiRecordColumn* buffers, int count,
                        int16_t rows);
+// InitColumnBuffers for the table's columns as the database described them:
+// the table is described once while the descriptions stay current (a
+// statement that changes the schema forgets them). Failures are shown.
+BOOL InitTableBuffers(CCookbookDatabase& db, UINT tableId, const UINT* columnIds, CMultiRecordColumn* buffers,
+                      int count, int16_t rows);
 // One INSERT per buffered row (each buffer's next row), stopping at the first
 // failure, which was shown; TRUE when every row was written.
 BOOL InsertBufferedRows(CCookbookDatabase& db, UINT tableId, CMultiRecordColumn* buffers, int count, int rows);

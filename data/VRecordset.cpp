@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CookbookDatabase.h"
+#include "ListOrderScript.h"
 #include "MultiRecordColumn.h"
 #include "OdbcError.h"
 #include "OdbcText.h"
@@ -184,43 +185,36 @@ const char* const kListOrderIndexes[] = {
     "CREATE INDEX IF NOT EXISTS RECIPE_COST_ORDER ON RECIPE (COST, TITLE, RECIPE)",
 };
 
-// The table of the nutrition orders with its indexes and triggers, as
-// data/schema/cookbook.sql makes them, and its rows made from the cookbook's.
+// The table of the nutrition orders with its indexes and triggers, as the
+// schema's own script makes them in a new cookbook, then its rows made from
+// the cookbook's.
 std::vector<std::string> ListOrderTableStatements()
 {
-    const std::string rows =
+    std::vector<std::string> s;
+    std::string statement;
+    const std::string script = kListOrderScript;
+    size_t at = 0;
+    while (at < script.size()) {
+        size_t end = script.find('\n', at);
+        if (end == std::string::npos)
+            end = script.size();
+        std::string line = script.substr(at, end - at);
+        at = end + 1;
+        if (line.compare(0, 2, "--") == 0 || line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
+        statement += (statement.empty() ? "" : "\n") + line;
+        // A statement ends with its line; a trigger's inner ";" are inside it.
+        if (!line.empty() && line.back() == ';') {
+            statement.pop_back();
+            s.push_back(statement);
+            statement.clear();
+        }
+    }
+    s.push_back(
         "INSERT INTO RCP_LIST_ORDER (RECIPE, TITLE, CALORIES, PCNT_CAL_FAT, TOTAL_FAT, SODIUM, CHOLESTRL) "
         "SELECT RECIPE.RECIPE, RECIPE.TITLE, RCP_NUTRITION.CALORIES, RCP_NUTRITION.PCNT_CAL_FAT, "
         "RCP_NUTRITION.TOTAL_FAT, RCP_NUTRITION.SODIUM, RCP_NUTRITION.CHOLESTRL "
-        "FROM RECIPE LEFT OUTER JOIN RCP_NUTRITION ON RECIPE.RECIPE = RCP_NUTRITION.ITEM_ID";
-    const std::string values = "CALORIES = NEW.CALORIES, PCNT_CAL_FAT = NEW.PCNT_CAL_FAT, TOTAL_FAT = NEW.TOTAL_FAT, "
-                               "SODIUM = NEW.SODIUM, CHOLESTRL = NEW.CHOLESTRL";
-    const std::string nulls =
-        "CALORIES = NULL, PCNT_CAL_FAT = NULL, TOTAL_FAT = NULL, SODIUM = NULL, CHOLESTRL = NULL";
-    std::vector<std::string> s = {
-        "CREATE TABLE RCP_LIST_ORDER (RECIPE VARCHAR(6) NOT NULL PRIMARY KEY, TITLE VARCHAR(80) COLLATE NOCASE, "
-        "CALORIES DOUBLE, PCNT_CAL_FAT DOUBLE, TOTAL_FAT DOUBLE, SODIUM DOUBLE, CHOLESTRL DOUBLE) WITHOUT ROWID",
-        rows,
-    };
-    for (const char* column : {"CALORIES", "PCNT_CAL_FAT", "TOTAL_FAT", "SODIUM", "CHOLESTRL"})
-        s.push_back(std::string("CREATE INDEX RCP_LIST_ORDER_") + column + " ON RCP_LIST_ORDER (" + column +
-                    ", TITLE, RECIPE)");
-    s.push_back("CREATE TRIGGER RCP_LIST_ORDER_RECIPE_INSERT AFTER INSERT ON RECIPE BEGIN "
-                "DELETE FROM RCP_LIST_ORDER WHERE RECIPE = NEW.RECIPE; " +
-                rows + " WHERE RECIPE.RECIPE = NEW.RECIPE; END");
-    s.push_back("CREATE TRIGGER RCP_LIST_ORDER_RECIPE_UPDATE AFTER UPDATE OF RECIPE, TITLE ON RECIPE BEGIN "
-                "DELETE FROM RCP_LIST_ORDER WHERE RECIPE IN (OLD.RECIPE, NEW.RECIPE); " +
-                rows + " WHERE RECIPE.RECIPE = NEW.RECIPE; END");
-    s.push_back("CREATE TRIGGER RCP_LIST_ORDER_RECIPE_DELETE AFTER DELETE ON RECIPE BEGIN "
-                "DELETE FROM RCP_LIST_ORDER WHERE RECIPE = OLD.RECIPE; END");
-    s.push_back("CREATE TRIGGER RCP_LIST_ORDER_NUTRITION_INSERT AFTER INSERT ON RCP_NUTRITION BEGIN "
-                "UPDATE RCP_LIST_ORDER SET " + values + " WHERE RECIPE = NEW.ITEM_ID; END");
-    s.push_back("CREATE TRIGGER RCP_LIST_ORDER_NUTRITION_UPDATE AFTER UPDATE OF ITEM_ID, CALORIES, PCNT_CAL_FAT, "
-                "TOTAL_FAT, SODIUM, CHOLESTRL ON RCP_NUTRITION BEGIN "
-                "UPDATE RCP_LIST_ORDER SET " + nulls + " WHERE RECIPE = OLD.ITEM_ID; "
-                "UPDATE RCP_LIST_ORDER SET " + values + " WHERE RECIPE = NEW.ITEM_ID; END");
-    s.push_back("CREATE TRIGGER RCP_LIST_ORDER_NUTRITION_DELETE AFTER DELETE ON RCP_NUTRITION BEGIN "
-                "UPDATE RCP_LIST_ORDER SET " + nulls + " WHERE RECIPE = OLD.ITEM_ID; END");
+        "FROM RECIPE LEFT OUTER JOIN RCP_NUTRITION ON RECIPE.RECIPE = RCP_NUTRITION.ITEM_ID");
     return s;
 }
 

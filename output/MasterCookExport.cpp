@@ -42,6 +42,9 @@ CString MasterCookIngredientLine(const CIngData& line)
     ApplyPluralForm(measure, line.m_dMaxQty);
     CString text;
     text.Format("%-8s %-20s %s", amountText.Left(8).c_str(), measure.Left(20).c_str(), name.c_str());
+    // The optional flag has no column: the word follows the preparation.
+    if (line.m_nOptional)
+        preparation = preparation.IsEmpty() ? CString("optional") : preparation + " -- optional";
     if (!preparation.IsEmpty())
         text += " -- " + preparation;
     return TrimmedRight(text);

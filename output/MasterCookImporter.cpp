@@ -104,9 +104,18 @@ void CMasterCookImporter::ParseIngredient(const std::string& tabbed, CRecipeData
     if (dashes != std::string::npos) {
         prep = TrimRightBlanks(field.substr(dashes + 4));
         field = TrimRightBlanks(field.substr(0, dashes));
-        if (Contains(prep, "optional")) {
+        // The flag as the exporter writes it (" -- optional" after the
+        // preparation, or the word alone) leaves the rest of the text; a
+        // preparation that says so among other words keeps them all.
+        static const std::string kMark = " -- optional";
+        if (prep == "optional" || prep == "(optional)") {
             line->m_nOptional = 1;
             prep.clear();
+        } else if (prep.size() > kMark.size() && prep.compare(prep.size() - kMark.size(), kMark.size(), kMark) == 0) {
+            line->m_nOptional = 1;
+            prep = TrimRightBlanks(prep.substr(0, prep.size() - kMark.size()));
+        } else if (Contains(prep, "optional")) {
+            line->m_nOptional = 1;
         }
     }
     ParseAmountRange(amount.c_str(), &line->m_dMinQty, &line->m_dMaxQty);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -183,4 +184,196 @@ FittedFontSize FitFontToRect(const GraphRect& rect, int measureLength, bool lege
     int width = rect.Width() / (measureLength > 0 ? measureLength : 1);
     width = static_cast<int>(std::min<long>(width, RoundHalfUp(0.6 * height)));
     return {height, width};
+}
+
+// ---- Axes, ticks, scaling and plots of the other graph kinds ----
+
+GraphRange GraphDataRange(const double* values, int count, bool automatic, GraphRange explicitRange)
+{
+    if (!automatic)
+        return explicitRange;
+    GraphRange r;
+    if (!values || count <= 0)
+        return r;
+    r.min = r.max = values[0];
+    for (int i = 1; i < count; ++i) {
+        r.min = std::min(r.min, values[i]);
+        r.max = std::max(r.max, values[i]);
+    }
+    return r;
+}
+
+double GraphRangeStep(const GraphRange& range)
+{
+    const double target = (range.max - range.min) * 0.1;
+    const double p = std::pow(10.0, std::floor(std::log10(target)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * p >= target)
+            return m * p;
+    return 10 * p;
+}
+
+void RoundGraphRange(GraphRange& range, int16_t& ticks)
+{
+    if (std::fabs(range.max - range.min) < 1e-07) {
+        ticks = 5;
+        return;
+    }
+    const double step = GraphRangeStep(range);
+    range.min = std::floor(range.min / step) * step;
+    range.max = std::ceil(range.max / step) * step;
+    long count = RoundHalfUp((range.max - range.min) / GraphRangeStep(range));
+    if (count == 8 || count == 10)
+        count /= 2;
+    ticks = static_cast<int16_t>(count);
+}
+
+std::string FormatGraphNumber(double value, int format, int digits)
+{
+    char text[64];
+    switch (format) {
+    case -1: std::snprintf(text, sizeof text, "%-6.0lf", value); break;
+    case 1: std::snprintf(text, sizeof text, "%-6.*lg", digits, value); break;
+    case 2: std::snprintf(text, sizeof text, "%-6.*lf", digits, value); break;
+    default: std::snprintf(text, sizeof text, "%-6.*lf", 2, value); break;
+    }
+    std::string s = text;
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    if (format != -1 && format != 1 && format != 2 && s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
+        if (!s.empty() && s.back() == '.')
+            s.pop_back();
+    }
+    return s;
+}
+
+bool ScaleGraphXY(const GraphRect& plot, const double* x, const double* y, int count, GraphRange xRange,
+                  GraphRange yRange, std::vector<int16_t>& xs, std::vector<int16_t>& ys, std::string* error)
+{
+    const int n = std::max(count, 0);
+    xs.assign(static_cast<size_t>(n) + 1, 0);
+    ys.assign(static_cast<size_t>(n) + 1, 0);
+    if (yRange.max == yRange.min) {
+        // One level: a line across the middle of the plot.
+        for (int i = 0; i <= n; ++i) {
+            xs[i] = plot.left;
+            ys[i] = static_cast<int16_t>((plot.top + plot.bottom) / 2);
+        }
+        if (n > 0)
+            xs[n - 1] = plot.right;
+        return true;
+    }
+    if (xRange.max == xRange.min) {
+        if (error)
+            *error = "Cannot Scale Data:  xmax = xmin";
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        const double vx = x ? x[i] : 0, vy = y ? y[i] : 0;
+        xs[i] = static_cast<int16_t>(plot.left + (vx - xRange.min) * plot.Width() / (xRange.max - xRange.min));
+        ys[i] = static_cast<int16_t>(plot.top + (yRange.max - vy) * plot.Height() / (yRange.max - yRange.min));
+    }
+    return true;
+}
+
+std::vector<double> ScaleGraphHeights(const GraphRect& plot, int reserve, const double* y, int count,
+                                      GraphRange yRange)
+{
+    const long c = RoundHalfUp(plot.Height() - reserve);
+    double g = 0, h = 0.5 * c;
+    if (yRange.max != yRange.min) {
+        g = c / (yRange.max - yRange.min);
+        h = -yRange.min * g;
+    }
+    std::vector<double> out(static_cast<size_t>(std::max(count, 0)) + 2, 0.0);
+    for (int i = 0; i < count; ++i)
+        out[i] = h + g * (y ? y[i] : 0);
+    return out;
+}
+
+std::vector<int> GraphGridXs(const GraphRect& plot, int ticks)
+{
+    std::vector<int> xs;
+    for (int i = 0; i < ticks; ++i)
+        xs.push_back(plot.left + RoundHalfUp(static_cast<double>(i) * plot.Width() / ticks));
+    return xs;
+}
+
+std::vector<int> GraphGridYs(const GraphRect& plot, int ticks)
+{
+    std::vector<int> ys;
+    for (int i = 0; i < ticks; ++i)
+        ys.push_back(plot.bottom - RoundHalfUp(static_cast<double>(i) * plot.Height() / ticks));
+    return ys;
+}
+
+std::vector<GraphLabel> GraphXLabels(const GraphRect& window, const GraphRect& plot, int ticks, int mode,
+                                     const std::vector<std::string>& labels, GraphRange xRange, int format,
+                                     int digits, bool threeD, int charWidth)
+{
+    std::vector<GraphLabel> out;
+    if (mode == 2 || ticks <= 0)
+        return out;
+    const int left = plot.left;
+    const int right = threeD ? plot.right - RoundHalfUp(0.2 * window.Width()) : plot.right;
+    for (int f = 0; f <= ticks; ++f) {
+        GraphLabel label;
+        if (mode == 0) {
+            label.text = f < 30 && f < static_cast<int>(labels.size()) ? labels[f] : "?";
+        } else {
+            const double v = f == ticks ? xRange.max : xRange.min + f * (xRange.max - xRange.min) / ticks;
+            label.text = FormatGraphNumber(v, format, digits);
+        }
+        label.at = {left + static_cast<int>(RoundHalfUp(static_cast<double>(f) * (right - left) / ticks)) - charWidth,
+                    plot.bottom + 5};
+        out.push_back(label);
+    }
+    return out;
+}
+
+std::vector<GraphLabel> GraphYLabels(const GraphRect& window, const GraphRect& plot, int ticks, GraphRange yRange,
+                                     int format, int digits, bool threeD, int charWidth)
+{
+    std::vector<GraphLabel> out;
+    if (ticks <= 0)
+        return out;
+    const int x = plot.left - charWidth;
+    if (yRange.max == yRange.min) {
+        out.push_back({{x, plot.top + (plot.bottom - plot.top) / 2}, FormatGraphNumber(yRange.min, format, digits)});
+        return out;
+    }
+    const int spanTop = threeD ? plot.top + RoundHalfUp(0.25 * window.Height()) : plot.top;
+    const long g = RoundHalfUp(static_cast<double>(plot.bottom - spanTop) / ticks);
+    if (g <= 0)
+        return out;
+    int y = plot.bottom;
+    for (int i = 0; y >= spanTop - g / 2; ++i) {
+        const double v = i >= ticks ? yRange.max : yRange.min + i * (yRange.max - yRange.min) / ticks;
+        if (i == 0)
+            y -= charWidth / 2;
+        out.push_back({{x, y - 6}, FormatGraphNumber(v, format, digits)});
+        y -= static_cast<int>(g);
+    }
+    return out;
+}
+
+GraphPoint GraphDepthOffset(const GraphRect& window)
+{
+    return {static_cast<int>(RoundHalfUp(0.2 * window.Width())), static_cast<int>(RoundHalfUp(0.25 * window.Height()))};
+}
+
+GraphBand GraphBackgroundBand(const GraphRect& window, int mode, int band)
+{
+    GraphBand b;
+    b.level = 255 - 4 * band;
+    if (mode == 1) {
+        const int h = window.Height();
+        b.rect.Set(window.left, window.top + h * band / 64, window.right, window.top + h * (band + 1) / 64);
+    } else {
+        const int w = window.Width();
+        b.rect.Set(window.left + w * band / 64, window.top, window.left + w * (band + 1) / 64, window.bottom);
+    }
+    return b;
 }

@@ -31,6 +31,20 @@ bool CIngredientFormatter::FormatAll(const PrintLayout* pLayout)
     return true;
 }
 
+CString CIngredientFormatter::ListText(CString line)
+{
+    const int tab = line.Find('\t');
+    if (tab >= 0)
+        line.SetAt(tab, ' ');
+    for (char end : {'\n', '\r'}) {
+        const int at = line.Find(end);
+        if (at >= 0)
+            line = line.Left(at);
+    }
+    line.TrimRight(" ");
+    return line;
+}
+
 void CIngredientFormatter::FormatLine(const CIngData& ing)
 {
     const char* optional = ing.m_nOptional ? ", (optional)" : "";

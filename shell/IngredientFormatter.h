@@ -24,6 +24,9 @@ public:
     void FormatLine(const CIngData& ingredient);
     // The whole composed line; the line buffer holds it cut to its 200 characters.
     const CString& GetLine() const { return m_strFormatted; }
+    // A composed line as the recipe editor's list shows it: the first tab a
+    // blank, up to the first line break, without trailing blanks.
+    static CString ListText(CString line);
 
     CQuantityScaler m_scaler;
     const CCustObList* m_pIngredients;  // the recipe's, not owned

@@ -83,6 +83,7 @@ FONT = {
     "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
     "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
     "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "Q": ["01110", "10001", "10001", "10001", "10101", "10010", "01101"],
     "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
     "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
     "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
@@ -445,6 +446,73 @@ BUTTONS += [
     ("NUT", "NUTRITION", glyph_nutrition),
     ("PHOT", "PHOTO", glyph_photo),
     ("INFO", "INFO", glyph_info),
+]
+
+def glyph_delete_item(c, x, y, ink):
+    """A red cross over a line of the list."""
+    c.rect(x + 2, y + 8, x + 20, y + 10, own(ink, GREY))
+    for i in range(12):
+        c.rect(x + 5 + i, y + 3 + i, x + 7 + i, y + 5 + i, own(ink, RED))
+        c.rect(x + 16 - i, y + 3 + i, x + 18 - i, y + 5 + i, own(ink, RED))
+
+
+def glyph_clear(c, x, y, ink):
+    """An empty sheet with a broom stroke."""
+    c.rect(x + 4, y + 1, x + 18, y + 18, own(ink, WHITE))
+    c.frame(x + 4, y + 1, x + 18, y + 18, own(ink, BLACK))
+    for i in range(10):
+        c.rect(x + 6 + i, y + 14 - i, x + 8 + i, y + 16 - i, own(ink, MAROON))
+
+
+def glyph_pantry(c, x, y, ink):
+    """A jar on a shelf."""
+    c.rect(x + 1, y + 16, x + 21, y + 18, own(ink, MAROON))
+    c.rect(x + 6, y + 4, x + 16, y + 16, own(ink, AQUA))
+    c.rect(x + 5, y + 2, x + 17, y + 5, own(ink, RED))
+
+
+def glyph_frequent(c, x, y, ink):
+    """A ticked box."""
+    c.frame(x + 3, y + 2, x + 19, y + 18, own(ink, BLACK))
+    for i in range(5):
+        c.rect(x + 6 + i, y + 9 + i, x + 8 + i, y + 11 + i, own(ink, GREEN))
+    for i in range(8):
+        c.rect(x + 10 + i, y + 13 - i, x + 12 + i, y + 15 - i, own(ink, GREEN))
+
+
+def glyph_store(c, x, y, ink):
+    """A shop front with an awning."""
+    c.rect(x + 2, y + 8, x + 20, y + 18, own(ink, WHITE))
+    c.frame(x + 2, y + 8, x + 20, y + 18, own(ink, BLACK))
+    for i in range(0, 18, 6):
+        c.rect(x + 2 + i, y + 3, x + 5 + i, y + 8, own(ink, RED))
+    c.rect(x + 9, y + 12, x + 13, y + 18, own(ink, NAVY))
+
+
+def glyph_move_up(c, x, y, ink):
+    """An arrow pointing up."""
+    for i in range(8):
+        c.rect(x + 10 - i, y + 2 + i, x + 12 + i, y + 3 + i, own(ink, NAVY))
+    c.rect(x + 8, y + 10, x + 14, y + 18, own(ink, NAVY))
+
+
+def glyph_move_down(c, x, y, ink):
+    """An arrow pointing down."""
+    c.rect(x + 8, y + 2, x + 14, y + 10, own(ink, NAVY))
+    for i in range(8):
+        c.rect(x + 3 + i, y + 10 + i, x + 19 - i, y + 11 + i, own(ink, NAVY))
+
+
+# The shopping form's and its store dialog's faces: DLITMUP.bmp ...
+BUTTONS += [
+    ("DLITM", "DELETE", glyph_delete_item),
+    ("EDITM", "EDIT", glyph_edit),
+    ("CLR", "CLEAR", glyph_clear),
+    ("PANT", "PANTRY", glyph_pantry),
+    ("FREQ", "FREQUENT", glyph_frequent),
+    ("STOR", "STORES", glyph_store),
+    ("MOVUP", "UP", glyph_move_up),
+    ("MOVDN", "DOWN", glyph_move_down),
 ]
 
 LIGHT_W, LIGHT_H = 58, 8

@@ -185,8 +185,10 @@ def main(argv):
     if a.recipes < 1 or a.recipes > 999998:
         sys.exit('gen_cookbook.py: the number of recipes must be between 1 and 999998')
 
-    with open(os.path.join(TOP, 'data', 'schema', 'cookbook.sql'), encoding='utf-8') as f:
-        schema = f.read()
+    schema = ''
+    for script in ('cookbook.sql', 'list_order.sql'):
+        with open(os.path.join(TOP, 'data', 'schema', script), encoding='utf-8') as f:
+            schema += f.read()
     upgrade = schema_strings.upgrade_sql(
         schema_strings.load(os.path.join(TOP, 'resources', 'strings', 'schema.rc')))
 

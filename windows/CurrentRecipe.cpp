@@ -9,11 +9,22 @@ namespace {
 // The database's answer for a recipe or plan it could not read.
 constexpr int kLoadFailed = 2;
 
+// The cookbook the held record came from: after another one was opened, the
+// same id is another recipe, and nothing held may stand for it.
+const CCookbookDatabase* g_pHeldFrom = nullptr;
+CString g_strHeldConnect;
+
 }  // namespace
 
 CRecipeData* LoadCurrentRecipe(CCookbookDatabase* pDatabase, const CRecordId& id, BYTE parts)
 {
     CRecipeData& recipe = g_CurrentRecipe;
+    const CString connect = pDatabase ? pDatabase->GetConnect() : CString();
+    if (pDatabase != g_pHeldFrom || connect != g_strHeldConnect) {
+        recipe.Clear();
+        g_pHeldFrom = pDatabase;
+        g_strHeldConnect = connect;
+    }
     if (id.IsEmpty()) {
         recipe.Clear();
         return &recipe;

@@ -78,4 +78,17 @@ void CBitmapButton::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     memory.SelectObject(face);
     CRect r(lpDIS->rcItem);
     dc->BitBlt(r.left, r.top, r.Width(), r.Height(), &memory, 0, 0, SRCCOPY);
+    DrawButtonFocus(lpDIS);
+}
+
+void DrawButtonFocus(const DRAWITEMSTRUCT* item)
+{
+    // Inside the edge, where a standard push button draws its focus.
+    constexpr int kFocusInset = 4;
+    if (!(item->itemState & ODS_FOCUS))
+        return;
+    RECT r = item->rcItem;
+    ::InflateRect(&r, -kFocusInset, -kFocusInset);
+    if (r.right > r.left && r.bottom > r.top)
+        ::DrawFocusRect(item->hDC, &r);
 }

@@ -6,6 +6,9 @@
 #include "Controls.h"
 #include "Gdi.h"
 
+// Marks an owner-drawn button's focus, when it has it, as a push button does.
+void DrawButtonFocus(const DRAWITEMSTRUCT* item);
+
 class CBitmapButton : public CButton {
     DECLARE_DYNAMIC(CBitmapButton)
 public:

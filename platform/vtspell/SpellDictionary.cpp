@@ -8,6 +8,7 @@
 #include <windows.h>
 #endif
 
+#include "SafeFile.h"
 #include "SpellText.h"
 
 namespace vtspell {
@@ -66,31 +67,11 @@ bool SpellDictionary::Load(const std::string& path)
 
 bool SpellDictionary::Save(const std::string& path) const
 {
-    std::string temp = path + ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out << kMagic << '\n';
-        for (const std::string& word : m_order)
-            out << word << '\n';
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-#ifdef _WIN32
-    bool moved = ::MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    bool moved = std::rename(temp.c_str(), path.c_str()) == 0;
-#endif
-    if (!moved) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    // Written new, synced and renamed over: the user's words are never half gone.
+    std::string text = std::string(kMagic) + '\n';
+    for (const std::string& word : m_order)
+        text += word + '\n';
+    return CSafeFile::WriteWhole(path.c_str(), text.data(), text.size()) != FALSE;
 }
 
 bool SpellDictionary::Contains(const std::string& word) const

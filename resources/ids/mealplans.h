@@ -28,10 +28,10 @@
 #define IDC_MEALPLAN_SAVE           547
 #define IDC_MEALPLAN_CATS           548
 #define IDC_MEALPLAN_REF            643
-#define IDC_PANE_NAME               10200
-#define IDC_PANE_DESCRIPTION        10201
-#define IDC_PANE_SERVINGS           10202
-#define IDC_PANE_ITEMS              10203
+#define IDC_PLAN_PANE_NAME               10200
+#define IDC_PLAN_PANE_DESCRIPTION        10201
+#define IDC_PLAN_PANE_SERVINGS           10202
+#define IDC_PLAN_PANE_ITEMS              10203
 #define IDC_ITEM_NAME               10300
 #define IDC_ITEM_MEAL               10302
 #define IDC_ITEM_TEXT               10303
@@ -87,7 +87,6 @@
 #define IDC_ADD_CAL_COUNT           720
 #define IDC_ADD_CAL_MEAL0           730
 #define IDC_ADD_CAL_MEAL6           737
-#define IDS_CALENDAR_SHOP_PROMPT    150
 #define IDS_ADDING_TO_SHOPPING      151
 #define IDS_CALENDAR_DELETE_QUESTION 152
 #define IDS_DAYS_SELECTED           33404

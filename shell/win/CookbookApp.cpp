@@ -137,15 +137,9 @@ BEGIN_MESSAGE_MAP(CCookbookApp, CWinApp)
     ON_UPDATE_COMMAND_UI_RANGE(IDM_RATING_FIRST, IDM_RATING_LAST, OnUpdateRating)
     // Commands whose dialogs come with later parts of the program stay
     // disabled until then.
-    ON_UPDATE_COMMAND_UI(IDM_FILE_IMPORT, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_FILE_EXPORT, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_ADD_INGREDIENT, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_FIND, OnUpdateNotYet)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_INGREDIENT, OnUpdateNotYet)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_CATEGORIES, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_CHAPTERS, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI(IDM_EDIT_REFERENCES, OnUpdateCommand)
-    ON_UPDATE_COMMAND_UI(IDM_EDIT_STORE_SECTIONS, OnUpdateNotYet)
     // A plain item until the rating popup replaces it at start-up.
     ON_UPDATE_COMMAND_UI(IDM_TOOLS_ASSIGN_RATING, OnUpdateNotYet)
 END_MESSAGE_MAP()
@@ -516,9 +510,12 @@ void CCookbookApp::AddRecord(int16_t nEditKind)
             int answer = ShowMessageById(owner, nullptr, IDS_SAVE_CHANGES, MB_YESNOCANCEL);
             if (answer == IDCANCEL)
                 return;
-            // A failed save has shown its own message and does not stop the command.
-            if (answer == IDYES)
-                editable->SaveIfModified();
+            // A save that did not go through has said why; the form keeps the text.
+            if (answer == IDYES && editable->SaveIfModified() == IDCANCEL)
+                return;
+            // No drops the changes: the new record starts unchanged.
+            if (answer == IDNO)
+                editable->ClearModifiedFlag();
         }
     }
     if (nEditKind == FORM_RECIPE_EDIT)

@@ -1,5 +1,6 @@
 #include "FaceButton.h"
 
+#include "BitmapButton.h"
 #include "FaceNames.h"
 #include "PictureIds.h"
 #include "resource.h"
@@ -30,7 +31,12 @@ CFaceButton::CFaceButton(const FaceDescription& description, const char* caption
 
 void CFaceButton::DrawItem(LPDRAWITEMSTRUCT item)
 {
-    m_face.Draw(item, kFaceDrawContent, kFaceOwnFont | kFaceLinesByHand);
+    // The face is drawn whole every time, and the focus marked on top as a
+    // standard button marks it, so that Tab shows where it is.
+    DRAWITEMSTRUCT whole = *item;
+    whole.itemAction = ODA_DRAWENTIRE;
+    m_face.Draw(&whole, kFaceDrawContent, kFaceOwnFont | kFaceLinesByHand);
+    DrawButtonFocus(item);
 }
 
 const char* CRatingMenu::BitmapFor(UINT command)

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "ErrorReporter.h"
 #include "PictureIds.h"
+#include "WinSeam.h"
 
 namespace {
 
 CString g_strLastGraphError;
+int g_nGraphPainting = 0;
 
 int GridPenStyle(int style)
 {
@@ -27,7 +30,21 @@ int GridPenStyle(int style)
 void GraphError(const char* text)
 {
     g_strLastGraphError = text;
-    ::OutputDebugStringA(text);
+    if (g_nGraphPainting > 0) {
+        CurrentErrorReporter().AppendLog(text, "graph engine, while painting");
+        return;
+    }
+    VxcMessageBox(nullptr, text, LoadStringById(IDS_GRAPH_ERROR_CAPTION), MB_OK | MB_ICONWARNING);
+}
+
+CGraphPainting::CGraphPainting()
+{
+    ++g_nGraphPainting;
+}
+
+CGraphPainting::~CGraphPainting()
+{
+    --g_nGraphPainting;
 }
 
 void GraphErrorById(UINT id)
@@ -119,11 +136,169 @@ BOOL zGraph::Prepare()
 
 void zGraph::PaintBackground()
 {
-    // The graded fill of other graph kinds is not drawn: every mode fills plainly.
-    CBrush brush(m_d.backgroundColour);
-    CRect r(m_window.left, m_window.top, m_window.right, m_window.bottom);
-    m_pDC->FillRect(&r, &brush);
+    if (m_d.backgroundMode == 0) {
+        CBrush brush(m_d.backgroundColour);
+        CRect r(m_window.left, m_window.top, m_window.right, m_window.bottom);
+        m_pDC->FillRect(&r, &brush);
+    } else {
+        // 64 bands of the background colour's hue, fading from full strength.
+        const int red = GetRValue(m_d.backgroundColour), green = GetGValue(m_d.backgroundColour),
+                  blue = GetBValue(m_d.backgroundColour);
+        const int top = std::max({red, green, blue, 1});
+        for (int band = 0; band < 64; ++band) {
+            GraphBand b = GraphBackgroundBand(m_window, m_d.backgroundMode, band);
+            COLORREF c = RGB(red * b.level / top, green * b.level / top, blue * b.level / top);
+            CBrush brush(c);
+            if (!brush.GetSafeHandle()) {
+                GraphErrorById(IDS_GRAPH_NO_GRADED);
+                break;
+            }
+            CRect r(b.rect.left, b.rect.top, b.rect.right, b.rect.bottom);
+            m_pDC->FillRect(&r, &brush);
+        }
+    }
     m_pDC->SetBkColor(m_d.backgroundColour);
+}
+
+void zGraph::TakeRanges()
+{
+    const bool automatic = m_d.autoScale != 0;
+    m_xRange = GraphDataRange(m_d.x, m_d.count, automatic, {m_d.ranges[0], m_d.ranges[1]});
+    m_yRange = GraphDataRange(m_d.y, m_d.count, automatic, {m_d.ranges[2], m_d.ranges[3]});
+}
+
+BOOL zGraph::ScaleXYData()
+{
+    TakeRanges();
+    if (m_yRange.max != m_yRange.min) {
+        if (m_d.xTicks < 0 && m_d.x)
+            RoundGraphRange(m_xRange, m_d.xTicks);
+        if (m_d.yTicks < 0 && m_d.y)
+            RoundGraphRange(m_yRange, m_d.yTicks);
+    }
+    std::string error;
+    if (!ScaleGraphXY(m_plot, m_d.x, m_d.y, m_d.count, m_xRange, m_yRange, m_xs, m_ys, &error)) {
+        GraphError(error.c_str());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL zGraph::ScaleYData(int reserve)
+{
+    TakeRanges();
+    if (m_yRange.max != m_yRange.min && m_d.yTicks < 0 && m_d.y)
+        RoundGraphRange(m_yRange, m_d.yTicks);
+    m_heights = ScaleGraphHeights(m_plot, reserve, m_d.y, m_d.count, m_yRange);
+    return TRUE;
+}
+
+void zGraph::DrawAxes()
+{
+    CreatePens();
+    DrawYLabels();
+    DrawXLabels();
+    if (!m_d.threeD) {
+        m_pDC->MoveTo(m_plot.left, m_plot.top);
+        m_pDC->LineTo(m_plot.right, m_plot.top);
+        m_pDC->LineTo(m_plot.right, m_plot.bottom);
+        m_pDC->LineTo(m_plot.left, m_plot.bottom);
+        m_pDC->LineTo(m_plot.left, m_plot.top);
+    }
+}
+
+void zGraph::DrawXLabels()
+{
+    std::vector<std::string> labels;
+    for (const char* label : m_d.xLabels) {
+        if (!label)
+            break;
+        labels.push_back(label);
+    }
+    for (const GraphLabel& l : GraphXLabels(m_window, m_plot, m_d.xTicks, m_d.xLabelMode, labels, m_xRange,
+                                            m_d.numberFormat, m_d.digits, m_d.threeD != 0, m_nCharWidth))
+        m_pDC->TextOut(l.at.x, l.at.y, l.text.c_str(), static_cast<int>(l.text.size()));
+}
+
+void zGraph::DrawYLabels()
+{
+    m_pDC->SetTextAlign(TA_RIGHT);
+    for (const GraphLabel& l : GraphYLabels(m_window, m_plot, m_d.yTicks, m_yRange, m_d.numberFormat, m_d.digits,
+                                            m_d.threeD != 0, m_nCharWidth))
+        m_pDC->TextOut(l.at.x, l.at.y, l.text.c_str(), static_cast<int>(l.text.size()));
+    m_pDC->SetTextAlign(TA_LEFT | TA_TOP);
+}
+
+void zGraph::DrawMarker(int x, int y, int series)
+{
+    const int r = std::max(2, m_nCharWidth / 2);
+    const int s = series % kGraphSeries;
+    CreatePens();
+    CreateBrushes();
+    m_pDC->SelectObject(&m_seriesPens[s]);
+    HGDIOBJ brush = ::SelectObject(m_pDC->GetSafeHdc(), m_seriesBrushes[s].GetSafeHandle());
+    switch (s % 5) {
+    case 0: m_pDC->Rectangle(x - r, y - r, x + r + 1, y + r + 1); break;
+    case 1: m_pDC->Ellipse(x - r, y - r, x + r + 1, y + r + 1); break;
+    case 2: {
+        POINT p[3] = {{x, y - r}, {x + r, y + r}, {x - r, y + r}};
+        m_pDC->Polygon(p, 3);
+        break;
+    }
+    case 3: {
+        POINT p[4] = {{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}};
+        m_pDC->Polygon(p, 4);
+        break;
+    }
+    default:
+        m_pDC->MoveTo(x - r, y - r);
+        m_pDC->LineTo(x + r + 1, y + r + 1);
+        m_pDC->MoveTo(x + r, y - r);
+        m_pDC->LineTo(x - r - 1, y + r + 1);
+        break;
+    }
+    // Shapes 5 to 9 are those of 0 to 4 left hollow.
+    if (s >= 5 && s % 5 != 4) {
+        ::SelectObject(m_pDC->GetSafeHdc(), ::GetStockObject(NULL_BRUSH));
+        m_pDC->Ellipse(x - r / 2, y - r / 2, x + r / 2 + 1, y + r / 2 + 1);
+    }
+    ::SelectObject(m_pDC->GetSafeHdc(), brush);
+    m_pDC->SelectObject(&m_textPen);
+}
+
+void zGraph::DrawPlot()
+{
+    if (m_xs.size() < static_cast<size_t>(std::max<int>(m_d.count, 0)))
+        return;
+    const int saved = m_pDC->SaveDC();
+    if (!m_d.autoScale) {
+        // Values beyond the explicit ranges stop a little past the frame.
+        const int a = m_nCharWidth / 2;
+        m_pDC->IntersectClipRect(m_plot.left - a, m_plot.top - a, m_plot.right + a, m_plot.bottom + a);
+    }
+    CreatePens();
+    int series = 0;
+    for (int i = 0; i < m_d.count; ++i) {
+        const int flag = m_d.flags ? m_d.flags[i] : 0;
+        const int previous = i > 0 && m_d.flags ? m_d.flags[i - 1] : flag;
+        if (i > 0 && std::abs(flag) != std::abs(previous))
+            ++series;
+        const int s = series % kGraphSeries;
+        if (m_d.valueLabels)
+            DrawMarker(m_xs[i], m_ys[i], s);
+        if (m_d.plotStyle && i > 0) {
+            if (flag < 0) {
+                DrawMarker(m_xs[i], m_ys[i], s);
+            } else if (std::abs(flag) == std::abs(previous)) {
+                m_pDC->SelectObject(&m_seriesPens[s]);
+                m_pDC->MoveTo(m_xs[i - 1], m_ys[i - 1]);
+                m_pDC->LineTo(m_xs[i], m_ys[i]);
+            }
+        }
+    }
+    m_nSeries = m_d.count > 0 ? series + 1 : 0;
+    m_pDC->SelectObject(&m_textPen);
+    m_pDC->RestoreDC(saved);
 }
 
 void zGraph::CreatePens()
@@ -162,9 +337,50 @@ void zGraph::CreateBrushes()
 
 void zGraph::DrawGrid()
 {
-    // The grid of a tilted plot is not drawn: no graph of the program has one.
-    if (!m_d.threeD)
+    if (m_d.threeD)
+        DrawDepthGrid();
+    else
         DrawFlatGrid();
+}
+
+void zGraph::DrawDepthGrid()
+{
+    // The back wall stands behind the plot, moved right and up; the floor
+    // and the left wall join it to the front edges.
+    if (!m_d.grid)
+        return;
+    CreatePens();
+    const GraphPoint depth = GraphDepthOffset(m_window);
+    const int backLeft = m_plot.left + depth.x, backRight = m_plot.right;
+    const int backTop = m_plot.top, backBottom = m_plot.bottom - depth.y;
+    const int frontRight = m_plot.right - depth.x;
+    m_pDC->MoveTo(m_plot.left, m_plot.bottom);
+    m_pDC->LineTo(frontRight, m_plot.bottom);
+    m_pDC->LineTo(backRight, backBottom);
+    m_pDC->MoveTo(m_plot.left, m_plot.bottom);
+    m_pDC->LineTo(backLeft, backBottom);
+    m_pDC->LineTo(backRight, backBottom);
+    m_pDC->LineTo(backRight, backTop);
+    m_pDC->MoveTo(backLeft, backBottom);
+    m_pDC->LineTo(backLeft, backTop);
+    m_pDC->MoveTo(m_plot.left, m_plot.bottom);
+    m_pDC->LineTo(m_plot.left, backTop + depth.y);
+    m_pDC->LineTo(backLeft, backTop);
+    m_pDC->SelectObject(&m_gridPen);
+    const int ticksY = std::max<int>(m_d.yTicks, 1), ticksX = std::max<int>(m_d.xTicks, 1);
+    for (int i = 1; i < ticksY; ++i) {
+        const int y = backBottom - RoundHalfUp(static_cast<double>(i) * (backBottom - backTop) / ticksY);
+        m_pDC->MoveTo(m_plot.left, y + depth.y);
+        m_pDC->LineTo(backLeft, y);
+        m_pDC->LineTo(backRight, y);
+    }
+    for (int i = 1; i < ticksX; ++i) {
+        const int x = backLeft + RoundHalfUp(static_cast<double>(i) * (backRight - backLeft) / ticksX);
+        m_pDC->MoveTo(x - depth.x, m_plot.bottom);
+        m_pDC->LineTo(x, backBottom);
+        m_pDC->LineTo(x, backTop);
+    }
+    m_pDC->SelectObject(&m_textPen);
 }
 
 void zGraph::DrawFlatGrid()

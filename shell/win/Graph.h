@@ -5,6 +5,7 @@
 // The pie (PieGraph.h) is the one kind the program draws.
 
 #include <cstdint>
+#include <vector>
 
 #include "ClassLibUi.h"
 #include "GraphGeometry.h"
@@ -46,13 +47,22 @@ struct GraphDescription {
     double ranges[6];               // x, y and z minimum and maximum
 };
 
-// A failure of the graph engine. Graphs are drawn while painting, where a
-// message box would ask for the next paint and so for itself again: the text
-// goes to the debugger's output and is kept for LastGraphError instead.
+// A failure of the graph engine: a warning box captioned "Error" with no
+// owner. While a graph is painted (a CGraphPainting is alive) a box would
+// ask for the next paint and so for itself again: the text goes to the
+// error log instead. Either way it is kept for LastGraphError.
 void GraphError(const char* text);
 void GraphErrorById(UINT id);
 CString LastGraphError();
 void ClearGraphError();
+
+class CGraphPainting {
+public:
+    CGraphPainting();
+    ~CGraphPainting();
+    CGraphPainting(const CGraphPainting&) = delete;
+    CGraphPainting& operator=(const CGraphPainting&) = delete;
+};
 
 class zGraph {
 public:
@@ -63,12 +73,32 @@ public:
 
     virtual BOOL CheckData();
     virtual void Draw() {}
+    // Axis labels of both axes, then (flat plots) the plot's frame.
+    virtual void DrawAxes();
+    // The series as points: markers, and lines with a plot style.
+    virtual void DrawPlot();
     virtual void DrawGrid();
     virtual void DrawFlatGrid();
+    virtual void DrawDepthGrid();
     virtual void DrawLegend();
     virtual BOOL Prepare();
+    // The values as plot coordinates; FALSE (shown) when they cannot be.
+    virtual BOOL ScaleXYData();
     virtual void DrawTitles();
+    virtual void DrawXLabels();
+    virtual void DrawYLabels();
     virtual void Cleanup();
+
+    // Heights of bars above the plot's foot, reserve pixels kept free.
+    BOOL ScaleYData(int reserve);
+    // A series' marker centred on the point: ten shapes, one per series.
+    void DrawMarker(int x, int y, int series);
+
+    const std::vector<int16_t>& ScaledX() const { return m_xs; }
+    const std::vector<int16_t>& ScaledY() const { return m_ys; }
+    const std::vector<double>& ScaledHeights() const { return m_heights; }
+    GraphRange XRange() const { return m_xRange; }
+    GraphRange YRange() const { return m_yRange; }
 
     const GraphRect& PlotRect() const { return m_plot; }
     const GraphRect& LegendRect() const { return m_legend; }
@@ -84,6 +114,8 @@ protected:
     void CreatePens();
     void CreateBrushes();
     void PaintBackground();
+    // The ranges of the values as the description asks (rounded on request).
+    void TakeRanges();
     // The text centred on the rectangle's reference point; the fitted font is
     // taken when forced or when the measure text does not fit in the current one.
     void DrawTextInRect(const char* measure, const char* text, const GraphRect& rect, BOOL forceFit,
@@ -107,4 +139,8 @@ protected:
     BOOL m_bBrushesMade = FALSE;
     HGDIOBJ m_hOldPen = nullptr;
     HGDIOBJ m_hOldBrush = nullptr;
+
+    GraphRange m_xRange, m_yRange;
+    std::vector<int16_t> m_xs, m_ys;
+    std::vector<double> m_heights;
 };

@@ -223,14 +223,10 @@ void CIngredientClipboard::InsertLine(CListBox& list, CRecipeData& recipe, std::
     else
         lines.AddTail(added);
 
-    // The text as the editor shows a line: unscaled, the first tab a blank.
+    // The text as the editor shows a line: unscaled, one line.
     CIngredientFormatter formatter(nullptr, &lines, recipe.m_nServings);
     formatter.FormatLine(*added);
-    CString text = formatter.GetLine();
-    int tab = text.Find('\t');
-    if (tab >= 0)
-        text.SetAt(tab, ' ');
-    list.InsertString(position, text);
+    list.InsertString(position, CIngredientFormatter::ListText(formatter.GetLine()));
     // The line that was selected is one further down and stays selected.
     if (position >= 0)
         list.SetSel(position + 1, TRUE);

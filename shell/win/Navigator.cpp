@@ -8,6 +8,7 @@
 #include "FormFrames.h"
 #include "GenericDoc.h"
 #include "Messages.h"
+#include "ShopMgr.h"
 #include "ToolForm.h"
 #include "WindowLayout.h"
 #include "resource.h"
@@ -322,10 +323,14 @@ int16_t CNavigator::QuerySaveCurrent()
         }
         return IDCANCEL;
     }
-    case FORM_SHOPPING:
-        // Not yet: the shopping-list manager's unsaved changes (asked here
-        // with the same question, saving the open list on Yes) come with it.
-        return IDYES;
+    case FORM_SHOPPING: {
+        if (!g_pShopMgr || !g_pShopMgr->IsModified())
+            return IDYES;
+        if (AfxMessageBox(IDS_SAVE_CHANGES, MB_YESNO) != IDYES)
+            return IDNO;
+        // A list that could not be written keeps the form (the user has been told).
+        return g_pShopMgr->SaveList() ? IDYES : IDCANCEL;
+    }
     default:
         return IDYES;
     }

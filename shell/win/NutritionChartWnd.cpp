@@ -40,6 +40,7 @@ void CNutritionChartWnd::SetColors(COLORREF crBackground, COLORREF crText)
 void CNutritionChartWnd::OnPaint()
 {
     CPaintDC dc(this);
+    CGraphPainting painting;  // failures go to the log, not to a box
     CRect client;
     GetClientRect(&client);
 

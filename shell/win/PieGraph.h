@@ -11,7 +11,7 @@ public:
 
     BOOL CheckData() override;
     void Draw() override;
-    virtual void DrawPlot();
+    void DrawPlot() override;
     BOOL Prepare() override;
     void DrawTitles() override;
 

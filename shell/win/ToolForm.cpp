@@ -283,8 +283,9 @@ void CToolForm::OnShopping()
 {
     if (CurrentKind() == FORM_SHOPPING)
         return;
-    // Not yet: the shopping list selection dialog, then the shopping form.
-    NotAvailable();
+    // The form opens the current list; its name field switches to another.
+    if (g_pNavigator)
+        g_pNavigator->Navigate(NAV_GOTO, FORM_SHOPPING, 0);
 }
 
 void CToolForm::OnCalendar()

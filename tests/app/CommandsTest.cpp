@@ -96,6 +96,10 @@ TEST_F(CommandsTest, EnableMatrixOfEveryFormKindWritableAndReadOnly)
         {"Duplicate (nothing selected)", IDM_EDIT_DUPLICATE, kNone, kNone},
         {"Add Recipe", IDM_ADD_RECIPE, Every(), kNone},
         {"Add Meal Plan", IDM_ADD_MEAL_PLAN, Every(), kNone},
+        // They write to the cookbook.
+        {"Categories", IDM_EDIT_CATEGORIES, Every(), kNone},
+        {"Chapters", IDM_EDIT_CHAPTERS, Every(), kNone},
+        {"References", IDM_EDIT_REFERENCES, Every(), kNone},
         {"Contents", IDM_VIEW_CONTENTS, Every(), Every()},
         {"Start-up Window", IDM_VIEW_STARTUP, Every(), Every()},
         {"Font", IDM_VIEW_FONT, Every(), Every()},
@@ -291,10 +295,19 @@ TEST_F(CommandsTest, AddRecipeAsksOnlyWhenTheEditedRecipeChanged)
     {
         MessageBoxScript boxes;
         boxes.Answer(IDYES);
-        form->m_nSaveAnswer = IDNO;  // a failed save does not stop the command
+        form->m_nSaveAnswer = IDCANCEL;  // a save that did not go through keeps the typed recipe
+        Command(IDM_ADD_RECIPE);
+        EXPECT_EQ(form->m_nSaves, 1);
+        EXPECT_EQ(form->m_nUpdates, 1);
+        EXPECT_EQ(form->m_nModified, 1);
+    }
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);  // No drops the change: the new recipe starts unchanged
         Command(IDM_ADD_RECIPE);
         EXPECT_EQ(form->m_nSaves, 1);
         EXPECT_EQ(form->m_nUpdates, 2);
+        EXPECT_EQ(form->m_nModified, 0);
     }
     // From another form, Add Meal Plan opens its edit form on a new meal plan.
     form->m_nModified = 0;

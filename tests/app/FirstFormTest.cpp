@@ -63,7 +63,7 @@ TEST_F(FirstFormTest, AcceleratorsOfTheStartForm)
         {"Alt+C: the tool bar's Contents", 'C', FORM_CONTENTS, nullptr},
         {"Alt+L: the tool bar's Meal Plans, whose dialog is not in this build", 'L', FORM_START,
          "This command is not available in this build."},
-        {"Alt+S: the tool bar's Shopping, the same", 'S', FORM_START, "This command is not available in this build."},
+        {"Alt+S: the tool bar's Shopping opens the shopping form", 'S', FORM_SHOPPING, nullptr},
         {"Alt+A: the tool bar's Calendar, the same", 'A', FORM_START, "This command is not available in this build."},
         {"Alt+P: Print goes to the form, which prints nothing", 'P', FORM_START, nullptr},
     };

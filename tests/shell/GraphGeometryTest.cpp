@@ -273,4 +273,133 @@ TEST_F(PieOfShares, BackOfThePieFirst)
     EXPECT_FALSE(facing[2]);
 }
 
+// ---- Axes, ticks, scaling and plots ----
+
+TEST(GraphAxes, RangesAreRoundedToWholeSteps)
+{
+    struct Row {
+        double min, max;
+        double roundedMin, roundedMax;
+        int ticks;
+    } rows[] = {
+        {0, 37, 0, 40, 4},        // step 5; 40 / 5 = 8 ticks, halved
+        {3, 97, 0, 100, 5},       // step 10; 10 ticks, halved
+        {-12, 13, -15, 15, 6},    // step 5
+        {0.11, 0.93, 0.1, 1, 9},  // step 0.1
+        {2, 2, 2, 2, 5},          // too narrow: kept, 5 ticks
+        {250, 1320, 200, 1400, 6},
+    };
+    for (const Row& r : rows) {
+        GraphRange range{r.min, r.max};
+        int16_t ticks = -1;
+        RoundGraphRange(range, ticks);
+        EXPECT_DOUBLE_EQ(r.roundedMin, range.min) << r.min << " to " << r.max;
+        EXPECT_DOUBLE_EQ(r.roundedMax, range.max) << r.min << " to " << r.max;
+        EXPECT_EQ(r.ticks, ticks) << r.min << " to " << r.max;
+    }
+    EXPECT_DOUBLE_EQ(2, GraphRangeStep({0, 15}));
+    EXPECT_DOUBLE_EQ(10, GraphRangeStep({0, 60}));
+}
+
+TEST(GraphAxes, TickNumbersInEachFormat)
+{
+    struct Row {
+        double value;
+        int format, digits;
+        const char* text;
+    } rows[] = {
+        {12.6, -1, 0, "13"},  {1234.5678, 1, 3, "1.23e+03"}, {0.5, 1, 3, "0.5"},
+        {2.5, 2, 3, "2.500"}, {2.5, 0, 0, "2.5"},            {3.0, 0, 0, "3"},
+        {0.25, 7, 0, "0.25"}, {-40, 0, 0, "-40"},            {100, 0, 0, "100"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(r.text, FormatGraphNumber(r.value, r.format, r.digits)) << r.value << " format " << r.format;
+}
+
+TEST(GraphAxes, PointsAreScaledIntoThePlot)
+{
+    GraphRect plot;
+    plot.Set(60, 45, 340, 255);
+    const double x[] = {0, 5, 10}, y[] = {0, 50, 100};
+    std::vector<int16_t> xs, ys;
+    std::string error;
+    ASSERT_TRUE(ScaleGraphXY(plot, x, y, 3, {0, 10}, {0, 100}, xs, ys, &error));
+    ASSERT_EQ(4u, xs.size());
+    EXPECT_EQ(60, xs[0]);
+    EXPECT_EQ(200, xs[1]);
+    EXPECT_EQ(340, xs[2]);
+    EXPECT_EQ(255, ys[0]) << "the minimum at the plot's foot";
+    EXPECT_EQ(150, ys[1]);
+    EXPECT_EQ(45, ys[2]);
+
+    // One level: a line across the middle.
+    ASSERT_TRUE(ScaleGraphXY(plot, x, y, 3, {0, 10}, {7, 7}, xs, ys, &error));
+    EXPECT_EQ(60, xs[0]);
+    EXPECT_EQ(340, xs[2]);
+    EXPECT_EQ(150, ys[1]);
+    EXPECT_FALSE(ScaleGraphXY(plot, x, y, 3, {4, 4}, {0, 100}, xs, ys, &error));
+    EXPECT_EQ("Cannot Scale Data:  xmax = xmin", error);
+
+    std::vector<double> heights = ScaleGraphHeights(plot, 10, y, 3, {0, 100});
+    ASSERT_EQ(5u, heights.size());
+    EXPECT_DOUBLE_EQ(0, heights[0]);
+    EXPECT_DOUBLE_EQ(200, heights[2]) << "the plot's height less the reserve";
+    EXPECT_DOUBLE_EQ(100, ScaleGraphHeights(plot, 10, y, 3, {5, 5})[1]) << "one level: half way";
+
+    GraphRange automatic = GraphDataRange(y, 3, true, {});
+    EXPECT_DOUBLE_EQ(0, automatic.min);
+    EXPECT_DOUBLE_EQ(100, automatic.max);
+    GraphRange given = GraphDataRange(y, 3, false, {-5, 5});
+    EXPECT_DOUBLE_EQ(-5, given.min);
+    EXPECT_DOUBLE_EQ(0, GraphDataRange(nullptr, 3, true, {}).max) << "no values: 0 to 0";
+}
+
+TEST(GraphAxes, GridAndLabelsSitAtTheTicks)
+{
+    GraphRect window, plot;
+    window.Set(0, 0, 400, 300);
+    plot.Set(60, 45, 340, 255);
+    EXPECT_EQ((std::vector<int>{60, 116, 172, 228, 284}), GraphGridXs(plot, 5));
+    EXPECT_EQ((std::vector<int>{255, 213, 171, 129, 87}), GraphGridYs(plot, 5));
+
+    std::vector<GraphLabel> x = GraphXLabels(window, plot, 5, 1, {}, {0, 50}, 0, 0, false, 7);
+    ASSERT_EQ(6u, x.size());
+    EXPECT_EQ("0", x[0].text);
+    EXPECT_EQ(53, x[0].at.x);
+    EXPECT_EQ(260, x[0].at.y);
+    EXPECT_EQ("50", x[5].text);
+    EXPECT_EQ(333, x[5].at.x);
+    std::vector<GraphLabel> named = GraphXLabels(window, plot, 2, 0, {"Jan", "Feb"}, {}, 0, 0, false, 7);
+    ASSERT_EQ(3u, named.size());
+    EXPECT_EQ("Feb", named[1].text);
+    EXPECT_EQ("?", named[2].text) << "a label that is not there";
+    EXPECT_TRUE(GraphXLabels(window, plot, 5, 2, {}, {0, 50}, 0, 0, false, 7).empty());
+
+    std::vector<GraphLabel> y = GraphYLabels(window, plot, 5, {0, 100}, -1, 0, false, 8);
+    ASSERT_EQ(6u, y.size());
+    EXPECT_EQ("0", y[0].text);
+    EXPECT_EQ(52, y[0].at.x);
+    EXPECT_EQ(255 - 4 - 6, y[0].at.y) << "the first moved up by half a character";
+    EXPECT_EQ("100", y[5].text);
+    std::vector<GraphLabel> level = GraphYLabels(window, plot, 5, {3, 3}, -1, 0, false, 8);
+    ASSERT_EQ(1u, level.size());
+    EXPECT_EQ(150, level[0].at.y);
+}
+
+TEST(GraphAxes, GradedBandsFadeAcrossTheWindow)
+{
+    GraphRect window;
+    window.Set(0, 0, 640, 320);
+    GraphBand first = GraphBackgroundBand(window, 1, 0), last = GraphBackgroundBand(window, 1, 63);
+    EXPECT_EQ(255, first.level);
+    EXPECT_EQ(3, last.level);
+    EXPECT_EQ(0, first.rect.top);
+    EXPECT_EQ(5, first.rect.bottom);
+    EXPECT_EQ(320, last.rect.bottom);
+    GraphBand across = GraphBackgroundBand(window, 2, 1);
+    EXPECT_EQ(10, across.rect.left);
+    EXPECT_EQ(20, across.rect.right);
+    EXPECT_EQ(320, across.rect.bottom);
+}
+
 }  // namespace

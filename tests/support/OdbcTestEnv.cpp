@@ -7,6 +7,7 @@
 
 #include "Database.h"
 #include "OdbcPaths.h"
+#include "SafeFile.h"
 #include "TestSupport.h"
 
 const char* const kTestOdbcAccessDriver = "Provendra Access Driver (*.prv)";
@@ -22,12 +23,8 @@ std::string SqliteDriverLibrary()
 
 void WriteAtomically(const std::string& path, const std::string& text)
 {
-    std::string temp = path + ".new";
-    WriteFileBytes(temp, text);
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec)
-        throw std::runtime_error("cannot write " + path + ": " + ec.message());
+    if (!CSafeFile::WriteWhole(path.c_str(), text.data(), text.size()))
+        throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "BrowsingForms.h"
 #include "CategoryForm.h"
+#include "DialogUtil.h"
 #include "FirstForm.h"
 #include "FormListRows.h"
 #include "PageOutput.h"
@@ -98,3 +99,14 @@ bool BrowsingFormFixture::ClickLine(CRecipeViewForm* view, const std::string& te
     return false;
 }
 
+BrowsingFormFixture::AskedHelp BrowsingFormFixture::HelpAskedBy(CWnd* form, UINT command)
+{
+    AskedHelp asked;
+    HelpHandler previous = SetHelpHandler([&asked](HWND, const char* file, UINT helpCommand, DWORD_PTR) {
+        asked = {file ? file : "", helpCommand};
+        return TRUE;
+    });
+    form->SendMessage(WM_COMMAND, command, 0);
+    SetHelpHandler(previous);
+    return asked;
+}

@@ -35,4 +35,10 @@ protected:
     // A click (or a double click) on the first clickable line whose text
     // begins with the given text; false when no such line is shown.
     static bool ClickLine(CRecipeViewForm* view, const std::string& text, bool twice = false);
+    // The help file and command that the form's command asks for (none: "" and 0).
+    struct AskedHelp {
+        std::string file;
+        UINT command = 0;
+    };
+    static AskedHelp HelpAskedBy(CWnd* form, UINT command);
 };

@@ -188,7 +188,7 @@ TEST_F(ContentsFormTest, TheFirstVisitShowsTheFirstChapterAndItsFirstRecipe)
     auto menu = MenuStates();
     EXPECT_TRUE(menu[IDM_EDIT_DELETE].enabled);
     EXPECT_EQ("Delete Recipe", menu[IDM_EDIT_DELETE].text);
-    EXPECT_FALSE(menu[IDM_EDIT_DUPLICATE].enabled) << "no duplicate dialog to open yet";
+    EXPECT_TRUE(menu[IDM_EDIT_DUPLICATE].enabled) << "a recipe is selected";
 
     Form()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     PumpFor(300);
@@ -573,6 +573,9 @@ TEST_F(ContentsFormTest, AddToShoppingListSaysItsWindowIsNotAvailable)
             form = Navigator().GetCurrentForm();
         }
         for (UINT id : {ID_ADD_TO_SHOPPING_LIST}) {
+            // The recipe view adds to a shopping list: the shopping tests drive that.
+            if (id == ID_ADD_TO_SHOPPING_LIST && form != Form())
+                continue;
             MessageBoxScript boxes;
             boxes.Answer(IDOK);
             Command(form, id);

@@ -71,6 +71,18 @@ TEST_F(DocumentLoad, EmptyIdEmptiesTheRecordWithoutTheDatabase)
     EXPECT_EQ(db.recipeCalls, 1);
 }
 
+// After another cookbook was opened the same id is another recipe: nothing
+// held of the first stands for it.
+TEST_F(DocumentLoad, AnotherCookbookReadsTheRecipeAfresh)
+{
+    ASSERT_NE(LoadCurrentRecipe(&db, a, 0x1B), nullptr);
+    CountingDatabase other;
+    CRecipeData* r = LoadCurrentRecipe(&other, a, 0x1B);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(other.recipeCalls, 1);
+    EXPECT_EQ(other.lastPartsRead, 0x1B) << "every part read from the new cookbook";
+}
+
 TEST_F(DocumentLoad, SameIdAndMaskIsAnsweredFromMemory)
 {
     CRecipeData* first = LoadCurrentRecipe(&db, a, 0x19);

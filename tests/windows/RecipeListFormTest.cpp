@@ -15,6 +15,8 @@
 #include "BrowsingForms.h"
 #include "CategoryForm.h"
 #include "CookbookDatabase.h"
+#include "DialogScript.h"
+#include "DialogUtil.h"
 #include "FirstForm.h"
 #include "FormListRows.h"
 #include "PngImage.h"
@@ -22,6 +24,7 @@
 #include "TestSupport.h"
 #include "RecipeListForm.h"
 #include "RecipeViewForm.h"
+#include "System.h"
 #include "TextWindow.h"
 #include "ToolForm.h"
 #include "PageOutput.h"
@@ -86,6 +89,37 @@ protected:
         return recipe.m_nRating;
     }
 };
+
+// The kitchen reference opens its own help file at the index; Print with
+// Recipes asks for the printer (cancelled here) with the plans' recipes on,
+// and leaves the user's own choice as it was.
+TEST_F(RecipeListFormTest, KitchenReferenceAndPrintWithRecipes)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPoultry());
+    const AskedHelp asked = HelpAskedBy(Form(), ID_KITCHEN_REFERENCE);
+    EXPECT_EQ("ZAVUDO.HLP", asked.file);
+    EXPECT_EQ(static_cast<UINT>(HELP_INDEX), asked.command);
+
+    int16_t& withRecipes = g_pSystem->GetSettings().nMealPlanRecipes;
+    const int16_t saved = withRecipes;
+    for (int16_t choice : {int16_t(0), int16_t(1)}) {
+        for (UINT command : {ID_PRINT_CURRENT, ID_PRINT_WITH_RECIPES}) {
+            withRecipes = choice;
+            int16_t whilePrinting = -1;
+            DialogScript script;
+            script.OnDialog("Print", [&](HWND dlg) {
+                whilePrinting = g_pSystem->GetSettings().nMealPlanRecipes;
+                ::PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+            });
+            Form()->SendMessage(WM_COMMAND, command, 0);
+            PumpAppMessages();
+            EXPECT_TRUE(script.Done()) << command << " asks for the printer";
+            EXPECT_EQ(command == ID_PRINT_WITH_RECIPES ? 1 : choice, whilePrinting) << command;
+            EXPECT_EQ(choice, withRecipes) << command << ": the user's choice comes back";
+        }
+    }
+    withRecipes = saved;
+}
 
 TEST_F(RecipeListFormTest, PoultryListsItsRecipesAndPreviewsTheFirst)
 {

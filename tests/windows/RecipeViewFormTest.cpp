@@ -135,7 +135,7 @@ TEST_F(RecipeViewFormTest, AnItemThatIsGoneIsTold)
 }
 
 // In a read-only cookbook Edit is off, and its key does not open the editor
-// either; in a writable one it goes on to the editor.
+// either; in a writable one it opens the editor on the recipe.
 TEST_F(RecipeViewFormTest, EditIsOffInAReadOnlyCookbookAlsoByItsKey)
 {
     for (bool readOnly : {false, true}) {
@@ -146,15 +146,16 @@ TEST_F(RecipeViewFormTest, EditIsOffInAReadOnlyCookbookAlsoByItsKey)
         }
         ASSERT_NO_FATAL_FAILURE(Open(FORM_RECIPE_VIEW, kRoastChicken));
         EXPECT_EQ(!readOnly, Enabled(IDC_FORM_EDIT));
-        MessageBoxScript boxes;
-        boxes.Answer(IDOK);
+        MessageBoxScript none;
         View()->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FORM_EDIT, 1), 0);  // as Alt+D sends it
         PumpAppMessages();
-        EXPECT_EQ(readOnly, boxes.Boxes().empty()) << "the editor is asked for (and is not in this build) only when writable";
         if (readOnly) {
             EXPECT_EQ(kRoastChicken, Navigator().GetCurrentRecordId());
+            EXPECT_NE(nullptr, View());
+        } else {
+            EXPECT_EQ(FORM_RECIPE_EDIT, Navigator().GetFormKind()) << "the editor opens on the recipe";
+            EXPECT_EQ(kRoastChicken, Navigator().GetEditRecipeId().GetNumber());
         }
-        EXPECT_NE(nullptr, View());
     }
 }
 
@@ -178,16 +179,7 @@ TEST_F(RecipeViewFormTest, KeysScrollTheTextAndTheKitchenReferenceOpens)
     PumpAppMessages();
     EXPECT_EQ(0, text->GetFirstLine());
 
-    struct Asked {
-        std::string file;
-        UINT command = 0;
-    } asked;
-    HelpHandler previous = SetHelpHandler([&asked](HWND, const char* file, UINT command, DWORD_PTR) {
-        asked = {file ? file : "", command};
-        return TRUE;
-    });
-    View()->SendMessage(WM_COMMAND, ID_KITCHEN_REFERENCE, 0);
-    SetHelpHandler(previous);
+    const AskedHelp asked = HelpAskedBy(View(), ID_KITCHEN_REFERENCE);
     EXPECT_EQ("ZAVUDO.HLP", asked.file);
     EXPECT_EQ(static_cast<UINT>(HELP_INDEX), asked.command);
 }

@@ -14,7 +14,9 @@ constexpr uint32_t kFieldCentred = 0x1;
 constexpr uint32_t kFieldMultiLine = 0x4;
 constexpr uint32_t kFieldAutoVScroll = 0x40;
 constexpr uint32_t kFieldWantReturn = 0x1000;
-constexpr uint32_t kFieldShort = kFieldCentred | kFieldMultiLine;
+// A short field takes its whole limit, the rest of a long text scrolled
+// into its line (a multi-line field without it refuses what does not fit).
+constexpr uint32_t kFieldShort = kFieldCentred | kFieldMultiLine | kFieldAutoVScroll;
 constexpr uint32_t kFieldHeading = kFieldCentred | kFieldMultiLine | kFieldAutoVScroll | kFieldWantReturn;
 constexpr uint32_t kFieldLong = kFieldMultiLine | kFieldAutoVScroll | kFieldWantReturn;
 // The list box: notify, owner-drawn with variable heights, has strings, tab

@@ -1,7 +1,9 @@
 #include "BrowsingForms.h"
 
+#include "AddToShopping.h"
 #include "CategoryForm.h"
 #include "ContentsForm.h"
+#include "EditingForms.h"
 #include "FormFrames.h"
 #include "GenericDoc.h"
 #include "MealPlanWindows.h"
@@ -10,6 +12,7 @@
 #include "RecipeDocuments.h"
 #include "RecipeListForm.h"
 #include "RecipeViewForm.h"
+#include "ShopForm.h"
 #include "resource.h"
 
 namespace {
@@ -30,11 +33,15 @@ void RegisterBrowsingForms(CNavigator& navigator)
     Register(navigator, FormTemplate::List, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CRecipeListForm));
     Register(navigator, FormTemplate::RecipeView, RUNTIME_CLASS(CRcpDoc), RUNTIME_CLASS(CRecipeViewForm));
     Register(navigator, FormTemplate::MealPlanView, RUNTIME_CLASS(CMenuDoc), RUNTIME_CLASS(CRecipeViewForm));
+    RegisterEditingForms(navigator);
     RegisterMealPlanWindows(navigator);
+    Register(navigator, FormTemplate::Shopping, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CShopForm));
 }
 
 BOOL AnswerAddToCommand(HWND form, UINT id)
 {
+    if (id == ID_ADD_TO_SHOPPING_LIST && AddFormSelectionToShoppingList(form))
+        return TRUE;
     switch (id) {
     case ID_ADD_TO_SHOPPING_LIST:
         ShowMessageById(form, nullptr, IDS_WINDOW_NOT_BUILT, MB_OK);

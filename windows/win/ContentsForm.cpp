@@ -8,6 +8,7 @@
 #include "CookbookDatabase.h"
 #include "CustObArray.h"
 #include "DialogUtil.h"
+#include "DuplicateRecipeDlg.h"
 #include "FaceListBox.h"
 #include "FormKind.h"
 #include "ListItem.h"
@@ -43,6 +44,7 @@ BEGIN_MESSAGE_MAP(CTOCForm, CBrowsingFormView)
     ON_COMMAND(IDC_FORM_VIEW, OnView)
     ON_COMMAND(IDC_FORM_BACK, OnBack)
     ON_COMMAND(IDM_EDIT_DELETE, OnDelete)
+    ON_COMMAND(IDM_EDIT_DUPLICATE, OnDuplicate)
 END_MESSAGE_MAP()
 
 namespace {
@@ -539,6 +541,21 @@ void CTOCForm::OnDelete()
         return;
     }
     RefreshAfterDelete();
+}
+
+void CTOCForm::OnDuplicate()
+{
+    if (ReadSelection() < 0 || m_nSelKind != TOC_KIND_RECIPE)
+        return;
+    const CSortedRecipeListItem* item = m_RecipeList.GetItem(g_nTocItemSel);
+    if (!item)
+        return;
+    CDuplicateRecipeDlg dialog(this);
+    dialog.m_idSource = item->m_id;
+    dialog.m_strSourceTitle = item->m_strName;
+    dialog.m_idSourceChapter = item->m_idChapter;
+    if (dialog.DoModal() == IDOK)
+        ShowContentsEntry();
 }
 
 void CTOCForm::RefreshAfterDelete()

@@ -42,6 +42,7 @@ public:
     BOOL CanDrag() override { return CanStartDrag(); }
     int16_t GetSelectionKind() const override;
     void RefreshContents() override;
+    BOOL CanDuplicate() const override { return TRUE; }
 
     void AssignRating(int16_t rating);
 
@@ -64,6 +65,7 @@ public:
     afx_msg void OnView();
     afx_msg void OnBack();
     afx_msg void OnDelete();
+    afx_msg void OnDuplicate();
 
 protected:
     DECLARE_MESSAGE_MAP()

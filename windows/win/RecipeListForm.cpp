@@ -42,6 +42,8 @@ BEGIN_MESSAGE_MAP(CRecipeListForm, CBrowsingFormView)
     ON_COMMAND(IDC_FORM_VIEW, OnShow)
     ON_COMMAND(IDC_FORM_BACK, OnBack)
     ON_COMMAND(ID_PRINT_CURRENT, OnPrintCurrent)
+    ON_COMMAND(ID_PRINT_WITH_RECIPES, OnPrintWithRecipes)
+    ON_COMMAND(ID_KITCHEN_REFERENCE, OnKitchenReference)
 END_MESSAGE_MAP()
 
 namespace {
@@ -413,6 +415,16 @@ void CRecipeListForm::OnPrintCurrent()
     plan.m_idMenu = m_pMealPlanItem->m_id;
     if (g_pDatabase->LoadMealPlan(plan) == 0)
         PrintMealPlan(plan, layout);
+}
+
+void CRecipeListForm::OnPrintWithRecipes()
+{
+    PrintWithRecipes([this] { OnPrintCurrent(); });
+}
+
+void CRecipeListForm::OnKitchenReference()
+{
+    ShowKitchenReference(m_hWnd);
 }
 
 void CRecipeListForm::OnRButtonDown(UINT nFlags, CPoint point)

@@ -55,6 +55,7 @@ public:
     CViewerPanel& GetViewerPanel() { return m_ViewerPanel; }
     const CViewerButtons& GetViewerButtons() const { return m_viewerButtons; }
     const CRecipeListItem& GetEntry() const { return m_Entry; }
+    const MenuListItem* GetMealPlanEntry() const { return m_pMealPlanItem; }
     const CPreviewDelay& GetPreview() const { return m_Preview; }
 
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
@@ -68,6 +69,8 @@ public:
     afx_msg void OnShow();
     afx_msg void OnBack();
     afx_msg void OnPrintCurrent();
+    afx_msg void OnPrintWithRecipes();
+    afx_msg void OnKitchenReference();
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -304,16 +304,7 @@ void CRecipeViewForm::OnPrintCurrent()
 
 void CRecipeViewForm::OnPrintWithRecipes()
 {
-    // The user's own setting comes back afterwards, whatever it was.
-    if (!g_pSystem) {
-        OnPrintCurrent();
-        return;
-    }
-    int16_t& withRecipes = g_pSystem->GetSettings().nMealPlanRecipes;
-    const int16_t before = withRecipes;
-    withRecipes = 1;
-    OnPrintCurrent();
-    withRecipes = before;
+    PrintWithRecipes([this] { OnPrintCurrent(); });
 }
 
 void CRecipeViewForm::OnNumberOfServings()
@@ -333,10 +324,8 @@ void CRecipeViewForm::OnNumberOfServings()
 
 void CRecipeViewForm::OnKitchenReference()
 {
-    if (m_pRecipeItem) {
-        CWaitCursor wait;
-        ShowHelp(m_hWnd, LoadStringById(IDS_COOKING_HELP_FILE), HELP_INDEX, 0);
-    }
+    if (m_pRecipeItem)
+        ShowKitchenReference(m_hWnd);
     SetFocus();
 }
 

@@ -6,6 +6,7 @@
 #include "FormKind.h"
 #include "ListItem.h"
 #include "Navigator.h"
+#include "System.h"
 #include "ToolForm.h"
 #include "ViewerContent.h"
 #include "ViewerIds.h"
@@ -149,4 +150,23 @@ void ShowViewerItemMenu(CViewerPanel& panel, CWnd* pForm, int16_t formKind, CPoi
 {
     pForm->ClientToScreen(&point);
     panel.ShowRatingMenu(formKind, point, pForm);
+}
+
+void ShowKitchenReference(HWND owner)
+{
+    CWaitCursor wait;
+    ShowHelp(owner, LoadStringById(IDS_COOKING_HELP_FILE), HELP_INDEX, 0);
+}
+
+void PrintWithRecipes(const std::function<void()>& print)
+{
+    if (!g_pSystem) {
+        print();
+        return;
+    }
+    int16_t& withRecipes = g_pSystem->GetSettings().nMealPlanRecipes;
+    const int16_t before = withRecipes;
+    withRecipes = 1;
+    print();
+    withRecipes = before;
 }

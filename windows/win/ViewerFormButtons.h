@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // What the list and view forms do alike with the viewer panel beside them:
 // the N, P and I buttons with the lights above them, the panel's menu
 // commands, and the item's context menu at a right click.
@@ -45,3 +47,9 @@ private:
 void EnableRelatedButton(int related);
 // The item's context menu at a point of the form's client area.
 void ShowViewerItemMenu(CViewerPanel& panel, CWnd* pForm, int16_t formKind, CPoint point);
+
+// The kitchen reference: the cooking help file at its index, under a wait cursor.
+void ShowKitchenReference(HWND owner);
+// Print with recipes: print runs with the meal plans' recipes printed too,
+// and the user's own setting comes back afterwards, whatever it was.
+void PrintWithRecipes(const std::function<void()>& print);

@@ -154,6 +154,31 @@ TEST_F(RecipeStoreTest, RecipeWithoutLinesIsStored)
     EXPECT_EQ(1, Count("RECIPE", "TITLE='Just Directions'"));
 }
 
+// The blank line an editor shows in a recipe without lines is no ingredient:
+// neither a new recipe nor an edited one stores it.
+TEST_F(RecipeStoreTest, BlankLinesAreNotStored)
+{
+    CRecipeData recipe;
+    recipe.m_strTitle = "Only a Blank Line";
+    recipe.GetIngredients().AddTail(new CIngData);
+    ASSERT_EQ(0, m_db.StoreNewRecipe(recipe, FALSE));
+    const std::string id = recipe.m_idRecipe.GetText();
+    EXPECT_EQ(0, Count("QUANTITY", "RECIPE='" + id + "'"));
+
+    CRecipeData loaded;
+    loaded.m_idRecipe.SetText("000001");
+    ASSERT_EQ(0, m_db.LoadRecipe(loaded, 0x1F));
+    const int lines = loaded.GetIngredients().GetCount();
+    CRecipeData edited(loaded);
+    edited.GetIngredients().AddTail(new CIngData);
+    // A line with only a preparation note is kept: it says something.
+    CIngData* note = Line("I", "000000", 0, 0, "000001", "for the glaze:");
+    edited.GetIngredients().AddTail(note);
+    ASSERT_EQ(0, m_db.SaveRecipe(loaded, edited));
+    EXPECT_EQ(lines + 1, Count("QUANTITY", "RECIPE='000001'"));
+    EXPECT_EQ(1, Count("QUANTITY", "RECIPE='000001' AND PREPARATN='for the glaze:'"));
+}
+
 TEST_F(RecipeStoreTest, EditedRecipeRewritesWhatChangedAndKeepsFlagsRight)
 {
     CRecipeData loaded;

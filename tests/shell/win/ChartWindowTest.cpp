@@ -8,9 +8,11 @@
 #include <cmath>
 #include <memory>
 
+#include "ErrorReporter.h"
 #include "NutritionChartWnd.h"
 #include "PieGraph.h"
 #include "ShellDialogTestWindows.h"
+#include "TestSupport.h"
 #include "WindowHarness.h"
 
 namespace {
@@ -174,9 +176,27 @@ TEST_F(ChartWindowTest, OwnerColours)
     EXPECT_EQ(0xFFFFFFu, At(image, 3, 3));
 }
 
-TEST_F(ChartWindowTest, GraphFailuresOpenNoBox)
+// Outside painting a failure is a warning box captioned "Error"; while a
+// graph is painted it goes to the error log instead, with no box.
+TEST_F(ChartWindowTest, GraphFailuresBoxOutsidePaintingAndLogWhilePainting)
 {
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        RECT r = {0, 0, 200, 100};
+        GraphDescription d{};
+        d.window = &r;
+        zGraph noDc(&d);
+        EXPECT_FALSE(noDc.Prepare());
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ("Error--HDC Invalid or Not Set!", boxes.Boxes()[0].text);
+        EXPECT_EQ("Error", boxes.Boxes()[0].caption);
+        EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONWARNING), boxes.Boxes()[0].type);
+    }
+    TempDir logs;
+    CErrorReporter::SetLogFolder(logs.Path().c_str());
     MessageBoxScript none;
+    CGraphPainting painting;
     CClientDC dc(&m_parent);
     RECT r = {0, 0, 200, 100};
     double values[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
@@ -206,6 +226,10 @@ TEST_F(ChartWindowTest, GraphFailuresOpenNoBox)
     Piegraph negative(&d);
     EXPECT_FALSE(negative.CheckData());
     EXPECT_EQ("", std::string(LastGraphError())) << "a negative value stops silently";
+    CErrorReporter::SetLogFolder(nullptr);
+    const std::string log = ReadFileBytes(logs.File("log.txt"));
+    EXPECT_NE(std::string::npos, log.find("Error--HDC Invalid or Not Set!")) << log;
+    EXPECT_NE(std::string::npos, log.find("Too Many/Too Few Pie Sectors!")) << log;
 
     // Tick counts of 0 become 5; no description is an empty graph.
     EXPECT_EQ(5, noDc.XTicks());
@@ -216,6 +240,106 @@ TEST_F(ChartWindowTest, GraphFailuresOpenNoBox)
     EXPECT_EQ(0, nothing.SeriesCount());
     EXPECT_EQ(GraphColour(1), nothing.SeriesColour(0)) << "series colours 1 to 10 by default";
     EXPECT_EQ(GraphColour(10), nothing.SeriesColour(9));
+}
+
+// The engine's other kinds drawn for real: two series of points joined by
+// lines with markers, a grid at rounded ticks, numbered axes and a legend;
+// then a tilted plot's depth grid on a graded background.
+TEST_F(ChartWindowTest, ALineChartWithAxesGridAndMarkers)
+{
+    m_parent.UpdateWindow();
+    const double x[] = {0, 1, 2, 3, 4, 0, 1, 2, 3, 4};
+    const double y[] = {10, 20, 15, 30, 25, 5, 12, 18, 8, 22};
+    const int16_t series[] = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2};
+    RECT r = {0, 0, 400, 300};
+    GraphDescription d{};
+    d.window = &r;
+    d.x = x;
+    d.y = y;
+    d.flags = series;
+    d.count = 10;
+    d.textColour = RGB(0, 0, 0);
+    d.backgroundColour = RGB(255, 255, 255);
+    d.title = "Loaves a Day";
+    d.legendLabels[0] = "Rye";
+    d.legendLabels[1] = "Wheat";
+    d.legendPosition = kLegendBelow;
+    d.xLabelMode = 1;
+    d.plotStyle = 1;
+    d.valueLabels = 1;
+    d.grid = 1;
+    d.autoScale = 1;
+    d.xTicks = -1;
+    d.yTicks = -1;
+    MessageBoxScript none;
+    {
+        CClientDC dc(&m_parent);
+        d.hdc = dc.GetSafeHdc();
+        zGraph graph(&d);
+        ASSERT_TRUE(graph.Prepare());
+        ASSERT_TRUE(graph.ScaleXYData());
+        EXPECT_EQ(4, graph.XTicks()) << "0 to 4 in steps of a half: 8 ticks, halved";
+        EXPECT_EQ(5, graph.YTicks()) << "5 to 30 in steps of 5";
+        graph.DrawGrid();
+        graph.DrawAxes();
+        graph.DrawPlot();
+        EXPECT_EQ(2, graph.SeriesCount());
+        graph.DrawLegend();
+        graph.DrawTitles();
+        graph.Cleanup();
+        EXPECT_EQ(60, graph.PlotRect().left);
+        EXPECT_EQ(45, graph.PlotRect().top);
+        EXPECT_EQ(340, graph.PlotRect().right);
+        EXPECT_EQ(210, graph.PlotRect().bottom);
+        EXPECT_EQ(60, graph.ScaledX()[0]);
+        EXPECT_EQ(177, graph.ScaledY()[0]);
+        EXPECT_EQ(130, graph.ScaledX()[1]);
+        EXPECT_EQ(111, graph.ScaledY()[1]);
+    }
+    m_parent.ValidateRect(nullptr);
+    RgbImage image;
+    ASSERT_TRUE(CaptureWindow(m_parent.m_hWnd, image));
+    WritePngFile(BuildDir() + "/graph-line-chart.png", image);
+    auto shows = [&](int cx, int cy, uint32_t colour) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (image.Pixel(cx + dx, cy + dy) == colour)
+                    return true;
+        return false;
+    };
+    const uint32_t first = 0x000080, second = 0x008000;  // colours 1 and 2 as shown (0xRRGGBB)
+    EXPECT_TRUE(shows(78, 160, first)) << "the first series' line from its first point to its second";
+    EXPECT_TRUE(shows(60, 177, first)) << "its first marker";
+    EXPECT_TRUE(shows(60, 210, second)) << "the second series' first marker, at the plot's foot";
+    EXPECT_EQ(0u, image.Pixel(200, 60)) << "a vertical grid line";
+    EXPECT_EQ(0u, image.Pixel(300, 144)) << "a horizontal grid line";
+    EXPECT_EQ(0xFFFFFFu, image.Pixel(320, 60)) << "the background between the lines";
+
+    // Tilted, on a graded background of blue.
+    d.plotStyle = 0;
+    d.valueLabels = 0;
+    d.threeD = 1;
+    d.backgroundMode = 1;
+    d.backgroundColour = RGB(0, 0, 255);
+    d.textColour = RGB(255, 255, 255);
+    {
+        CClientDC dc(&m_parent);
+        d.hdc = dc.GetSafeHdc();
+        zGraph graph(&d);
+        ASSERT_TRUE(graph.Prepare());
+        ASSERT_TRUE(graph.ScaleXYData());
+        graph.DrawGrid();
+        graph.DrawAxes();
+        graph.DrawTitles();
+        graph.Cleanup();
+    }
+    m_parent.ValidateRect(nullptr);
+    ASSERT_TRUE(CaptureWindow(m_parent.m_hWnd, image));
+    WritePngFile(BuildDir() + "/graph-depth-grid.png", image);
+    EXPECT_EQ(0x0000FFu, image.Pixel(2, 2)) << "the first band at full strength";
+    EXPECT_EQ(0x000003u, image.Pixel(2, 297)) << "the last band, 63 steps of 4 down";
+    EXPECT_EQ(0xFFFFFFu, image.Pixel(340, 90)) << "the back wall's right edge";
+    EXPECT_EQ(0xFFFFFFu, image.Pixel(150, 135)) << "the back wall's foot";
 }
 
 }  // namespace

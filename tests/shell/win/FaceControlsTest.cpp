@@ -202,6 +202,17 @@ TEST_F(FaceControlsTest, DescriptionsAndAFaceButton)
     WritePngFile(BuildDir() + "/face-button.png", image);
     EXPECT_EQ(0xC0C0C0u, image.Pixel(320 + 40, 10 + 70)) << "a framed face is light grey";
     EXPECT_EQ(0x808080u, image.Pixel(320, 10 + 40)) << "with a dark left edge";
+
+    // With the focus, the face is marked just inside its edge, as Tab leaves it.
+    button.SetFocus();
+    button.UpdateWindow();
+    RgbImage focused;
+    ASSERT_TRUE(CaptureWindow(m_parent.m_hWnd, focused));
+    int marked = 0;
+    for (int x = 320 + 4; x < 410 - 4; ++x)
+        marked += focused.Pixel(x, 10 + 4) != image.Pixel(x, 10 + 4) ? 1 : 0;
+    EXPECT_GT(marked, 10) << "the focus line along the top";
+    EXPECT_EQ(focused.Pixel(320 + 40, 10 + 70), image.Pixel(320 + 40, 10 + 70)) << "the face itself unchanged";
 }
 
 }  // namespace

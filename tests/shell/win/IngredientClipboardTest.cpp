@@ -239,16 +239,15 @@ TEST_F(PasteIntoAnotherRecipe, PastedLinesGoAboveTheSelectionInOrder)
     EXPECT_EQ(shown[4], "water");
     EXPECT_GT(m_other.GetSel(4), 0) << "the line that was selected stays selected";
     EXPECT_EQ(m_other.GetSel(2), 0);
-    // The pasted lines show as the editor composes them, the first tab a blank.
+    // The pasted lines show as the editor composes them: the first tab a
+    // blank, one line, no trailing blanks.
     CIngredientFormatter formatter(nullptr, &m_target.GetIngredients(), 4);
     CCustObList& lines = m_target.GetIngredients();
     POSITION pos = lines.FindIndex(2);
     formatter.FormatLine(*static_cast<CIngData*>(lines.GetAt(pos)));
-    std::string composed = static_cast<const char*>(formatter.GetLine());
-    size_t tab = composed.find('\t');
-    if (tab != std::string::npos)
-        composed[tab] = ' ';
-    EXPECT_EQ(shown[2], composed);
+    const std::string composed = static_cast<const char*>(formatter.GetLine());
+    EXPECT_EQ(shown[2], std::string(CIngredientFormatter::ListText(formatter.GetLine())));
+    EXPECT_EQ(std::string::npos, shown[2].find('\n')) << composed;
     EXPECT_NE(shown[2].find("salt"), std::string::npos) << shown[2];
     // Pasted lines are new lines.
     EXPECT_EQ(static_cast<CIngData*>(lines.GetAt(pos))->m_lLineKey, 0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -217,14 +218,20 @@ TEST_F(ServingsDlgTest, EachChoiceGivesItsServings)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.comment);
         CServingsDlg dlg(m_main.Get(), FORM_RECIPE_VIEW, r.stored, 3);
+        std::vector<int> checked;
         INT_PTR result = Run(dlg, [&](HWND d) {
             if (r.edit)
                 SetControlText(Item(d, IDC_SERVINGS_EDIT), r.edit);
             Choose(d, r.choice);
+            // One group: the choice clears whichever was selected before.
+            for (int id : {IDC_SERVINGS_HALVE, IDC_SERVINGS_DOUBLE, IDC_SERVINGS_SET, IDC_SERVINGS_RESTORE})
+                checked.push_back(::SendMessageA(Item(d, id), BM_GETCHECK, 0, 0) == BST_CHECKED ? id : 0);
             ClickButton(Item(d, IDOK));
         });
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(dlg.GetResult(), r.result);
+        checked.erase(std::remove(checked.begin(), checked.end(), 0), checked.end());
+        EXPECT_EQ(checked, std::vector<int>{r.choice});
     }
 }
 

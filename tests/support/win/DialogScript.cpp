@@ -33,7 +33,9 @@ std::string TitleOf(HWND window)
 
 bool IsModalDialog(HWND window)
 {
-    if (ClassNameOf(window) != kDialogClass)
+    // A captionless popup (a progress window, an editor laid over a list)
+    // waits for no answer, whoever owns it.
+    if (ClassNameOf(window) != kDialogClass || (GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) != WS_CAPTION)
         return false;
     HWND owner = GetWindow(window, GW_OWNER);
     return owner == nullptr || !IsWindowEnabled(owner);

@@ -11,7 +11,9 @@
 #include "CategoryDialogs.h"
 #include "CategoryListItem.h"
 #include "CookbookDatabase.h"
+#include "DialogScript.h"
 #include "FilingDialogsFixture.h"
+#include "FilingEntry.h"
 #include "MenuData.h"
 #include "RecipeData.h"
 #include "TestSupport.h"
@@ -164,6 +166,34 @@ TEST_F(CategoryDialogsTest, DetachAndClearAskFirstAndOkEmptiesTheRecordsList)
     EXPECT_FALSE(detachAfter);
     EXPECT_FALSE(clearAfter);
     EXPECT_EQ(0, recipe.GetCategories().GetCount());
+}
+
+TEST_F(CategoryDialogsTest, TheEditFormsEntryTellsWhetherTheRecordChanged)
+{
+    struct Row {
+        int button;
+        bool attach;
+        bool changed;
+    };
+    const Row rows[] = {{IDOK, true, true}, {IDOK, false, false}, {IDCANCEL, true, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.button) + (row.attach ? " attach" : ""));
+        CMenuData plan;
+        DialogScript script;
+        script.OnDialog("", [&](HWND d) {
+            if (row.attach) {
+                ChooseText(d, IDC_CAT_ALL_LIST, "    Entertaining");
+                Press(d, IDC_CAT_ATTACH);
+            }
+            if (row.button == IDOK)
+                Press(d, IDOK);
+            else
+                Press(d, IDCANCEL);
+        });
+        EXPECT_EQ(row.changed, AttachMealPlanCategories(MainFrame(), plan));
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(row.changed ? 1 : 0, plan.GetCategories().GetCount());
+    }
 }
 
 TEST_F(CategoryDialogsTest, CancelLeavesTheRecordAsItWas)

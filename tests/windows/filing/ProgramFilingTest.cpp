@@ -1,10 +1,10 @@
 // Filing in the real program: vxcmgr.exe started from a program folder of
 // the test's own; Tools' Chapters renames one chapter and deletes another
 // with its recipes, Tools' Categories moves a category under another and
-// deletes one with its sub-categories. The test acts from outside, as a user
-// would, answers the program's questions, and afterwards reads the cookbook
-// through SQLite: no row is left pointing at what went, and every category's
-// flags match its links.
+// deletes one with its sub-categories, Tools' References adds a topic. The
+// test acts from outside, as a user would, answers the program's questions,
+// and afterwards reads the cookbook through SQLite: no row is left pointing
+// at what went, and every category's flags match its links.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +136,22 @@ TEST_F(ProgramFilingTest, ChaptersAndCategoriesAreEditedInTheCookbook)
               Rows(categories, IDC_CAT_ALL_LIST));
     Post(categories, IDOK);
     EXPECT_TRUE(WaitForWindowGone(categories));
+
+    // References: a topic added on the Info page it opens on.
+    HWND references = OpenDialog(main, IDM_EDIT_REFERENCES, "Edit References");
+    ASSERT_NE(nullptr, references) << "Tools > References opens its dialog";
+    EXPECT_EQ((std::vector<std::string>{"About the Measurements", "Kitchen Safety"}),
+              Rows(references, IDC_REF_TOPIC_LIST));
+    Post(references, IDC_FILING_ADD);
+    PumpFor(200);
+    SetControlText(::GetDlgItem(references, IDC_REF_NAME), "Braising");
+    SetControlText(::GetDlgItem(references, IDC_REF_CONTENT), "Brown the meat, then cook it slowly.");
+    Post(references, IDC_FILING_SAVE);
+    PumpUntil([&] { return Rows(references, IDC_REF_TOPIC_LIST).size() == 3; });
+    EXPECT_EQ(3u, Rows(references, IDC_REF_TOPIC_LIST).size());
+    Post(references, IDOK);
+    EXPECT_TRUE(WaitForWindowGone(references));
+    EXPECT_EQ(1, Count("SELECT COUNT(*) FROM REFERENC WHERE REFTYPE='T' AND NAME='Braising'"));
 
     // What the cookbook holds now.
     EXPECT_EQ(1, Count("SELECT COUNT(*) FROM COOKBOOK WHERE COOKBOOK='000004' AND TITLE='Sides & Vegetables'"));

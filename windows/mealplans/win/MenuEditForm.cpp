@@ -78,20 +78,20 @@ CMenuContentsPane::CMenuContentsPane(CMenuEditForm* pForm, const RECT& rect) : m
     int top = 0;
     m_editName.SetCaption("Name");
     m_editName.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_CENTER | ES_AUTOVSCROLL,
-                      CRect(0, top, width, top + 3 * h + 6), this, IDC_PANE_NAME);
+                      CRect(0, top, width, top + 3 * h + 6), this, IDC_PLAN_PANE_NAME);
     top += 3 * h + 6 - 1;
     m_editDescription.SetCaption("Description");
     m_editDescription.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL |
                                  WS_VSCROLL,
-                             CRect(0, top, width, top + 5 * h + 5), this, IDC_PANE_DESCRIPTION);
+                             CRect(0, top, width, top + 5 * h + 5), this, IDC_PLAN_PANE_DESCRIPTION);
     top += 5 * h + 5 - 1;
     m_editServings.SetCaption("Adjust all recipes to serve:");
     m_editServings.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_CENTER,
-                          CRect(0, top, width, top + 2 * h + 7), this, IDC_PANE_SERVINGS);
+                          CRect(0, top, width, top + 2 * h + 7), this, IDC_PLAN_PANE_SERVINGS);
     top += 2 * h + 7 - 1;
     m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS |
                       LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT,
-                  CRect(0, top, width, client.bottom), this, IDC_PANE_ITEMS);
+                  CRect(0, top, width, client.bottom), this, IDC_PLAN_PANE_ITEMS);
     for (CWnd* child : {static_cast<CWnd*>(&m_editName), static_cast<CWnd*>(&m_editDescription),
                         static_cast<CWnd*>(&m_editServings), static_cast<CWnd*>(&m_list)})
         child->SetFont(&m_font);
@@ -196,21 +196,21 @@ BOOL CMenuContentsPane::OnCommand(WPARAM wParam, LPARAM lParam)
     const UINT code = HIWORD(wParam);
     if (lParam != 0) {
         switch (id) {
-        case IDC_PANE_NAME:
-        case IDC_PANE_DESCRIPTION:
-        case IDC_PANE_SERVINGS:
+        case IDC_PLAN_PANE_NAME:
+        case IDC_PLAN_PANE_DESCRIPTION:
+        case IDC_PLAN_PANE_SERVINGS:
             if (code == EN_SETFOCUS) {
                 HidePanel();
             } else if (code == EN_CHANGE && !m_bFilling) {
-                if (id == IDC_PANE_NAME)
+                if (id == IDC_PLAN_PANE_NAME)
                     OnNameChange();
-                else if (id == IDC_PANE_DESCRIPTION)
+                else if (id == IDC_PLAN_PANE_DESCRIPTION)
                     OnDescriptionChange();
                 else
                     OnServingsChange();
             }
             return TRUE;
-        case IDC_PANE_ITEMS:
+        case IDC_PLAN_PANE_ITEMS:
             if (code == LBN_SETFOCUS)
                 OnListFocus();
             else if (code == LBN_SELCHANGE)
@@ -409,7 +409,7 @@ void CMenuContentsPane::RunLookup()
 
 void CMenuContentsPane::NextField(bool forward)
 {
-    static const UINT kFields[4] = {IDC_PANE_NAME, IDC_PANE_DESCRIPTION, IDC_PANE_SERVINGS, IDC_PANE_ITEMS};
+    static const UINT kFields[4] = {IDC_PLAN_PANE_NAME, IDC_PLAN_PANE_DESCRIPTION, IDC_PLAN_PANE_SERVINGS, IDC_PLAN_PANE_ITEMS};
     HWND focus = ::GetFocus();
     int current = -1;
     for (int i = 0; i < 4; ++i)
@@ -424,7 +424,7 @@ void CMenuContentsPane::NextField(bool forward)
     if (!field)
         return;
     field->SetFocus();
-    if (kFields[next] == IDC_PANE_SERVINGS)
+    if (kFields[next] == IDC_PLAN_PANE_SERVINGS)
         m_editServings.SetSel(0, -1);
 }
 

@@ -1,24 +1,26 @@
 // The month calendar window: draws the model's month under a title with the
-// two month arrows and answers the mouse, the keys and the property messages.
+// two month arrows, answers the mouse and the keys, and speaks the VBX host's
+// protocol: properties by name, MOUSEUP and KEYUP events to its parent.
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <ctime>
 #include <memory>
 
 #include "CalendarModel.h"
-#include "CalendarProtocol.h"
+#include "VbxProtocol.h"
 
 using vxccal::CalendarModel;
 using vxccal::Cell;
 
 namespace {
 
-UINT g_getProperty = 0;
-UINT g_setProperty = 0;
-UINT g_event = 0;
+const char kClassName[] = "Mh3dCalendar";
+UINT g_property = 0;
 
 const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
                                  "July",    "August",   "September", "October", "November", "December"};
@@ -36,12 +38,24 @@ CalendarModel* ModelOf(HWND window)
     return reinterpret_cast<CalendarModel*>(::GetWindowLongPtrA(window, 0));
 }
 
-void Notify(HWND window, VxcCalendarEvent& event)
+VBXEVENTPARAM Number(double value)
 {
-    HWND parent = ::GetParent(window);
-    if (parent)
-        ::SendMessageA(parent, g_event, static_cast<WPARAM>(::GetDlgCtrlID(window)),
-                       reinterpret_cast<LPARAM>(&event));
+    VBXEVENTPARAM param{VBXT_NUMBER, value, nullptr};
+    return param;
+}
+
+// MOUSEUP: button (1 left, 2 right), shift (1 Shift, 2 Ctrl), x, y in pixels.
+void RaiseMouseUp(HWND window, int button, int shift, int x, int y)
+{
+    const VBXEVENTPARAM params[4] = {Number(button), Number(shift), Number(x), Number(y)};
+    VbxRaiseEvent(window, "MOUSEUP", params, 4);
+}
+
+// KEYUP: the virtual key.
+void RaiseKeyUp(HWND window, int key)
+{
+    const VBXEVENTPARAM params[1] = {Number(key)};
+    VbxRaiseEvent(window, "KEYUP", params, 1);
 }
 
 void Paint(HWND window, CalendarModel& model)
@@ -93,30 +107,29 @@ void Paint(HWND window, CalendarModel& model)
     ::EndPaint(window, &ps);
 }
 
-int ShiftState()
-{
-    return ((::GetKeyState(VK_SHIFT) & 0x8000) ? 1 : 0) | ((::GetKeyState(VK_CONTROL) & 0x8000) ? 2 : 0);
-}
-
 LRESULT CALLBACK CalendarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CalendarModel* model = ModelOf(window);
-    if (message == g_getProperty || message == g_setProperty) {
-        auto* property = reinterpret_cast<VxcCalendarProperty*>(lParam);
-        if (!model || !property || !property->name)
+    if (message == g_property && g_property != 0) {
+        auto* property = reinterpret_cast<VBXPROPERTY*>(lParam);
+        // Every property is known by name only.
+        if (!model || !property || property->cbSize != sizeof(VBXPROPERTY) || !property->pszName)
             return FALSE;
         vxccal::Value value;
-        value.number = property->number;
-        if (message == g_setProperty) {
-            if (!model->Set(property->name, static_cast<int>(wParam), value))
+        if (property->nAction == VBXP_SET) {
+            value.number = property->nType == VBXT_STRING ? std::atof(property->szValue) : property->dValue;
+            if (!model->Set(property->pszName, property->nIndex, value))
                 return FALSE;
             ::InvalidateRect(window, nullptr, TRUE);
             return TRUE;
         }
-        if (!model->Get(property->name, static_cast<int>(wParam), value))
+        if (!model->Get(property->pszName, property->nIndex, value))
             return FALSE;
-        property->number = value.number;
-        std::snprintf(property->text, sizeof property->text, "%s", value.text.c_str());
+        // Dates are texts; every other property is a number.
+        const std::string name = property->pszName;
+        property->nType = name == "Date" || name == "DateArr" ? VBXT_STRING : VBXT_NUMBER;
+        property->dValue = value.number;
+        std::snprintf(property->szValue, sizeof property->szValue, "%s", value.text.c_str());
         return TRUE;
     }
     switch (message) {
@@ -162,14 +175,12 @@ LRESULT CALLBACK CalendarProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
     }
     case WM_LBUTTONUP:
-    case WM_RBUTTONUP: {
-        VxcCalendarEvent event{"MOUSEUP", message == WM_LBUTTONUP ? 1 : 2,
-                               ((wParam & MK_SHIFT) ? 1 : 0) | ((wParam & MK_CONTROL) ? 2 : 0),
-                               static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), 0};
-        Notify(window, event);
+    case WM_RBUTTONUP:
+        RaiseMouseUp(window, message == WM_LBUTTONUP ? 1 : 2,
+                     ((wParam & MK_SHIFT) ? 1 : 0) | ((wParam & MK_CONTROL) ? 2 : 0),
+                     static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
         ::InvalidateRect(window, nullptr, TRUE);
         return 0;
-    }
     case WM_KEYDOWN:
         if (!model)
             break;
@@ -185,11 +196,9 @@ LRESULT CALLBACK CalendarProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         }
         ::InvalidateRect(window, nullptr, TRUE);
         return 0;
-    case WM_KEYUP: {
-        VxcCalendarEvent event{"KEYUP", 0, ShiftState(), 0, 0, static_cast<int>(wParam)};
-        Notify(window, event);
+    case WM_KEYUP:
+        RaiseKeyUp(window, static_cast<int>(wParam));
         return 0;
-    }
     default:
         break;
     }
@@ -203,21 +212,19 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved)
     switch (reason) {
     case DLL_PROCESS_ATTACH: {
         DisableThreadLibraryCalls(module);
-        g_getProperty = ::RegisterWindowMessageA(VXC_CALENDAR_GET_PROPERTY);
-        g_setProperty = ::RegisterWindowMessageA(VXC_CALENDAR_SET_PROPERTY);
-        g_event = ::RegisterWindowMessageA(VXC_CALENDAR_EVENT);
+        g_property = ::RegisterWindowMessageA(VBX_PROPERTY_MESSAGE);
         WNDCLASSA wc{};
         wc.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
         wc.lpfnWndProc = CalendarProc;
         wc.cbWndExtra = sizeof(LONG_PTR);
         wc.hInstance = module;
         wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-        wc.lpszClassName = VXC_CALENDAR_CLASS;
+        wc.lpszClassName = kClassName;
         return ::RegisterClassA(&wc) != 0 ? TRUE : FALSE;
     }
     case DLL_PROCESS_DETACH:
         if (reserved == nullptr)
-            ::UnregisterClassA(VXC_CALENDAR_CLASS, module);
+            ::UnregisterClassA(kClassName, module);
         return TRUE;
     default:
         return TRUE;

@@ -17,7 +17,7 @@
 #include "CalendarDays.h"
 #include "CalendarDialogs.h"
 #include "CalendarItem.h"
-#include "CalendarProtocol.h"
+#include "Vbx.h"
 #include "CategoryForm.h"
 #include "CookbookDatabase.h"
 #include "DialogScript.h"
@@ -83,11 +83,14 @@ std::vector<std::string> ItemsOf(const CMenuData& plan)
 // A click on a day cell of the calendar control, with the MK_ keys held.
 void ClickDay(HWND calendar, int day, WPARAM keys = 0)
 {
-    const UINT get = ::RegisterWindowMessageA(VXC_CALENDAR_GET_PROPERTY);
     auto value = [&](const char* name) {
-        VxcCalendarProperty p{name, 0, {0}};
-        ::SendMessageA(calendar, get, static_cast<WPARAM>(day), reinterpret_cast<LPARAM>(&p));
-        return static_cast<int>(p.number) / 15;  // cell units to pixels
+        VBXPROPERTY p{};
+        p.cbSize = sizeof p;
+        p.nAction = VBXP_GET;
+        p.pszName = name;
+        p.nIndex = day;
+        CVBControl::SendProperty(calendar, p);
+        return static_cast<int>(p.dValue) / 15;  // cell units to pixels
     };
     const int x = value("DayLeft") + value("DayWidth") / 2;
     const int y = value("DayTop") + value("DayHeight") / 2;
@@ -585,7 +588,7 @@ TEST_F(MealPlanWindowsTest, CalendarClicksSelectPlainCtrlAndShift)
     DialogScript script;
     script.OnDialog("Add to Calendar", [&](HWND d) {
         HWND calendar = FindChild(d, IDC_CALENDAR);
-        ASSERT_EQ(VXC_CALENDAR_CLASS, ClassNameOf(calendar));
+        ASSERT_EQ("Mh3dCalendar", ClassNameOf(calendar));
         auto* dialog = dynamic_cast<CAddToCalendarDlg*>(CWnd::FromHandle(d));
         ASSERT_NE(nullptr, dialog);
         CCalendarHolder& holder = dialog->GetCalendar();
@@ -746,7 +749,7 @@ TEST_F(MealPlanWindowsTest, AMealPlanOnThreeDaysThenTheCalendarsEntriesNutrition
 
 TEST_F(MealPlanWindowsTest, AMissingCalendarLibraryIsToldAndTheDialogStillOpens)
 {
-    SetCalendarLibraryName("NOSUCH.VBX");
+    VxcSetVbxFileMissing("mhgcal.vbx", TRUE);
     std::string box;
     bool meals = false;
     DialogScript script;
@@ -765,7 +768,7 @@ TEST_F(MealPlanWindowsTest, AMissingCalendarLibraryIsToldAndTheDialogStillOpens)
         ASSERT_EQ(1u, boxes.Boxes().size());
         box = boxes.Boxes()[0].text;
     }
-    SetCalendarLibraryName(nullptr);
+    VxcSetVbxFileMissing("mhgcal.vbx", FALSE);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ("Unable to load the VBX control.  Check your \\WINDOWS\\SYSTEM directory for:  mhgcal.vbx or mhrun400.dll",
               box);

@@ -1,6 +1,7 @@
 #include "CalendarDialogs.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,6 @@
 #include "BrowseList.h"
 #include "CalendarDays.h"
 #include "CalendarItem.h"
-#include "CalendarProtocol.h"
 #include "CommandForm.h"
 #include "CookbookDatabase.h"
 #include "DialogUtil.h"
@@ -40,19 +40,8 @@ constexpr float kDefaultScale = 15.5f;
 constexpr int kMealRadioCount = 7;
 const UINT kMealRadios[kMealRadioCount] = {730, 731, 732, 733, 734, 735, 737};
 const char kLibraryFiles[] = "mhgcal.vbx or mhrun400.dll";
-
-CString g_strLibrary = "MHGCAL.VBX";
-HMODULE g_hLibrary = nullptr;
-const UINT g_calendarEvent = ::RegisterWindowMessageA(VXC_CALENDAR_EVENT);
-const UINT g_getProperty = ::RegisterWindowMessageA(VXC_CALENDAR_GET_PROPERTY);
-const UINT g_setProperty = ::RegisterWindowMessageA(VXC_CALENDAR_SET_PROPERTY);
-
-bool LoadCalendarLibrary()
-{
-    if (!g_hLibrary)
-        g_hLibrary = ::LoadLibraryA(g_strLibrary);
-    return g_hLibrary != nullptr;
-}
+uint16_t g_mouseUpEvent = AfxRegisterVBEvent("MOUSEUP");
+uint16_t g_keyUpEvent = AfxRegisterVBEvent("KEYUP");
 
 void EnableItem(CWnd* dialog, UINT id, BOOL enable)
 {
@@ -68,67 +57,31 @@ time_t PartsToDate(int year, int month, int day)
 
 }  // namespace
 
-void SetCalendarLibraryName(const char* name)
-{
-    if (g_hLibrary)
-        ::FreeLibrary(g_hLibrary);
-    g_hLibrary = nullptr;
-    g_strLibrary = name ? name : "MHGCAL.VBX";
-}
-
 // ---- The holder ------------------------------------------------------------------
 
-CCalendarHolder::CCalendarHolder() : m_strLoadError(LoadStringById(IDS_VBX_LOAD_ERROR) + kLibraryFiles) {}
-
-BOOL CCalendarHolder::Attach(CWnd* pDialog, UINT nId)
-{
-    HWND placeholder = pDialog ? ::GetDlgItem(pDialog->GetSafeHwnd(), static_cast<int>(nId)) : nullptr;
-    if (!placeholder || !LoadCalendarLibrary()) {
-        VxcMessageBox(pDialog ? pDialog->GetSafeHwnd() : nullptr, m_strLoadError, LoadStringById(kProductCaption),
-                      MB_OK | MB_ICONEXCLAMATION);
-        return FALSE;
-    }
-    // The template holds the control's place; the control takes it and its id.
-    RECT rect;
-    ::GetWindowRect(placeholder, &rect);
-    ::MapWindowPoints(nullptr, pDialog->GetSafeHwnd(), reinterpret_cast<POINT*>(&rect), 2);
-    m_hControl = ::CreateWindowExA(WS_EX_CLIENTEDGE, VXC_CALENDAR_CLASS, "",
-                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect.left, rect.top,
-                                   rect.right - rect.left, rect.bottom - rect.top, pDialog->GetSafeHwnd(),
-                                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nId)), nullptr, nullptr);
-    if (!m_hControl) {
-        VxcMessageBox(pDialog->GetSafeHwnd(), m_strLoadError, LoadStringById(kProductCaption),
-                      MB_OK | MB_ICONEXCLAMATION);
-        return FALSE;
-    }
-    ::SetWindowPos(m_hControl, placeholder, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ::DestroyWindow(placeholder);
-    return TRUE;
-}
+CCalendarHolder::CCalendarHolder() : CVbxHolder(kLibraryFiles) {}
 
 double CCalendarHolder::GetNumber(const char* name, int index) const
 {
-    VxcCalendarProperty property{name, 0, {0}};
-    if (!m_hControl ||
-        !::SendMessageA(m_hControl, g_getProperty, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&property)))
+    VBXPROPERTY value{};
+    if (!m_pControl || !m_pControl->GetProperty(name, value, index))
         return 0;
-    return property.number;
+    return value.nType == VBXT_STRING ? std::atof(value.szValue) : value.dValue;
 }
 
 CString CCalendarHolder::GetText(const char* name, int index) const
 {
-    VxcCalendarProperty property{name, 0, {0}};
-    if (!m_hControl ||
-        !::SendMessageA(m_hControl, g_getProperty, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&property)))
-        return CString();
-    return property.text;
+    return m_pControl ? m_pControl->GetStrProperty(name, index) : CString();
 }
 
 void CCalendarHolder::SetNumber(const char* name, double value, int index)
 {
-    VxcCalendarProperty property{name, value, {0}};
-    if (m_hControl)
-        ::SendMessageA(m_hControl, g_setProperty, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&property));
+    if (!m_pControl)
+        return;
+    VBXPROPERTY property{};
+    property.nType = VBXT_NUMBER;
+    property.dValue = value;
+    m_pControl->SetProperty(name, property, index);
 }
 
 time_t GetFocusDate(CCalendarHolder& holder)
@@ -208,7 +161,7 @@ BOOL HitTestDay(CCalendarHolder& holder, POINT point)
     return FALSE;
 }
 
-BOOL OnCalendarMouseUp(const VxcCalendarEvent& event, time_t anchor, CCalendarHolder& holder)
+BOOL OnCalendarMouseUp(const CalendarMouseUp& event, time_t anchor, CCalendarHolder& holder)
 {
     if (!(event.button & 1) || !HitTestDay(holder, POINT{event.x, event.y}))
         return FALSE;
@@ -223,21 +176,26 @@ BOOL OnCalendarMouseUp(const VxcCalendarEvent& event, time_t anchor, CCalendarHo
 
 namespace {
 
-// The control's events as both dialogs take them: true when the selection
-// changed (a click on a day, which also moves the anchor, or the space bar).
-bool TakeCalendarEvent(LPARAM lParam, time_t& anchor, CCalendarHolder& holder)
+// MOUSEUP as both dialogs take it: true when a click on a day changed the
+// selection (the anchor moves to the focus date).
+bool TakeMouseUp(LPVOID lpParams, time_t& anchor, CCalendarHolder& holder)
 {
-    const auto* event = reinterpret_cast<const VxcCalendarEvent*>(lParam);
-    if (!event || !event->name)
+    CalendarMouseUp event;
+    event.button = static_cast<int>(VbxEventNumParam(lpParams, 0));
+    event.shift = static_cast<int>(VbxEventNumParam(lpParams, 1));
+    event.x = static_cast<int>(VbxEventNumParam(lpParams, 2));
+    event.y = static_cast<int>(VbxEventNumParam(lpParams, 3));
+    CWaitCursor wait;
+    if (!OnCalendarMouseUp(event, anchor, holder))
         return false;
-    if (std::string(event->name) == "MOUSEUP") {
-        CWaitCursor wait;
-        if (!OnCalendarMouseUp(*event, anchor, holder))
-            return false;
-        anchor = GetFocusDate(holder);
-        return true;
-    }
-    return std::string(event->name) == "KEYUP" && event->key == VK_SPACE;
+    anchor = GetFocusDate(holder);
+    return true;
+}
+
+// KEYUP: the space bar changed the selection.
+bool IsSpaceUp(LPVOID lpParams)
+{
+    return static_cast<int>(VbxEventNumParam(lpParams, 0)) == VK_SPACE;
 }
 
 // Moves the calendar to the date and selects that day alone.
@@ -264,7 +222,8 @@ BEGIN_MESSAGE_MAP(CCalendarDlg, CDialog)
     ON_BN_CLICKED(IDC_CALENDAR_PRINT, OnPrint)
     ON_BN_CLICKED(IDC_CALENDAR_DELETE, OnDelete)
     ON_BN_CLICKED(IDC_HELP_BUTTON, OnHelp)
-    ON_REGISTERED_MESSAGE(g_calendarEvent, OnCalendarEvent)
+    ON_VBXEVENT(g_mouseUpEvent, IDC_CALENDAR, OnCalendarMouseUp)
+    ON_VBXEVENT(g_keyUpEvent, IDC_CALENDAR, OnCalendarKeyUp)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -339,11 +298,16 @@ void CCalendarDlg::RebuildView()
         DisplayCalendarNutrition(m_items, m_pView.get());
 }
 
-LRESULT CCalendarDlg::OnCalendarEvent(WPARAM, LPARAM lParam)
+void CCalendarDlg::OnCalendarMouseUp(UINT, int, CWnd*, LPVOID lpParams)
 {
-    if (TakeCalendarEvent(lParam, m_anchor, m_calendar))
+    if (TakeMouseUp(lpParams, m_anchor, m_calendar))
         Refresh();
-    return 0;
+}
+
+void CCalendarDlg::OnCalendarKeyUp(UINT, int, CWnd*, LPVOID lpParams)
+{
+    if (IsSpaceUp(lpParams))
+        Refresh();
 }
 
 void CCalendarDlg::OnShowNutrition()
@@ -459,7 +423,8 @@ void CCalendarDlg::OnDestroy()
 
 BEGIN_MESSAGE_MAP(CAddToCalendarDlg, CDialog)
     ON_BN_CLICKED(IDC_HELP_BUTTON, OnHelp)
-    ON_REGISTERED_MESSAGE(g_calendarEvent, OnCalendarEvent)
+    ON_VBXEVENT(g_mouseUpEvent, IDC_CALENDAR, OnCalendarMouseUp)
+    ON_VBXEVENT(g_keyUpEvent, IDC_CALENDAR, OnCalendarKeyUp)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -518,11 +483,16 @@ void CAddToCalendarDlg::ShowDayCount()
     SetDlgItemText(IDC_ADD_CAL_COUNT, DaysSelectedText(m_calendar.GetSelectedCount()));
 }
 
-LRESULT CAddToCalendarDlg::OnCalendarEvent(WPARAM, LPARAM lParam)
+void CAddToCalendarDlg::OnCalendarMouseUp(UINT, int, CWnd*, LPVOID lpParams)
 {
-    if (TakeCalendarEvent(lParam, m_anchor, m_calendar))
+    if (TakeMouseUp(lpParams, m_anchor, m_calendar))
         ShowDayCount();
-    return 0;
+}
+
+void CAddToCalendarDlg::OnCalendarKeyUp(UINT, int, CWnd*, LPVOID lpParams)
+{
+    if (IsSpaceUp(lpParams))
+        ShowDayCount();
 }
 
 void CAddToCalendarDlg::OnOK()

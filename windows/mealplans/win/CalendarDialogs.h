@@ -13,27 +13,18 @@
 #include "Dialog.h"
 #include "HelpTopicKeeper.h"
 #include "MenuData.h"
+#include "VbxHolder.h"
 
-struct VxcCalendarEvent;
 class CTextWindow;
 
 // The date and meal last confirmed in Add to Calendar, for the next one.
 extern time_t g_lastCalendarDate;
 extern int16_t g_nLastCalendarMeal;
 
-// The calendar library is loaded from the program's folder once; a test may
-// name another file (a missing one shows the load failure).
-void SetCalendarLibraryName(const char* name);
-
-class CCalendarHolder {
+// The month calendar "Mh3dCalendar" of "mhgcal.vbx", its properties by name.
+class CCalendarHolder : public CVbxHolder {
 public:
     CCalendarHolder();
-
-    // Puts the calendar control in the place of the dialog's control id; when
-    // the control's library cannot be loaded, says so and answers FALSE.
-    BOOL Attach(CWnd* pDialog, UINT nId);
-    HWND GetSafeHwnd() const { return m_hControl; }
-    const CString& GetLoadError() const { return m_strLoadError; }
 
     double GetNumber(const char* name, int index = 0) const;
     CString GetText(const char* name, int index = 0) const;
@@ -65,10 +56,14 @@ public:
     void SetTitleFontSize(double v) { SetNumber("TitleFontSize", v); }
 
     float m_fScale = 0.0f;  // event pixels to cell units, computed once
+};
 
-private:
-    HWND m_hControl = nullptr;
-    CString m_strLoadError;
+// The control's MOUSEUP event: button (1 left), shift (1 Shift, 2 Ctrl), point.
+struct CalendarMouseUp {
+    int button = 0;
+    int shift = 0;
+    int x = 0;
+    int y = 0;
 };
 
 struct CalendarParts {
@@ -90,7 +85,7 @@ BOOL HitTestDay(CCalendarHolder& holder, POINT point);
 // A left-button release over a day: Shift selects the range from the anchor,
 // Ctrl leaves the control's own toggle, a plain click selects the focus date
 // only. TRUE in those cases: the caller's anchor becomes the focus date.
-BOOL OnCalendarMouseUp(const VxcCalendarEvent& event, time_t anchor, CCalendarHolder& holder);
+BOOL OnCalendarMouseUp(const CalendarMouseUp& event, time_t anchor, CCalendarHolder& holder);
 
 class CCalendarItemArray : public CItemArray {
     DECLARE_DYNAMIC(CCalendarItemArray)
@@ -118,7 +113,8 @@ protected:
     afx_msg void OnDelete();
     afx_msg void OnHelp();
     afx_msg void OnDestroy();
-    afx_msg LRESULT OnCalendarEvent(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnCalendarMouseUp(UINT nID, int nEvent, CWnd* pControl, LPVOID lpParams);
+    afx_msg void OnCalendarKeyUp(UINT nID, int nEvent, CWnd* pControl, LPVOID lpParams);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -151,7 +147,8 @@ public:
 protected:
     afx_msg void OnHelp();
     afx_msg void OnDestroy();
-    afx_msg LRESULT OnCalendarEvent(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnCalendarMouseUp(UINT nID, int nEvent, CWnd* pControl, LPVOID lpParams);
+    afx_msg void OnCalendarKeyUp(UINT nID, int nEvent, CWnd* pControl, LPVOID lpParams);
     DECLARE_MESSAGE_MAP()
 
 private:

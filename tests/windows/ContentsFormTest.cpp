@@ -25,6 +25,7 @@
 #include "RecipeData.h"
 #include "RecipeListForm.h"
 #include "RecipeViewForm.h"
+#include "ShopMgr.h"
 #include "TestSupport.h"
 #include "ToolForm.h"
 #include "WindowHarness.h"
@@ -559,31 +560,34 @@ TEST_F(ContentsFormTest, EnterWithoutASelectionAndAVanishedCategoryDoNothingHarm
     EXPECT_NE(70002, dynamic_cast<CategoryListItem*>(Form()->GetCategories().GetAt(2))->m_id.GetNumber());
 }
 
-// Adding to a shopping list opens a window not in the program yet: it says
-// so, on the page and in the recipe view opened from it, and nothing else
-// happens (the other add-to commands have their own tests).
-TEST_F(ContentsFormTest, AddToShoppingListSaysItsWindowIsNotAvailable)
+// Adding to a shopping list from the page: the chosen recipe goes onto the
+// list named in the select dialog, as from the recipe view.
+TEST_F(ContentsFormTest, AddToShoppingListPutsTheChosenRecipeOnTheList)
 {
     ASSERT_NO_FATAL_FAILURE(StartAndOpen());
     ChooseRecipe(2);
-    for (CWnd* form : {static_cast<CWnd*>(Form()), static_cast<CWnd*>(nullptr)}) {
-        if (!form) {
-            Command(Form(), IDC_FORM_VIEW);
-            ASSERT_EQ(FORM_RECIPE_VIEW, Navigator().GetFormKind());
-            form = Navigator().GetCurrentForm();
-        }
-        for (UINT id : {ID_ADD_TO_SHOPPING_LIST}) {
-            // The recipe view adds to a shopping list: the shopping tests drive that.
-            if (id == ID_ADD_TO_SHOPPING_LIST && form != Form())
-                continue;
-            MessageBoxScript boxes;
-            boxes.Answer(IDOK);
-            Command(form, id);
-            ASSERT_EQ(1u, boxes.Boxes().size()) << id;
-            EXPECT_EQ("This window is not available in this build.", boxes.Boxes()[0].text) << id;
-            EXPECT_EQ(form, Navigator().GetCurrentForm()) << id;
-        }
+    ASSERT_NE(nullptr, g_pShopMgr);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);  // the new list is made
+        DialogScript script;
+        script.OnDialog("Select Shopping List", [&](HWND d) {
+            SetControlText(FindChild(d, IDC_SELECT_SHOP_NAME), "page");
+            ClickButton(FindChild(d, IDOK));
+        });
+        Command(Form(), ID_ADD_TO_SHOPPING_LIST);
+        PumpAppMessages();
+        EXPECT_TRUE(script.Done()) << "the select dialog opened";
     }
+    EXPECT_EQ(CString("page"), g_pShopMgr->GetListName());
+    EXPECT_EQ(FORM_CONTENTS, Navigator().GetFormKind());
+    Command(Form(), IDC_FORM_VIEW);
+    ASSERT_EQ(FORM_RECIPE_VIEW, Navigator().GetFormKind());
+    auto* view = dynamic_cast<CRecipeViewForm*>(Navigator().GetCurrentForm());
+    ASSERT_NE(nullptr, view);
+    ASSERT_NE(nullptr, view->GetRecipeItem());
+    EXPECT_TRUE(g_pShopMgr->HasRecipe(view->GetRecipeItem()->m_id)) << "the recipe chosen on the page";
+    EXPECT_GT(g_pShopMgr->GetMainList().GetSize(), 0);
 }
 
 // A category whose record id does not fit 16 bits opens as any other.

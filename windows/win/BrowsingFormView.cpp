@@ -43,9 +43,10 @@ BOOL CBrowsingFormView::OnCommand(WPARAM wParam, LPARAM lParam)
     const CRecipeListItem* recipe = nullptr;
     const MenuListItem* plan = nullptr;
     const UINT id = LOWORD(wParam);
-    if (id == ID_ADD_TO_MEAL_PLAN || id == ID_ADD_TO_CALENDAR || id == ID_ADD_TO_SPECIALS)
+    if (id == ID_ADD_TO_MEAL_PLAN || id == ID_ADD_TO_CALENDAR || id == ID_ADD_TO_SPECIALS ||
+        id == ID_ADD_TO_SHOPPING_LIST)
         GetAddToItem(recipe, plan);
-    if (RunAddToCommand(this, id, recipe, plan) || AnswerAddToCommand(m_hWnd, id))
+    if (RunAddToCommand(this, id, recipe, plan) || AnswerAddToCommand(m_hWnd, id, recipe, plan))
         return TRUE;
     return CFormView::OnCommand(wParam, lParam);
 }

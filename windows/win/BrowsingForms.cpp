@@ -1,5 +1,7 @@
 #include "BrowsingForms.h"
 
+#include <memory>
+
 #include "AddToShopping.h"
 #include "CategoryForm.h"
 #include "ContentsForm.h"
@@ -7,7 +9,10 @@
 #include "FormFrames.h"
 #include "GenericDoc.h"
 #include "MealPlanWindows.h"
+#include "ListItem.h"
 #include "Messages.h"
+#include "ObjectHolder.h"
+#include "RecipeListItem.h"
 #include "Navigator.h"
 #include "RecipeDocuments.h"
 #include "RecipeListForm.h"
@@ -38,15 +43,20 @@ void RegisterBrowsingForms(CNavigator& navigator)
     Register(navigator, FormTemplate::Shopping, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CShopForm));
 }
 
-BOOL AnswerAddToCommand(HWND form, UINT id)
+BOOL AnswerAddToCommand(HWND form, UINT id, const CRecipeListItem* recipe, const MenuListItem* plan)
 {
-    if (id == ID_ADD_TO_SHOPPING_LIST && AddFormSelectionToShoppingList(form))
-        return TRUE;
-    switch (id) {
-    case ID_ADD_TO_SHOPPING_LIST:
-        ShowMessageById(form, nullptr, IDS_WINDOW_NOT_BUILT, MB_OK);
-        return TRUE;
-    default:
+    if (id != ID_ADD_TO_SHOPPING_LIST)
         return FALSE;
+    if (AddFormSelectionToShoppingList(form))
+        return TRUE;
+    // The contents page: what it gives for its add-to commands. With nothing
+    // chosen the command is disabled, so there is nothing to add.
+    if (recipe || plan) {
+        // Copies: the dialog may reload the lists the entries came from.
+        auto r = recipe ? std::make_unique<CRecipeListItem>(*recipe) : nullptr;
+        auto p = plan ? std::make_unique<MenuListItem>(*plan) : nullptr;
+        CWnd* wnd = CWnd::FromHandlePermanent(form);
+        AddToShoppingList(wnd, r.get(), p.get(), dynamic_cast<CObjectHolder*>(wnd));
     }
+    return TRUE;
 }

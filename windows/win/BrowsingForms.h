@@ -8,6 +8,11 @@ class CNavigator;
 
 void RegisterBrowsingForms(CNavigator& navigator);
 
-// The add-to-shopping-list command opens a window that is not in the program
-// yet: the form says so. TRUE when the command was it.
-BOOL AnswerAddToCommand(HWND form, UINT id);
+class CRecipeListItem;
+class MenuListItem;
+
+// The add-to-shopping-list command: the form's selection, or the recipe or
+// meal plan the form gives for its add-to commands, goes onto a list chosen
+// in the select dialog. TRUE when the command was it.
+BOOL AnswerAddToCommand(HWND form, UINT id, const CRecipeListItem* recipe = nullptr,
+                        const MenuListItem* plan = nullptr);

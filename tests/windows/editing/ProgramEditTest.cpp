@@ -244,7 +244,7 @@ TEST_F(ProgramEditTest, ANewRecipeTypedAndSavedIntoANewChapter)
     EXPECT_EQ(nullptr, LineEditor()) << "Escape closes the line editor";
     const std::vector<std::string> rows = Lines();
     ASSERT_EQ(6u, rows.size());
-    EXPECT_EQ("1 1/2 cup tomatoes, diced", rows[0]);
+    EXPECT_EQ("1 1/2 cups tomatoes, diced", rows[0]) << "a measure above one in its plural";
     PumpFor(300);
     SaveWindowPng(m_main, ScreenshotFile("program-recipe-edit-new.png"));
 

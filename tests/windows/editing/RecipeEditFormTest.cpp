@@ -117,7 +117,7 @@ TEST_F(RecipeEditFormTest, ANewRecipeTypedFieldByFieldIsStoredAsTyped)
     EXPECT_EQ(nullptr, LineEditor()) << "Escape closes the line editor";
     const std::vector<std::string> rows = ListRows();
     ASSERT_EQ(6u, rows.size());
-    EXPECT_EQ("1 1/2 cup tomatoes, diced", rows[0]) << "the unit as stored, the ingredient in its plural";
+    EXPECT_EQ("1 1/2 cups tomatoes, diced", rows[0]) << "a measure above one and the ingredient in their plurals";
     EXPECT_EQ("3 scallions, sliced", rows[4]);
     EXPECT_EQ(1, Form()->GetModifiedFlag());
 

@@ -188,19 +188,31 @@ TEST_F(ProgramMealPlansTest, SpecialsMealPlansAndTheCalendar)
     ClickButton(FindChild(dialog, IDC_CALENDAR_SHOPPING));
     PostClick(FindChild(dialog, IDCANCEL));
     WaitForWindowGone(dialog);
-    const std::string listFile = m_dir.Path() + "/program/shopping.shp";
+    // The open shopping list, under the name the program's settings give it.
     std::string shp;
-    PumpUntil([&] { return !(shp = ReadFileBytes(listFile)).empty(); }, kDefaultWaitMs);
-    EXPECT_NE(std::string::npos, shp.find(specials[0])) << "the recipe is on the shopping list " << listFile;
+    auto listText = [&] {
+        std::string all;
+        WIN32_FIND_DATAA found{};
+        HANDLE search = ::FindFirstFileA((m_folder + "\\*.shp").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return all;
+        do
+            all += ReadFileBytes(m_dir.Path() + "/program/" + found.cFileName);
+        while (::FindNextFileA(search, &found));
+        ::FindClose(search);
+        return all;
+    };
+    PumpUntil([&] { return (shp = listText()).find(specials[0]) != std::string::npos; }, kDefaultWaitMs);
+    EXPECT_NE(std::string::npos, shp.find(specials[0])) << "the recipe is on the shopping list";
 
     // A plan built in the editor item by item: two recipes and a text typed
     // by name, and another plan whose items come in; saved, opened and printed.
     ::PostMessageA(main, WM_COMMAND, IDM_ADD_MEAL_PLAN, 0);
-    HWND name = WaitForControl(main, IDC_PANE_NAME);
+    HWND name = WaitForControl(main, IDC_PLAN_PANE_NAME);
     ASSERT_NE(nullptr, name) << "Edit > Add > Meal Plan opens the editor";
     for (char c : std::string("Picnic Week"))
         ::SendMessageA(name, WM_CHAR, static_cast<WPARAM>(c), 1);
-    HWND items = FindChild(main, IDC_PANE_ITEMS);
+    HWND items = FindChild(main, IDC_PLAN_PANE_ITEMS);
     ASSERT_NE(nullptr, items);
     ::SendMessageA(items, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     ::SendMessageA(items, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));

@@ -339,7 +339,7 @@ TEST_F(CommandsTest, TheFontDialogStoresTheDisplayFont)
         HWND faces = ::GetDlgItem(dialog, 0x470);
         const int count = static_cast<int>(::SendMessageA(faces, CB_GETCOUNT, 0, 0));
         for (int i = 0; i < count; ++i)
-            if (LOWORD(::SendMessageA(faces, CB_GETITEMDATA, i, 0)) & PRINTER_FONTTYPE)
+            if (LOWORD(::SendMessageA(faces, CB_GETITEMDATA, i, 0)) & DEVICE_FONTTYPE)
                 ++printerFaces;
         SaveWindowPng(dialog, BuildDir() + "/commands-font-dialog.png");
         ClickButton(FindChild(dialog, IDOK));

@@ -91,8 +91,8 @@ int CChapterPrintJob::WriteRecipes()
         item.m_cKind = 'R';
         item.m_strName = recipe.m_strTitle;
         item.m_nServings = recipe.m_nServings;
-        // The servings the user chose for this recipe in a list, if any.
-        const PrintLayout* layout = g_pBrowseList ? g_pBrowseList->GetScaledLayout(item) : nullptr;
+        // The servings the user chose for this recipe, if any; a meal plan's do not reach the chapter.
+        const PrintLayout* layout = g_pBrowseList ? g_pBrowseList->GetChosenLayout(item) : nullptr;
         const int written = report.WriteRecipe(&recipe, layout);
         if (!settings || settings->nOnePerPageInverse == 0)
             m_pDevice->NewPage();

@@ -215,6 +215,7 @@
 #define IDS_PASTE                   300
 #define IDS_PASTE_INGREDIENT        301
 #define IDS_COOKING_HELP_FILE       24847
+#define IDS_HELP_FILE_MISSING       34600
 #define IDS_SERVINGS_RANGE          39
 #define IDS_SERVINGS_RECIPE         67
 #define IDS_SERVINGS_MEAL_PLAN      68

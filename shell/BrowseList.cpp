@@ -126,6 +126,8 @@ PrintLayout* CBrowseList::MakeLayout(int16_t servings)
 
 void CBrowseList::FillRecipeItems(const CObList& source, int32_t selection)
 {
+    // The plan's servings held only while its recipes were the list.
+    m_PlanServings.RemoveAll();
     m_RecipeItems.DeleteAll();
     for (POSITION pos = source.GetHeadPosition(); pos;) {
         const CListItem* item = dynamic_cast<const CListItem*>(source.GetNext(pos));
@@ -153,6 +155,7 @@ void CBrowseList::FillMealPlanItems(const CObList& source, int32_t selection)
 
 CRecipeList* CBrowseList::FillFromMealPlan(const CMenuData* plan, int32_t recipeNumber)
 {
+    m_PlanServings.RemoveAll();
     m_RecipeItems.DeleteAll();
     m_RecipeItems.m_lOwner = CCustObArray::kNoOwner;
     if (plan) {
@@ -169,7 +172,7 @@ CRecipeList* CBrowseList::FillFromMealPlan(const CMenuData* plan, int32_t recipe
             entry->m_cKind = 'R';
             entry->m_nIndex = position;
             entry->m_nChosenServings = plan->m_nServings != 0 ? plan->m_nServings : item->m_nServings;
-            SetServings(*entry);
+            RememberIn(m_PlanServings, *entry);
             if (entry->m_id.EqualsNumber(recipeNumber))
                 selection = position;
             m_RecipeItems.Add(entry.release());
@@ -248,20 +251,40 @@ CRecipeListItem* CBrowseList::GetCurrentPersonalItem() const
 // ---------------------------------------------------------------------------
 // Servings
 
-BOOL CBrowseList::SetServings(const CRecipeListItem& entry)
+void CBrowseList::RememberIn(CMapStringToPtr& map, const CRecipeListItem& entry)
 {
     // Storing an equal value again leaves the map as it is.
     const intptr_t chosen = entry.m_nChosenServings;
-    m_Servings.SetAt(entry.m_id.GetText(), reinterpret_cast<void*>(chosen));
+    map.SetAt(entry.m_id.GetText(), reinterpret_cast<void*>(chosen));
+}
+
+int16_t CBrowseList::LookUpIn(const CMapStringToPtr& map, const CRecordId& id)
+{
+    void* stored = nullptr;
+    if (!map.Lookup(id.GetText(), stored))
+        return 0;
+    return static_cast<int16_t>(reinterpret_cast<intptr_t>(stored) & 0xFFFF);
+}
+
+BOOL CBrowseList::SetServings(const CRecipeListItem& entry)
+{
+    RememberIn(m_Servings, entry);
     return TRUE;
 }
 
 int16_t CBrowseList::GetServings(const CRecordId& id)
 {
-    void* stored = nullptr;
-    if (!m_Servings.Lookup(id.GetText(), stored))
-        return 0;
-    return static_cast<int16_t>(reinterpret_cast<intptr_t>(stored) & 0xFFFF);
+    const int16_t chosen = LookUpIn(m_Servings, id);
+    return chosen != 0 ? chosen : LookUpIn(m_PlanServings, id);
+}
+
+PrintLayout* CBrowseList::GetChosenLayout(CRecipeListItem& entry)
+{
+    const int16_t servings = LookUpIn(m_Servings, entry.m_id);
+    entry.m_nChosenServings = servings;
+    if (servings == 0 || servings == entry.m_nServings)
+        return nullptr;
+    return Layout(servings);
 }
 
 // ---------------------------------------------------------------------------

@@ -39,6 +39,9 @@ public:
     // Stores the remembered servings into the entry's chosen servings; 0 when
     // none are remembered or they equal the recipe's own.
     PrintLayout* GetScaledLayout(CRecipeListItem& entry);
+    // As GetScaledLayout, with only the servings the user chose: a meal plan's
+    // servings scale its recipes while they are the list, not a printed chapter.
+    PrintLayout* GetChosenLayout(CRecipeListItem& entry);
     // 0 when the entry's own servings are 0.
     PrintLayout* GetItemLayout(const CRecipeListItem& entry);
     PrintLayout* MakeLayout(int16_t servings);
@@ -77,7 +80,10 @@ public:
     void SetSortOrder(int16_t order) { m_nSortOrder = order; }
 
     // ---- Servings ----
+    // The user's choice for the recipe, kept for the run.
     BOOL SetServings(const CRecipeListItem& entry);
+    // The user's choice, else the servings of the meal plan whose recipes are
+    // the list now; 0 when neither.
     int16_t GetServings(const CRecordId& id) override;
 
     // ---- Specials ----
@@ -91,6 +97,8 @@ public:
 
 private:
     PrintLayout* Layout(int16_t servings);
+    static void RememberIn(CMapStringToPtr& map, const CRecipeListItem& entry);
+    static int16_t LookUpIn(const CMapStringToPtr& map, const CRecordId& id);
 
     PrintLayout m_Layout;
     CRecipeList m_RecipeItems;
@@ -99,6 +107,8 @@ private:
     CItemArray* m_pCurrentMealPlans;
     CRecipeList m_Specials;
     CMapStringToPtr m_Servings{10};
+    // A meal plan's servings for its recipes, while they are the recipe list.
+    CMapStringToPtr m_PlanServings{10};
     int16_t m_nSortOrder = 0;
 };
 

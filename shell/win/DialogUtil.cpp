@@ -218,6 +218,15 @@ BOOL ShowHelp(HWND owner, const char* file, UINT command, DWORD_PTR data)
     const HelpHandler& handler = HelpSlot();
     if (handler)
         return handler(owner, file, command, data);
+    // A missing file is told here, over the owner, which is active again when
+    // the box closes; the help program's own box would leave it inactive.
+    if (command != HELP_QUIT && command != HELP_HELPONHELP && file && *file &&
+        ::GetFileAttributesA(file) == INVALID_FILE_ATTRIBUTES) {
+        CString text;
+        text.Format(LoadStringById(IDS_HELP_FILE_MISSING), file);
+        VxcMessageBox(owner, text, LoadStringById(IDS_APP_TITLE), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
     return ::WinHelpA(owner, file, command, data);
 }
 

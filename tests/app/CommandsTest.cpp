@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commdlg.h>
+
 #include <cstring>
 #include <set>
 #include <string>
@@ -327,14 +331,30 @@ TEST_F(CommandsTest, TheFontDialogStoresTheDisplayFont)
     g_bRepaintAll = false;
     Show(FORM_SHOPPING);
     uint32_t help = 0;
+    int printerFaces = 0;
     DialogScript script;
     script.OnDialog("Font", [&](HWND dialog) {
         help = g_nHelpContext;
+        // The face list marks each face's kind in its item data.
+        HWND faces = ::GetDlgItem(dialog, 0x470);
+        const int count = static_cast<int>(::SendMessageA(faces, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i)
+            if (LOWORD(::SendMessageA(faces, CB_GETITEMDATA, i, 0)) & DEVICE_FONTTYPE)
+                ++printerFaces;
         SaveWindowPng(dialog, BuildDir() + "/commands-font-dialog.png");
         ClickButton(FindChild(dialog, IDOK));
     });
     Command(IDM_VIEW_FONT);
     EXPECT_TRUE(script.Done());
+    // Printer faces are listed beside the screen's whenever there is a printer.
+    PRINTDLGA printer = {};
+    printer.lStructSize = sizeof printer;
+    printer.Flags = PD_RETURNDEFAULT;
+    if (::PrintDlgA(&printer)) {
+        ::GlobalFree(printer.hDevMode);
+        ::GlobalFree(printer.hDevNames);
+        EXPECT_GT(printerFaces, 0) << "printer fonts offered";
+    }
     EXPECT_EQ(help, 2022u);
     EXPECT_NE(g_nHelpContext, 2022u) << "the topic is restored";
     EXPECT_EQ(settings.nFixedFont, 0);

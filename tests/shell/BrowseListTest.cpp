@@ -155,6 +155,28 @@ TEST_F(BrowseListTest, FillFromMealPlanIndexesAndServings)
         ASSERT_NE(layout, nullptr);
         EXPECT_EQ(layout->nServings, r.servingsB);
     }
+    // The plan's servings hold while its recipes are the list; the user's own
+    // choice goes first and stays after the list is filled anew, the plan's do not.
+    {
+        CBrowseList browse;
+        auto plan = PlanAB(8);
+        auto chosenA = Recipe("000011", "A", 0, 2);
+        chosenA->m_nChosenServings = 3;
+        browse.SetServings(*chosenA);
+        browse.FillFromMealPlan(plan.get(), 12);
+        EXPECT_EQ(3, browse.GetServings(chosenA->m_id));
+        auto b = Recipe("000012", "B", 0, 5);
+        EXPECT_EQ(8, browse.GetServings(b->m_id));
+        EXPECT_EQ(nullptr, browse.GetChosenLayout(*b)) << "a printed chapter keeps B's own";
+        CObList none;
+        browse.FillRecipeItems(none, 0);
+        EXPECT_EQ(0, browse.GetServings(b->m_id));
+        EXPECT_EQ(nullptr, browse.GetScaledLayout(*b));
+        EXPECT_EQ(3, browse.GetServings(chosenA->m_id));
+        PrintLayout* a = browse.GetChosenLayout(*chosenA);
+        ASSERT_NE(nullptr, a);
+        EXPECT_EQ(3, a->nServings);
+    }
     // A recipe number the plan does not hold leaves the first recipe current;
     // the kind test is exact.
     auto plan = PlanAB(0);

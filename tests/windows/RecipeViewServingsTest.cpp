@@ -11,7 +11,10 @@
 #include "AppGlobals.h"
 #include "BrowseList.h"
 #include "BrowsingFormFixture.h"
+#include "CookbookDatabase.h"
 #include "DialogScript.h"
+#include "ListItem.h"
+#include "Navigator.h"
 #include "RecipeListForm.h"
 #include "RecipeViewForm.h"
 #include "VListBox.h"
@@ -135,6 +138,28 @@ TEST_F(RecipeViewServingsTest, ADoubledRecipeKeepsItsServingsToItself)
     ASSERT_TRUE(View()->GetRecipeItem()->m_id == doubled);
     EXPECT_NE(std::string::npos, Paragraphs(View()).find("Originally served")) << Paragraphs(View());
     EXPECT_EQ(twice, g_pBrowseList->GetServings(doubled));
+}
+
+// A meal plan's servings scale its recipes while they are the list; the same
+// recipe opened from its category afterwards shows its own servings.
+TEST_F(RecipeViewServingsTest, AMealPlansServingsStayWithThePlan)
+{
+    const MenuListItem* feast = g_pDatabase->FindMealPlan("Holiday Feast", 0);  // serves 8
+    ASSERT_NE(nullptr, feast);
+    Navigator().Navigate(NAV_GOTO, FORM_MEALPLAN_VIEW, feast->m_nIndex);
+    PumpAppMessages();
+    ASSERT_NE(nullptr, View());
+    ASSERT_TRUE(ClickLine(View(), "Lemon Herb Roast Chicken", true)) << Paragraphs(View());
+    ASSERT_NE(nullptr, View());
+    ASSERT_EQ(FORM_MEALPLAN_RECIPE, View()->GetFormKind());
+    EXPECT_NE(std::string::npos, Paragraphs(View()).find(" 8  Servings  (Originally served  4)")) << Paragraphs(View());
+
+    Navigator().Navigate(NAV_HOME);
+    PumpAppMessages();
+    ASSERT_NO_FATAL_FAILURE(OpenRoastChicken());
+    const std::string own = Paragraphs(View());
+    EXPECT_EQ(std::string::npos, own.find("Originally served")) << own;
+    EXPECT_NE(std::string::npos, own.find("\n1\twhole chicken")) << own;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ShellDialogTestResources.h"
 #include "ShellDialogTestWindows.h"
 #include "System.h"
+#include "TestSupport.h"
 #include "WindowHarness.h"
 
 namespace {
@@ -375,6 +376,18 @@ TEST(DialogUtilities, HelpOpensTheHelpFileAtTheCurrentTopic)
     EXPECT_EQ(help.Requests()[0].data, 2048u);
     EXPECT_EQ(help.Requests()[1].data, 2012u);
     EXPECT_EQ(help.Requests()[1].owner, reinterpret_cast<HWND>(0x1234));
+}
+
+// A help file that is not there is told over the owner, and the help
+// program is not started to tell it from a window of its own.
+TEST(DialogUtilities, AMissingHelpFileIsToldOverTheOwner)
+{
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    EXPECT_FALSE(ShowHelp(nullptr, "NOWHERE-AT-ALL.HLP", HELP_INDEX, 0));
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ("Cannot find the help file NOWHERE-AT-ALL.HLP.", boxes.Boxes()[0].text);
+    EXPECT_NE(0u, boxes.Boxes()[0].type & MB_ICONEXCLAMATION);
 }
 
 }  // namespace

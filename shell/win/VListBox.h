@@ -127,7 +127,7 @@ public:
 
 private:
     CFace m_face;
-    COLORREF m_crText = RGB(0, 0, 0);  // white on the selection
+    COLORREF m_crText = RGB(0, 0, 0);  // on both the normal and the selected rows
 };
 
 class CRecipeVListBox : public CFaceVListBox {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -239,6 +240,50 @@ TEST_F(PieOfShares, RimPolygons)
     const double thin[2] = {0.001, 99.999};
     PieLayout t = LayoutPie(Rect(0, 0, 200, 200), thin, nullptr, 2, 96, 96, false);
     EXPECT_GE(SectorPolygon(t, 0).size(), 4u);
+}
+
+// A curry's chart in the viewer panel: the 8.4% carbohydrate slice, the
+// smallest, leaves the pie whole: pushed out from the centre along its middle
+// by a tenth of the middle radius, and drawn at the full radius where the
+// others use 0.9 of it, so its rim stands outside their circle.
+TEST(PieGeometryTest, TheSmallestSliceIsPushedOutAlongItsMiddle)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    NutritionSlices curry = CollectNutritionSlices(25.9, 8.4, 0, 65.6);
+    ASSERT_EQ(3u, curry.slices.size());
+    ASSERT_EQ(1, curry.explode[1]);
+    const double values[3] = {25.9, 8.4, 65.6};
+    PieLayout pie = LayoutPie(Rect(0, 0, 192, 150), values, curry.explode, 3, 96, 96, false);
+    const double r = 75 * 0.9, full = 75;
+    ASSERT_DOUBLE_EQ(r, pie.radius);
+
+    const double from = 2 * kPi * 0.259, to = 2 * kPi * (0.259 + 0.084), middle = (from + to) / 2;
+    SectorPoints p = ComputeSector(pie, 1, false);
+    EXPECT_NEAR(0.1 * r, std::hypot(p.offset.x, p.offset.y), 1.0);
+    EXPECT_NEAR(middle, std::atan2(p.offset.y, p.offset.x), 0.1) << "out along the slice's middle";
+    std::vector<GraphPoint> slice = SectorPolygon(pie, 1);
+    const GraphPoint apex = {pie.centre.x + p.offset.x, pie.centre.y - p.offset.y};
+    EXPECT_EQ(apex.x, slice.front().x);
+    EXPECT_EQ(apex.y, slice.front().y);
+    double farthest = 0;
+    for (size_t k = 1; k + 1 < slice.size(); ++k) {
+        const double dx = slice[k].x - apex.x, dy = apex.y - slice[k].y;  // y upward
+        EXPECT_NEAR(full, std::hypot(dx, dy), 1.0) << k;
+        const double a = std::atan2(dy, dx);
+        EXPECT_GE(a, from - 0.02) << k;
+        EXPECT_LE(a, to + 0.0175 + 0.0088 + 0.02) << k << ": half-degree steps to 1 degree past the end";
+        farthest = std::max(farthest, std::hypot(slice[k].x - pie.centre.x, slice[k].y - pie.centre.y));
+    }
+    EXPECT_GT(farthest, r + 0.1 * r) << "outside the others' circle";
+    EXPECT_LE(farthest, full + 0.1 * r + 1.5);
+    for (int i : {0, 2}) {
+        SectorPoints other = ComputeSector(pie, i, false);
+        EXPECT_EQ(0, other.offset.x);
+        EXPECT_EQ(0, other.offset.y);
+        std::vector<GraphPoint> rim = SectorPolygon(pie, i);
+        for (size_t k = 1; k + 1 < rim.size(); ++k)
+            EXPECT_NEAR(r, std::hypot(rim[k].x - pie.centre.x, rim[k].y - pie.centre.y), 1.0) << i;
+    }
 }
 
 TEST_F(PieOfShares, OneSliceIsAWholeDisc)

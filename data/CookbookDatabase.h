@@ -141,6 +141,10 @@ public:
     virtual CItemArray& GetMealPlanCache();
     virtual CItemArray* GetMealPlans(int32_t categoryId, BOOL byCategory);
     virtual CItemArray& LoadMealPlanCache(CItemArray& items);
+    // Reads the meal plan cache again keeping its entry objects: the forms
+    // and dialogs that hold an entry keep a valid one (a deleted plan's entry
+    // alone goes).
+    void RefreshMealPlanCache();
 
     // ---- Categories ----
     virtual CategoryListItem* FindCategory(int32_t categoryId);
@@ -333,6 +337,7 @@ protected:
     int16_t m_bUpgradeError = 0;
     int16_t m_bReloadChapters = 1;
     int16_t m_bReloadCategories = 1;
+    int16_t m_bRefreshMealPlans = 0;
     CItemArray m_MealPlanCache;
     CCategoryArray m_CategoryCache;
     CCustObArray m_ChapterList;          // TOCListItem entries

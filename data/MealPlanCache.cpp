@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include <vector>
+
 #include "BrowseLink.h"
 #include "CalendarItem.h"
 #include "RMDatabase.h"
@@ -67,7 +69,40 @@ CItemArray& CCookbookDatabase::GetMealPlanCache()
 {
     if (m_MealPlanCache.IsEmpty())
         LoadMealPlanCache(m_MealPlanCache);
+    else if (m_bRefreshMealPlans)
+        RefreshMealPlanCache();
+    m_bRefreshMealPlans = 0;
     return m_MealPlanCache;
+}
+
+void CCookbookDatabase::RefreshMealPlanCache()
+{
+    m_bRefreshMealPlans = 0;
+    CItemArray fresh;
+    LoadMealPlanCache(fresh);
+    std::vector<CObject*> kept;
+    for (int i = 0; i < fresh.GetSize(); ++i) {
+        auto* entry = dynamic_cast<MenuListItem*>(fresh.GetAt(i));
+        MenuListItem* old = nullptr;
+        for (int j = 0; entry && !old && j < m_MealPlanCache.GetSize(); ++j) {
+            auto* candidate = dynamic_cast<MenuListItem*>(m_MealPlanCache.GetAt(j));
+            if (candidate && candidate->m_id.EqualsText(entry->m_id.GetText())) {
+                old = candidate;
+                m_MealPlanCache.SetAt(j, nullptr);
+            }
+        }
+        if (old) {
+            *old = *entry;  // the same object, with what is stored now
+            kept.push_back(old);
+        } else {
+            kept.push_back(entry);
+            fresh.SetAt(i, nullptr);
+        }
+    }
+    // What is left in the old cache are plans that are gone.
+    m_MealPlanCache.DeleteAll();
+    for (CObject* entry : kept)
+        m_MealPlanCache.Add(entry);
 }
 
 MenuListItem* CCookbookDatabase::FindMealPlan(const char* key, int mode)

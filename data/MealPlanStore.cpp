@@ -56,8 +56,7 @@ BOOL CRMDatabase::UpdateMealPlan(CMenuData& plan, BOOL newId)
         plan.m_idMenu = previousId;
         return FALSE;
     }
-    m_MealPlanCache.DeleteAll();
-    GetMealPlanCache();
+    RefreshMealPlanCache();
     return TRUE;
 }
 

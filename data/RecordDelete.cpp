@@ -96,8 +96,7 @@ BOOL CRMDatabase::DeleteMealPlan(CListItem& plan, BOOL alsoCalendar)
 {
     if (!DeleteItem(*this, plan.m_id, 'M', kMealPlanRows, alsoCalendar))
         return FALSE;
-    m_MealPlanCache.DeleteAll();
-    GetMealPlanCache();
+    RefreshMealPlanCache();
     return TRUE;
 }
 

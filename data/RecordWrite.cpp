@@ -91,7 +91,8 @@ int CRecordTransaction::FinishStatus(int status)
 
 void CCookbookDatabase::ForgetCaches()
 {
-    m_MealPlanCache.DeleteAll();
+    // Read again on next use, into the entries the windows may hold.
+    m_bRefreshMealPlans = 1;
     m_bReloadCategories = 1;
     m_nHighestRelIndex = -1;
     m_bReloadChapters = 1;

@@ -208,6 +208,18 @@ void CRecipeImporter::CommitAdded()
     m_bImportCategoryAdded = false;
 }
 
+void CRecipeImporter::ForgetAddedSince(const AddedMark& mark)
+{
+    while (m_AddedKeys.size() > mark.keys) {
+        m_CategoryMap.erase(m_AddedKeys.back());
+        m_AddedKeys.pop_back();
+    }
+    if (m_bImportCategoryAdded && !mark.importCategory) {
+        m_idImportCategory.SetNumber(0);
+        m_bImportCategoryAdded = false;
+    }
+}
+
 void CRecipeImporter::ForgetAdded()
 {
     for (const std::string& key : m_AddedKeys)

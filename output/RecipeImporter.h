@@ -121,6 +121,15 @@ public:
     // recipe forgets what that recipe added.
     void CommitAdded();
     void ForgetAdded();
+    // A mark of what has been added so far, and forgetting only what came
+    // after it (a recipe rolled back to its savepoint inside a longer
+    // transaction).
+    struct AddedMark {
+        size_t keys = 0;
+        bool importCategory = false;
+    };
+    AddedMark MarkAdded() const { return {m_AddedKeys.size(), m_bImportCategoryAdded}; }
+    void ForgetAddedSince(const AddedMark& mark);
 
     // The source kind and type (string ids) and display name, for the
     // database sources.

@@ -11,9 +11,9 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 "$top/tools/setup.sh"
 cmake -S "$top" -B "$build/win" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" >/dev/null
-cmake --build "$build/win" -j4 --target windows_form_tests windows_program_tests transfer_program_tests vxc_app_folder
+cmake --build "$build/win" -j4 --target windows_form_tests windows_program_tests transfer_program_tests finding_program_tests vxc_app_folder
 rm -rf "$build/win/screenshots"
-(cd "$build/win" && ctest -R 'windows_form_tests|windows_program_tests|transfer_program_tests' --output-on-failure)
+(cd "$build/win" && ctest -R 'windows_form_tests|windows_program_tests|transfer_program_tests|finding_program_tests' --output-on-failure)
 mkdir -p "$top/docs/screenshots"
 # The tests write plain pictures; the committed ones are compressed.
 for f in "$build/win/screenshots/"program-*.png; do

@@ -56,10 +56,6 @@
 #define IDC_REF_TOPICS_LABEL        709
 #define IDC_REF_FILE_LABEL          711
 #define IDC_REF_RECIPE_VLIST        10404
-// The tab buttons: the pages' own row until the tab control takes their place
-#define IDC_REF_TAB_MEDIA           6510
-#define IDC_REF_TAB_INFO            6511
-#define IDC_REF_TAB_RELATED         6512
 
 // Strings
 #define IDS_CAT_HAS_SUBCATEGORIES   32400

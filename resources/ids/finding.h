@@ -3,11 +3,10 @@
 // New strings of this group's own take ids 33200-33399 (each group has its own range, so
 // that no two groups give one id twice).
 // The VBX holders' strings, the Find dialog (template 575) and the ingredient
-// dialog (template 578). The Parts give no string ids for these texts: they
-// take 26100 to 26199.
+// dialog (template 578).
 
 // ---- The VBX holders ----
-#define IDS_VBX_LOAD_ERROR          26100
+#define IDS_VBX_LOAD_ERROR          33200
 
 // ---- The Find dialog, template 575 ----
 #define IDD_FIND                    575
@@ -34,30 +33,30 @@
 #define IDC_FIND_TABS               631
 #define IDC_FIND_ALL_COOKBOOKS      20009
 
-#define IDS_FIND_FIELD_TITLE        26110
-#define IDS_FIND_FIELD_SUBTITLE     26111
-#define IDS_FIND_FIELD_INTRO        26112
-#define IDS_FIND_FIELD_DIRECTIONS   26113
-#define IDS_FIND_FIELD_SOURCE       26114
-#define IDS_FIND_FIELD_SOUNDS_LIKE  26115
-#define IDS_FIND_PROMPT_RECIPE      26120
-#define IDS_FIND_PROMPT_CATEGORY    26121
-#define IDS_FIND_PROMPT_INGREDIENT  26122
-#define IDS_FIND_PROMPT_MEALPLAN    26123
-#define IDS_FIND_PROMPT_SOUNDS_LIKE 26124
-#define IDS_FIND_FOUND_RECIPES      26125
-#define IDS_FIND_FOUND_MEALPLANS    26126
-#define IDS_FIND_FOUND_INGREDIENTS  26127
-#define IDS_FIND_VIEW               26128
-#define IDS_FIND_PASTE              26129
-#define IDS_FIND_NONE_LINE          26130
-#define IDS_FIND_EMPTY_TEXT         26131
-#define IDS_FIND_CANT_NARROW        26132
-#define IDS_FIND_NONE_FOUND         26133
-#define IDS_FIND_NO_CATEGORY        26134
-#define IDS_FIND_NO_INGREDIENT      26135
-#define IDS_FIND_NO_CATEGORY_ITEMS  26136
-#define IDS_FIND_NO_RECIPES         26137
+#define IDS_FIND_FIELD_TITLE        33210
+#define IDS_FIND_FIELD_SUBTITLE     33211
+#define IDS_FIND_FIELD_INTRO        33212
+#define IDS_FIND_FIELD_DIRECTIONS   33213
+#define IDS_FIND_FIELD_SOURCE       33214
+#define IDS_FIND_FIELD_SOUNDS_LIKE  33215
+#define IDS_FIND_PROMPT_RECIPE      33220
+#define IDS_FIND_PROMPT_CATEGORY    33221
+#define IDS_FIND_PROMPT_INGREDIENT  33222
+#define IDS_FIND_PROMPT_MEALPLAN    33223
+#define IDS_FIND_PROMPT_SOUNDS_LIKE 33224
+#define IDS_FIND_FOUND_RECIPES      33225
+#define IDS_FIND_FOUND_MEALPLANS    33226
+#define IDS_FIND_FOUND_INGREDIENTS  33227
+#define IDS_FIND_VIEW               33228
+#define IDS_FIND_PASTE              33229
+#define IDS_FIND_NONE_LINE          33230
+#define IDS_FIND_EMPTY_TEXT         33231
+#define IDS_FIND_CANT_NARROW        33232
+#define IDS_FIND_NONE_FOUND         33233
+#define IDS_FIND_NO_CATEGORY        33234
+#define IDS_FIND_NO_INGREDIENT      33235
+#define IDS_FIND_NO_CATEGORY_ITEMS  33236
+#define IDS_FIND_NO_RECIPES         33237
 
 // ---- The ingredient dialog, template 578 ----
 #define IDD_INGREDIENT              578
@@ -92,14 +91,14 @@
 #define IDC_ING_CLOSE               565
 #define IDC_ING_HELP                168
 
-#define IDS_ING_BASIS_RANGE         26150
-#define IDS_ING_FIELD_NAME          26151
-#define IDS_ING_NAME_MAX            26152
-#define IDS_ING_SAVE_BEFORE_SWITCH  26153
-#define IDS_ING_NAME_NEEDED         26154
-#define IDS_ING_NAME_EXISTS         26155
-#define IDS_ING_DELETE_ASK          26156
-#define IDS_ING_DELETE_FAILED       26157
-#define IDS_ING_SAVE_BEFORE_CLOSE   26158
-#define IDS_ING_CAPTION_EDIT        26159
-#define IDS_ING_CAPTION_ADD         26160
+#define IDS_ING_BASIS_RANGE         33250
+#define IDS_ING_FIELD_NAME          33251
+#define IDS_ING_NAME_MAX            33252
+#define IDS_ING_SAVE_BEFORE_SWITCH  33253
+#define IDS_ING_NAME_NEEDED         33254
+#define IDS_ING_NAME_EXISTS         33255
+#define IDS_ING_DELETE_ASK          33256
+#define IDS_ING_DELETE_FAILED       33257
+#define IDS_ING_SAVE_BEFORE_CLOSE   33258
+#define IDS_ING_CAPTION_EDIT        33259
+#define IDS_ING_CAPTION_ADD         33260

@@ -55,8 +55,8 @@
 #define IDS_RECIPE_TO_TEXT          210
 #define IDS_PLAN_TO_TEXT            211
 #define IDS_PLAN_ITEMS_ADDED        212
-#define IDS_SERVINGS_NOT_ADJUSTED   31700
-#define IDS_FIND_ITEM_LATER         31701
+#define IDS_SERVINGS_NOT_ADJUSTED   33400
+#define IDS_FIND_ITEM_LATER         33401
 
 // The meal plan dialogs: Add To Meal Plan (632) and Select Meal Plan (636)
 #define IDD_ADD_TO_MEAL_PLAN        632
@@ -70,7 +70,7 @@
 #define IDS_PLAN_NAME_NEEDED        174
 #define IDS_PLAN_CREATE_QUESTION    175
 #define IDS_PLAN_NOT_CREATED        176
-#define IDS_WILL_BE_ADDED           31702
+#define IDS_WILL_BE_ADDED           33402
 
 // The calendar dialogs: Calendar (629) and Add to Calendar (634)
 #define IDD_CALENDAR                629
@@ -89,14 +89,14 @@
 #define IDC_ADD_CAL_MEAL6           737
 #define IDS_ADDING_TO_SHOPPING      151
 #define IDS_CALENDAR_DELETE_QUESTION 152
-#define IDS_DAYS_SELECTED           31704
-#define IDS_SHOW_NUTRITION          31705
-#define IDS_SHOW_CALENDAR           31706
-#define IDS_CALENDAR_ITEMS          31707
-#define IDS_ADDING_TO_MEAL_PLAN     31708
-#define IDS_PROCESSING_MEAL_PLAN    31709
-#define IDS_ADDING_RECIPE           31710
-#define IDS_ADDING_PLAN_CONTENTS    31711
-#define IDS_ADDING_INGREDIENT       31712
-#define IDS_CALENDAR_NOT_WRITTEN    31713
+#define IDS_DAYS_SELECTED           33404
+#define IDS_SHOW_NUTRITION          33405
+#define IDS_SHOW_CALENDAR           33406
+#define IDS_CALENDAR_ITEMS          33407
+#define IDS_ADDING_TO_MEAL_PLAN     33408
+#define IDS_PROCESSING_MEAL_PLAN    33409
+#define IDS_ADDING_RECIPE           33410
+#define IDS_ADDING_PLAN_CONTENTS    33411
+#define IDS_ADDING_INGREDIENT       33412
+#define IDS_CALENDAR_NOT_WRITTEN    33413
 #define IDM_VIEW_SPECIALS           40077

@@ -278,6 +278,31 @@ TEST_F(RealCookbookImportTest, ARefusedCommitIsAFailedRecipe)
     EXPECT_EQ("0", Count("GUARD_CHILD"));
 }
 
+// Recipes share a transaction, each inside its own savepoint: one that fails
+// to store leaves nothing of itself (its new category among it), and the
+// recipes before and after it are kept.
+TEST_F(RealCookbookImportTest, ARecipeThatFailsAmongOthersIsUndoneAlone)
+{
+    ASSERT_TRUE(m_db.ExecuteSQL("CREATE TRIGGER REFUSE BEFORE INSERT ON RECIPE WHEN NEW.TITLE='Broken' BEGIN "
+                                "SELECT RAISE(ABORT, 'refused'); END"));
+    CMealMasterImporter importer(&m_db);
+    ASSERT_EQ(1, importer.OpenBytes(MealMaster("First", "Old", {"      1 c  flour", "", "Mix.", "-----"}) +
+                                    MealMaster("Broken", "Only Broken", {"      1 c  flour", "", "Mix.", "-----"}) +
+                                    MealMaster("Third", "Old, Only Broken", {"      1 c  flour", "", "Mix.", "-----"})));
+    ASSERT_EQ(3, importer.ReadTitles());
+    std::string recipes = Count("RECIPE");
+    ImportOutcome out = ImportRecipes(importer, m_db, {0, 1, 2}, TOCListItem("Desserts", 2, 'T'));
+    EXPECT_EQ(2, out.imported);
+    ASSERT_EQ(1u, out.failures.size());
+    EXPECT_STREQ("Broken", out.failures[0].title);
+    EXPECT_EQ(std::to_string(std::stoi(recipes) + 2), Count("RECIPE"));
+    EXPECT_EQ("0", QueryOne("SELECT COUNT(*) FROM RECIPE WHERE TITLE='Broken'"));
+    // Third added "Only Broken" again after the rollback forgot it.
+    EXPECT_EQ("1", QueryOne("SELECT COUNT(*) FROM HICAT WHERE NAME='Only Broken'"));
+    EXPECT_EQ("0", QueryOne("SELECT COUNT(*) FROM RCP_CAT_ITEM WHERE CATID NOT IN (SELECT CATID FROM HICAT) AND "
+                            "ITEM IN (SELECT RECIPE FROM RECIPE WHERE TITLE IN ('First', 'Third'))"));
+}
+
 TEST_F(RealCookbookImportTest, AFailedRecipeLeavesNothingBehind)
 {
     std::string file = FileOf({"<Recipe:        | x | ", "<Title:         | Broken | >", "<Categories:    | ",

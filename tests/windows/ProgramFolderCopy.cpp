@@ -17,7 +17,7 @@ std::string CopyProgramFolder(const TempDir& dir)
     fs::path app(VXC_APP_DIR);
     fs::path to(dir.File("program"));
     fs::create_directories(to / "FAVORITE");
-    for (const char* f : {"vxcmgr.exe", "MUSCROLL.DLL", "TNVLIST.DLL", "DADEZIV.dll"})
+    for (const char* f : {"vxcmgr.exe", "MUSCROLL.DLL", "TNVLIST.DLL", "DADEZIV.dll", "fptab10.vbx", "MHGCAL.VBX"})
         fs::copy_file(app / f, to / f);
     fs::copy(app / "resource", to / "resource", fs::copy_options::recursive);
     for (const auto& entry : fs::directory_iterator(app / "FAVORITE"))

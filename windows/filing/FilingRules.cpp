@@ -153,3 +153,11 @@ void ReportPhotoStore(const PhotoStore& result, const char* path, const char* da
         ShowCopyError(result.copyResult, path, folder + FileName(path));
     }
 }
+
+bool CheckMediaFile(const char* path, const char* dataFolder, CString& stored)
+{
+    const PhotoStore result = StorePhotoFile(path, dataFolder);
+    ReportPhotoStore(result, path, dataFolder);
+    stored = result.stored;
+    return result.ok;
+}

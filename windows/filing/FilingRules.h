@@ -50,3 +50,7 @@ PhotoStore StorePhotoFile(const char* path, const char* dataFolder);
 // The message of a store that did not go as asked (missing file, failed copy,
 // name taken), shown to the owner; nothing when it went well.
 void ReportPhotoStore(const PhotoStore& result, const char* path, const char* dataFolder);
+// The check of a chosen photo: StorePhotoFile with its message. False ("File
+// not found:  %s" told) when the file is missing; stored gets what the
+// reference keeps, empty then.
+bool CheckMediaFile(const char* path, const char* dataFolder, CString& stored);

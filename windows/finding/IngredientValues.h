@@ -1,6 +1,6 @@
 #pragma once
-// The ingredient dialog's arithmetic and name rules below the window (Part
-// 3.116): nutrient values are stored per 100 grams, arrive from the cookbook
+// The ingredient dialog's arithmetic and name rules below the window:
+// nutrient values are stored per 100 grams, arrive from the cookbook
 // per gram and are shown for the gram basis the user chose; the basis must be
 // 1 to 999; a name is taken by the first ingredient that begins with it.
 

@@ -1,9 +1,9 @@
 #pragma once
-// The holders of the dialogs' VBX controls (Parts 3.123, 3.115): a holder binds
+// The holders of the dialogs' VBX controls: a holder binds
 // the control a dialog template places (the class library's CVBControl, Vbx.h)
 // and tells the user once when the control's file could not be loaded. The
-// tab control's holder sets the current tab; the calendar's holder (Part
-// 3.123) builds on CVbxHolder the same way.
+// tab control's holder sets the current tab; the calendar's holder builds
+// on CVbxHolder the same way.
 
 #include "ClassLibUi.h"
 

@@ -78,6 +78,42 @@ TEST_F(MealPlanStoreTest, NewPlanIsStoredWithItsItemsLinksAndReferences)
     EXPECT_NE(nullptr, m_db.FindMealPlan("000002", 1));
 }
 
+// The windows hold cache entries while plans are written: the entries stay
+// the same objects with what is stored now.
+TEST_F(MealPlanStoreTest, WritingPlansKeepsTheCacheEntriesTheWindowsHold)
+{
+    MenuListItem* held = m_db.FindMealPlan("000001", 1);
+    ASSERT_NE(nullptr, held);
+    const std::string name = held->m_strName.c_str();
+    CMenuData plan;
+    Fill(plan, 2);
+    plan.m_strName = "Aaa First";  // sorts before the stored plan
+    ASSERT_TRUE(m_db.UpdateMealPlan(plan, TRUE));
+    EXPECT_EQ(held, m_db.FindMealPlan("000001", 1)) << "the same entry";
+    EXPECT_EQ(name, held->m_strName.c_str());
+    EXPECT_EQ(1, held->m_nIndex) << "its position in the cache now";
+    EXPECT_EQ(held, m_db.GetMealPlanAt(1));
+    MenuListItem* created = m_db.FindMealPlan(plan.m_idMenu.GetText(), 1);
+    ASSERT_NE(nullptr, created);
+    EXPECT_EQ(0, created->m_nIndex);
+    // A failed write forgets what was read; the entries are read again into the same objects.
+    CMenuData broken;
+    Fill(broken, 1);
+    broken.GetItems().AddTail(Item("E", "000000", "boom", 3, 1));
+    FailWhen("INSERT", "MN_ITEM", "NEW.STRING='boom'");
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    EXPECT_FALSE(m_db.UpdateMealPlan(broken, TRUE));
+    EXPECT_EQ(held, m_db.FindMealPlan("000001", 1));
+    EXPECT_EQ(created, m_db.FindMealPlan(plan.m_idMenu.GetText(), 1));
+    EXPECT_EQ(2, m_db.GetMealPlanCache().GetSize());
+    // Deleting one plan leaves the other's entry where the window has it.
+    ASSERT_TRUE(m_db.DeleteMealPlan(*created, TRUE));
+    EXPECT_EQ(held, m_db.FindMealPlan("000001", 1));
+    EXPECT_EQ(0, held->m_nIndex);
+    EXPECT_EQ(1, m_db.GetMealPlanCache().GetSize());
+}
+
 TEST_F(MealPlanStoreTest, ReplacedPlanKeepsItsIdAndCalendar)
 {
     CMenuData plan;

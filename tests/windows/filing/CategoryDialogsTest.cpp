@@ -196,6 +196,34 @@ TEST_F(CategoryDialogsTest, TheEditFormsEntryTellsWhetherTheRecordChanged)
     }
 }
 
+TEST_F(CategoryDialogsTest, CategoriesOutsideTheTreeAreNotShownAndStayOnTheRecord)
+{
+    CRecipeData recipe;
+    recipe.m_strTitle = "Imported Loaf";
+    auto* outside = new CategoryListItem;
+    outside->m_id = CRecordId(6u);
+    outside->m_idLink = CRecordId(999999u);
+    outside->m_strName = "Detached";
+    recipe.GetCategories().AddTail(outside);
+    auto* fruit = new CategoryListItem;
+    fruit->m_id = CRecordId(15u);
+    fruit->m_idLink = CRecordId(1u);
+    fruit->m_strName = "Fruit";
+    recipe.GetCategories().AddTail(fruit);
+    CAttachCategoriesDlg dlg(MainFrame(), CAttachCategoriesDlg::kRecipe);
+    dlg.SetRecipe(&recipe);
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);  // clear
+    std::vector<std::string> shown;
+    Run(dlg, [&](HWND d) {
+        shown = Lines(d, IDC_CAT_ATTACHED_LIST);
+        Press(d, IDC_CAT_CLEAR);
+        Press(d, IDOK);
+    });
+    EXPECT_EQ((std::vector<std::string>{"Fruit"}), shown);
+    EXPECT_EQ((std::vector<std::string>{"Detached"}), Names(recipe.GetCategories()));
+}
+
 TEST_F(CategoryDialogsTest, CancelLeavesTheRecordAsItWas)
 {
     CRecipeData recipe;

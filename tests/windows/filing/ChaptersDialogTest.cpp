@@ -10,6 +10,7 @@
 #include "AppGlobals.h"
 #include "AppFixture.h"
 #include "CookbookDatabase.h"
+#include "DialogUtil.h"
 #include "EditChaptersDlg.h"
 #include "FilingDialogsFixture.h"
 #include "TestSupport.h"
@@ -126,6 +127,27 @@ TEST_F(ChaptersDialogTest, SaveWithoutASelectedLineDoesNothingAlsoWhenCloseAsked
     ASSERT_EQ(1u, boxes.Boxes().size());
     EXPECT_EQ("Save changes before closing?", boxes.Boxes()[0].text);
     EXPECT_EQ(0, Count("SELECT COUNT(*) FROM COOKBOOK WHERE TITLE='Nowhere'"));
+}
+
+TEST_F(ChaptersDialogTest, HelpOpensTheDialogsTopicAndClosingRestoresTheOneBefore)
+{
+    g_nHelpContext = 77;
+    UINT command = 0;
+    DWORD_PTR topic = 0;
+    HelpHandler previous = SetHelpHandler([&](HWND, const char*, UINT c, DWORD_PTR data) {
+        command = c;
+        topic = data;
+        return TRUE;
+    });
+    CEditChaptersDlg dlg(nullptr);
+    Run(dlg, [&](HWND d) {
+        Press(d, IDC_HELP_BUTTON);
+        Press(d, IDOK);
+    });
+    SetHelpHandler(previous);
+    EXPECT_EQ(static_cast<UINT>(HELP_CONTEXT), command);
+    EXPECT_EQ(2034u, topic);
+    EXPECT_EQ(77u, g_nHelpContext);
 }
 
 }  // namespace

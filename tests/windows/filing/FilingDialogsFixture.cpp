@@ -7,6 +7,8 @@
 #include "OdbcHandles.h"
 #include "RecipeData.h"
 #include "ReferenceShared.h"
+#include "Vbx.h"
+#include "resource.h"
 #include "WindowHarness.h"
 
 namespace {
@@ -96,6 +98,16 @@ void FilingDialogsFixture::DoubleClick(HWND dialog, int list, const std::string&
 void FilingDialogsFixture::Press(HWND dialog, int id)
 {
     ClickButton(Item(dialog, id));
+}
+
+void FilingDialogsFixture::ClickTab(HWND dialog, int page)
+{
+    CVBControl tabs;
+    ASSERT_TRUE(tabs.AttachDlgItem(CWnd::FromHandle(dialog), IDC_REF_TAB)) << "the tab control is on the dialog";
+    const LONG left = tabs.GetNumProperty("TabLeft", page);
+    const LONG right = tabs.GetNumProperty("TabRight", page);
+    const LONG row = tabs.GetNumProperty("RowHeight");
+    ClickAt(tabs.m_hWnd, POINT{static_cast<LONG>((left + right) / 2), static_cast<LONG>(row / 2 + 1)});
 }
 
 void FilingDialogsFixture::Type(HWND dialog, int id, const std::string& text)

@@ -35,6 +35,8 @@ protected:
     static void ChooseText(HWND dialog, int list, const std::string& text);
     static void DoubleClick(HWND dialog, int list, const std::string& text);
     static void Press(HWND dialog, int id);
+    // A click on the page's tab of the dialog's tab control.
+    static void ClickTab(HWND dialog, int page);
     static void Type(HWND dialog, int id, const std::string& text);
     static std::string Text(HWND dialog, int id);
     static bool Enabled(HWND dialog, int id);

@@ -158,6 +158,43 @@ TEST_F(PhotoStoreTest, AMissingFileIsNotStored)
     EXPECT_EQ("Culinex", boxes.Boxes()[0].caption);
 }
 
+TEST_F(PhotoStoreTest, CheckMediaFileTellsWhatWentOtherwiseThanAsked)
+{
+    struct Row {
+        const char* comment;
+        const char* file;     // written outside the data folder ("" none)
+        const char* inData;   // another file of that name in the data folder ("" none)
+        bool ok;
+        bool told;
+        bool storedByTitle;
+    };
+    const Row rows[] = {
+        {"copied in", "PLUM.BMP", "", true, false, true},
+        {"missing", "", "", false, true, false},
+        {"the name taken by another photo", "FIG.BMP", "other fig", true, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.comment);
+        const std::string path = m_elsewhere + (*row.file ? row.file : "NONE.BMP");
+        if (*row.file)
+            WriteFileBytes(path, "photo");
+        if (*row.inData)
+            WriteFileBytes(m_data + row.file, row.inData);
+        MessageBoxScript boxes;
+        if (row.told)
+            boxes.Answer(1);
+        CString stored = "left over";
+        EXPECT_EQ(row.ok, CheckMediaFile(path.c_str(), m_data.c_str(), stored));
+        EXPECT_EQ(row.told ? 1u : 0u, boxes.Boxes().size());
+        if (row.storedByTitle)
+            EXPECT_EQ(PhotoFileTitle(path.c_str()), stored);
+        else if (row.ok)
+            EXPECT_EQ(path, std::string(stored.c_str()));
+        else
+            EXPECT_TRUE(stored.IsEmpty());
+    }
+}
+
 TEST(FilingRulesTest, PhotoFileTitleDropsFoldersAndExtension)
 {
     EXPECT_EQ("ONION", std::string(PhotoFileTitle("C:\\DATA\\ONION.BMP").c_str()));

@@ -1,10 +1,11 @@
 // Filing in the real program: vxcmgr.exe started from a program folder of
 // the test's own; Tools' Chapters renames one chapter and deletes another
-// with its recipes, Tools' Categories moves a category under another and
-// deletes one with its sub-categories, Tools' References adds a topic. The
-// test acts from outside, as a user would, answers the program's questions,
-// and afterwards reads the cookbook through SQLite: no row is left pointing
-// at what went, and every category's flags match its links.
+// with its recipes (the contents page shown meanwhile lists them anew),
+// Tools' Categories moves a category under another and deletes one with its
+// sub-categories, Tools' References adds a topic. The test acts from
+// outside, as a user would, answers the program's questions, and afterwards
+// reads the cookbook through SQLite: no row is left pointing at what went,
+// and every category's flags match its links.
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,15 @@ TEST_F(ProgramFilingTest, ChaptersAndCategoriesAreEditedInTheCookbook)
     const int desserts = Count("SELECT COUNT(*) FROM RECIPE WHERE COOKBOOK='000006'");
     ASSERT_GT(desserts, 0);
 
+    // The contents page is shown while the chapters change.
+    HWND contents = nullptr;
+    for (int attempt = 0; attempt < 20 && !contents; ++attempt) {
+        ::PostMessageA(main, WM_COMMAND, IDM_VIEW_CONTENTS, 0);
+        PumpUntil([&] { return (contents = FindChild(main, IDC_CONTENTS_LIST)) != nullptr; }, 1000);
+    }
+    ASSERT_NE(nullptr, contents) << "View > Contents opens the contents page";
+    ASSERT_EQ(11u, RemoteListRows(contents).size());
+
     // Chapters: Side Dishes renamed, Desserts deleted with its recipes.
     HWND chapters = OpenDialog(main, IDM_EDIT_CHAPTERS, "Edit Chapters");
     ASSERT_NE(nullptr, chapters) << "Tools > Chapters opens its dialog";
@@ -111,6 +121,12 @@ TEST_F(ProgramFilingTest, ChaptersAndCategoriesAreEditedInTheCookbook)
     SaveWindowPng(chapters, ScreenshotFile("program-edit-chapters.png"));
     Post(chapters, IDOK);
     EXPECT_TRUE(WaitForWindowGone(chapters));
+    // The contents page lists the chapters as they are now.
+    PumpUntil([&] { return RemoteListRows(contents).size() == 10; });
+    const std::vector<std::string> listed = RemoteListRows(contents);
+    ASSERT_EQ(10u, listed.size());
+    EXPECT_EQ("Sides & Vegetables", listed[3]);
+    EXPECT_EQ("Sauces & Basics", listed[5]);
 
     // Categories: Picnic moved from Occasion to Cuisine; Diet deleted with its four.
     HWND categories = OpenDialog(main, IDM_EDIT_CATEGORIES, "Edit Categories");

@@ -19,6 +19,7 @@
 #include "RecipeData.h"
 #include "ReferenceShared.h"
 #include "TestSupport.h"
+#include "Vbx.h"
 #include "WindowHarness.h"
 #include "resource.h"
 
@@ -142,7 +143,7 @@ TEST_F(ReferenceDialogsTest, APhotoFromOutsideIsCopiedIntoTheDataFolderAndStored
         photos = Lines(d, IDC_REF_ALL_LIST);
         ChooseText(d, IDC_REF_ALL_LIST, "Fig Tart");
         labelAfter = Text(d, IDC_REF_FILE_LABEL);
-        Press(d, IDC_REF_TAB_INFO);
+        ClickTab(d, CAttachReferencesDlg::kInfoPage);
         pictureAfterTab = ::IsWindowVisible(dlg.Picture()->m_hWnd) != FALSE;
         Press(d, IDOK);
     });
@@ -183,12 +184,12 @@ TEST_F(ReferenceDialogsTest, TopicsPhotosAndRelatedRecipesAreAttachedOnClose)
         detachInAll = Enabled(d, IDC_CAT_DETACH);
         Press(d, IDC_CAT_ATTACH);
         Press(d, IDC_CAT_ATTACH);  // twice: refused
-        Press(d, IDC_REF_TAB_MEDIA);
+        ClickTab(d, CAttachReferencesDlg::kMediaPage);
         Press(d, IDC_REF_ALL_PHOTOS);
         ChooseText(d, IDC_REF_ALL_LIST, "Lemon Tart");
         Press(d, IDC_CAT_ATTACH);
         SaveWindowPng(d, ScreenshotFile("attach-references.png"));
-        Press(d, IDC_REF_TAB_RELATED);
+        ClickTab(d, CAttachReferencesDlg::kRelatedPage);
         ChooseText(d, IDC_REF_RECIPE_VLIST, "Skillet Cornbread");
         Press(d, IDC_CAT_ATTACH);
         related = Lines(d, IDC_REF_RELATED_LIST);
@@ -244,8 +245,8 @@ TEST_F(ReferenceDialogsTest, CancelAfterANewTopicKeepsItInTheCookbookButNotOnThe
         Press(d, IDC_FILING_ADD);
         Type(d, IDC_REF_NAME, "Resting Dough");
         Type(d, IDC_REF_CONTENT, "Cover it and leave it alone.");
-        Press(d, IDC_REF_TAB_RELATED);
-        Press(d, IDC_REF_TAB_INFO);
+        ClickTab(d, CAttachReferencesDlg::kRelatedPage);
+        ClickTab(d, CAttachReferencesDlg::kInfoPage);
         attached = Lines(d, IDC_REF_TOPIC_LIST);
         Press(d, IDCANCEL);
     }));
@@ -273,7 +274,7 @@ TEST_F(ReferenceDialogsTest, DetachWorksInTheAttachedViewsAndThePageAndKindAreKe
         detachOnAttached = Enabled(d, IDC_CAT_DETACH);
         Press(d, IDC_CAT_DETACH);
         afterDetach = Lines(d, IDC_REF_ALL_LIST);
-        Press(d, IDC_REF_TAB_RELATED);
+        ClickTab(d, CAttachReferencesDlg::kRelatedPage);
         relatedRecipes = Lines(d, IDC_REF_RELATED_LIST);
         Choose(d, IDC_REF_RELATED_LIST, 0);
         Press(d, IDC_CAT_DETACH);
@@ -304,6 +305,28 @@ TEST_F(ReferenceDialogsTest, DetachWorksInTheAttachedViewsAndThePageAndKindAreKe
     EXPECT_EQ(CAttachReferencesDlg::kRelatedPage, again.Page());
     EXPECT_TRUE(plansShown);
     EXPECT_FALSE(recipesShown);
+}
+
+TEST_F(ReferenceDialogsTest, WithoutTheTabControlTheDialogSaysSoAndShowsThePageUsedLast)
+{
+    struct MissingTabs {
+        MissingTabs() { VxcSetVbxFileMissing("fptab10.vbx", TRUE); }
+        ~MissingTabs() { VxcSetVbxFileMissing("fptab10.vbx", FALSE); }
+    } missing;
+    g_EditRefTab = CEditReferencesDlg::kMediaPage;
+    CEditReferencesDlg dlg(nullptr);
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    std::vector<std::string> photos;
+    Run(dlg, [&](HWND d) {
+        photos = Lines(d, IDC_REF_ALL_LIST);
+        Press(d, IDOK);
+    });
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ("Unable to load the VBX control.  Check your \\WINDOWS\\SYSTEM directory for:  fptab10.vbx",
+              boxes.Boxes()[0].text);
+    EXPECT_EQ(CEditReferencesDlg::kMediaPage, dlg.Page());
+    EXPECT_EQ(7u, photos.size());
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include "FindCommands.h"
 #include "FindSearch.h"
 #include "IngData.h"
+#include "IngredientDlg.h"
+#include "FormKind.h"
 #include "ListItem.h"
 #include "RecipeData.h"
 #include "RecipeListItem.h"
@@ -50,7 +52,12 @@ Names Query(const std::string& sql)
             char text[512] = {};
             SQLLEN len = 0;
             SQLGetData(stmt, 1, SQL_C_CHAR, text, sizeof text, &len);
-            out.push_back(text);
+            // The cookbook holds UTF-8; the program's texts are Windows-1252.
+            wchar_t wide[512] = {};
+            ::MultiByteToWideChar(CP_UTF8, 0, text, -1, wide, 512);
+            char ansi[512] = {};
+            ::WideCharToMultiByte(1252, 0, wide, -1, ansi, sizeof ansi, nullptr, nullptr);
+            out.push_back(ansi);
         }
     }
     SQLFreeHandle(SQL_HANDLE_STMT, stmt);
@@ -277,6 +284,85 @@ TEST_F(FindDialogTest, TheTabsSwitchByClickAndKeysAndOpeningSetsThemSilently)
     EXPECT_EQ(seen[3].current, 2);
     EXPECT_EQ(seen[3].label, "Ingredients found:");
     EXPECT_EQ(g_FindLastTab, 2);
+}
+
+TEST_F(FindDialogTest, CategoryModesMealPlansAndTheirViews)
+{
+    const char kInCategory[] =
+        "SELECT I.INGREDIENT FROM INGREDNT I JOIN ING_CAT_ITEM C ON C.ITEM=I.INGREDIENT JOIN BASIC B "
+        "ON B.ID=C.CATID WHERE B.NAME='Herbs & Spices'";
+    const Names spices = ListOrder(Query(std::string("SELECT NAME FROM INGREDNT WHERE INGREDIENT IN (") + kInCategory + ")"));
+    const Names spicedRecipes = Unique(Query(
+        std::string("SELECT DISTINCT R.TITLE FROM RECIPE R JOIN QUANTITY Q ON Q.RECIPE=R.RECIPE WHERE Q.TYPE='I' "
+                    "AND Q.ITEM IN (") + kInCategory + ")"));
+    const Names dinners = ListOrder(Query("SELECT NAME FROM MENU WHERE NAME LIKE '%e%'"));
+    ASSERT_FALSE(spices.empty());
+    ASSERT_FALSE(spicedRecipes.empty());
+    ASSERT_GE(dinners.size(), 2u);
+
+    Names byCategory, ingredientsByCategory, plans;
+    std::vector<std::string> categories;
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    DialogScript script;
+    script.OnDialog("Find", [&](HWND dlg) {
+        Click(dlg, IDC_FIND_RECIPE_CATEGORY);
+        categories = ComboBoxItems(Item(dlg, IDC_FIND_CATEGORY));
+        EXPECT_TRUE(Visible(dlg, IDC_FIND_CATEGORY));
+        EXPECT_FALSE(Visible(dlg, IDC_FIND_TEXT));
+        byCategory = Search(dlg, IDC_FIND_CATEGORY, "herbs & SPICES");  // without regard to case
+        Search(dlg, IDC_FIND_CATEGORY, "No Such Category");              // told with the text
+        // The ingredients tab, by category.
+        HWND tab = Item(dlg, IDC_FIND_TABS);
+        ClickAt(tab, TabPoint(tab, 2));
+        Click(dlg, IDC_FIND_ING_CATEGORY);
+        ingredientsByCategory = Search(dlg, IDC_FIND_CATEGORY, "Herbs & Spices");
+        // The meal plans tab, by name; View on the first.
+        ClickAt(tab, TabPoint(tab, 1));
+        plans = Search(dlg, IDC_FIND_TEXT, "e");
+        Click(dlg, IDC_FIND_VIEW);
+    });
+    RunFindCommand();
+    PumpAppMessages();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(categories, ListOrder(Query("SELECT NAME FROM BASIC")));
+    EXPECT_EQ(byCategory, spicedRecipes);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Can't find ingredient category: No Such Category.");
+    EXPECT_EQ(ingredientsByCategory, spices);
+    EXPECT_EQ(plans, dinners);
+    // The meal plan view shows the first found plan.
+    auto* view = Current<CRecipeViewForm>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetFormKind(), FORM_MEALPLAN_VIEW);
+    ASSERT_NE(view->GetMealPlanItem(), nullptr);
+    EXPECT_EQ(std::string(view->GetMealPlanItem()->m_strName), dinners[0]);
+}
+
+TEST_F(FindDialogTest, TheLineEditorsAddModeStartsWithTheLinesName)
+{
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);  // gram basis 0
+    std::string name, caption;
+    bool deleteEnabled = true, comboShown = true;
+    DialogScript script;
+    script.OnDialog("Add Ingredient", [&](HWND dlg) {
+        name = ::ControlText(Item(dlg, IDC_ING_NAME_EDIT));
+        deleteEnabled = ::IsWindowEnabled(Item(dlg, IDC_ING_DELETE)) != FALSE;
+        comboShown = Visible(dlg, IDC_ING_NAME_COMBO);
+        // Escape (Cancel) closes without asking.
+        ::SetWindowTextA(Item(dlg, IDC_ING_FAT), "3");
+        Click(dlg, IDCANCEL);
+    });
+    CIngData line;
+    line.m_strName = "fresh tarragon";
+    CIngredientDlg dlg(nullptr, &line, CIngredientDlg::kAddMode);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(name, "fresh tarragon");
+    EXPECT_FALSE(deleteEnabled);
+    EXPECT_FALSE(comboShown);
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
 TEST_F(FindDialogTest, AnIngredientAddedForTwoHundredGramsIsFoundAndShownAgain)

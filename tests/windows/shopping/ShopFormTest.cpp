@@ -16,6 +16,7 @@
 #include "DialogScript.h"
 #include "FaceListBox.h"
 #include "FirstForm.h"
+#include "IngData.h"
 #include "ListItem.h"
 #include "RecipeListForm.h"
 #include "RecipeViewForm.h"
@@ -216,6 +217,10 @@ TEST_F(ShopFormTest, AnItemIsEditedDeletedAndMovedToThePantryAndTheFileReadsBack
         DialogScript script;
         script.OnDialog("Shopping Item Edit", [&](HWND d) {
             SetControlText(FindChild(d, IDC_ITEM_QUANTITY), "7");
+            // A name typed in full, not chosen from the list; a section chosen.
+            SetControlText(FindChild(d, IDC_ITEM_INGREDIENT), "salt");
+            ::SendMessageA(FindChild(d, IDC_ITEM_SECTION), CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>("Produce"));
             SaveWindowPng(d, BuildDir() + "/shopping-item.png");
             ClickButton(FindChild(d, IDOK));
         });
@@ -225,6 +230,16 @@ TEST_F(ShopFormTest, AnItemIsEditedDeletedAndMovedToThePantryAndTheFileReadsBack
     CShoppingListItem* edited = g_pShopMgr->FindItem(editedKey);
     ASSERT_NE(nullptr, edited);
     EXPECT_DOUBLE_EQ(7.0, edited->Line().m_dMinQty);
+    EXPECT_EQ(CString("salt"), edited->Name());
+    CIngRec salt;
+    salt.m_strName = "salt";
+    ASSERT_TRUE(g_pDatabase->GetIngredient(salt));
+    EXPECT_EQ(salt.m_idIngredient.GetNumber(), edited->Line().m_idItem.GetNumber()) << "the name's own ingredient";
+    EXPECT_EQ(CString("Produce"), edited->Line().m_strGrouping);
+    CString produce;
+    ASSERT_TRUE(g_pDatabase->GetGroupings().Lookup(edited->Line().m_idGrouping.GetText(), produce))
+        << "the section's id goes with its name";
+    EXPECT_EQ(CString("Produce"), produce);
     const CString editedName = edited->Name();
 
     // Delete another detail line, asked first.
@@ -259,6 +274,7 @@ TEST_F(ShopFormTest, AnItemIsEditedDeletedAndMovedToThePantryAndTheFileReadsBack
     }
     ASSERT_GE(row, 0);
     SelectRow(row);
+    ASSERT_EQ(nullptr, g_pShopMgr->GetPantryList().FindByName(editedName)) << "a pantry of its own";
     {
         MessageBoxScript boxes;
         boxes.Answer(IDOK);
@@ -275,9 +291,13 @@ TEST_F(ShopFormTest, AnItemIsEditedDeletedAndMovedToThePantryAndTheFileReadsBack
     CShopMgr reader;
     ASSERT_TRUE(reader.OpenList("shopping"));
     EXPECT_EQ(mainCount, reader.GetMainList().GetSize());
-    CShoppingListItem* back = reader.GetMainList().FindByName(editedName);
-    ASSERT_NE(nullptr, back);
-    EXPECT_DOUBLE_EQ(7.0, back->Line().m_dMinQty);
+    bool editedBack = false;
+    for (int i = 0; i < reader.GetMainList().GetSize(); ++i) {
+        const CShoppingListItem* back = reader.GetMainList().GetItemAt(i);
+        if (back && back->Name() == editedName && back->Line().m_dMinQty == 7.0)
+            editedBack = back->Line().m_strGrouping == "Produce";
+    }
+    EXPECT_TRUE(editedBack) << "the edited item with its amount and section";
     EXPECT_NE(nullptr, reader.GetPantryList().FindByName(editedName)) << "pantry.adf";
     ShopLines lines;
     reader.m_nShowDetail = g_pShopMgr->m_nShowDetail;
@@ -391,6 +411,109 @@ TEST_F(ShopFormTest, RecipesAndAMealPlanGoOntoAChosenListAtTheirServings)
     EXPECT_EQ(g_pShopMgr->GetRecipes().GetSize(), reader.GetRecipes().GetSize());
     EXPECT_EQ(1, reader.GetMealPlans().GetSize());
     EXPECT_EQ(g_pShopMgr->GetMainList().GetSize(), reader.GetMainList().GetSize());
+}
+
+TEST_F(ShopFormTest, AStoresSectionsMoveAndAreSavedOnOk)
+{
+    OpenForm();
+    CCustObList& stores = g_pDatabase->LoadStores();
+    ASSERT_FALSE(stores.IsEmpty()) << "the cookbook has stores";
+    std::vector<std::string> before, after;
+    std::vector<int> buttons;
+    MessageBoxScript boxes;
+    boxes.Answer(IDYES);  // "Save changes before closing dialog?"
+    DialogScript script;
+    script.OnDialog("Assign Store Sections", [&](HWND d) {
+        HWND assigned = FindChild(d, IDC_ASSIGN_ASSIGNED);
+        before = ListBoxItems(assigned);
+        ::SendMessageA(assigned, LB_SETSEL, TRUE, 0);
+        SendNotification(assigned, LBN_SELCHANGE);
+        buttons.push_back(::IsWindowEnabled(FindChild(d, IDC_ASSIGN_UP)) ? 1 : 0);
+        ::SendMessageA(assigned, LB_SETSEL, FALSE, 0);
+        ::SendMessageA(assigned, LB_SETSEL, TRUE, 1);
+        SendNotification(assigned, LBN_SELCHANGE);
+        buttons.push_back(::IsWindowEnabled(FindChild(d, IDC_ASSIGN_UP)) ? 1 : 0);
+        ClickButton(FindChild(d, IDC_ASSIGN_UP));
+        // A section from the right goes to the end.
+        HWND all = FindChild(d, IDC_ASSIGN_ALL);
+        ::SendMessageA(all, LB_SETSEL, TRUE, 0);
+        SendNotification(all, LBN_SELCHANGE);
+        ClickButton(FindChild(d, IDC_ASSIGN_ADD));
+        after = ListBoxItems(assigned);
+        ClickButton(FindChild(d, IDOK));
+    });
+    Command(Form(), IDC_SHOP_STORES);
+    EXPECT_TRUE(script.Done());
+    ASSERT_GE(before.size(), 2u);
+    EXPECT_EQ((std::vector<int>{0, 1}), buttons) << "the top entry cannot move up";
+    ASSERT_EQ(before.size() + 1, after.size());
+    EXPECT_EQ(before[1], after[0]);
+    EXPECT_EQ(before[0], after[1]);
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ("Save changes before closing dialog?", boxes.Boxes()[0].text);
+    // The cookbook holds the new order of the store shown first: the first by name.
+    CMapStringToString& groupings = g_pDatabase->GetGroupings();
+    std::vector<std::string> stored;
+    std::string firstName;
+    int32_t storeId = 0;
+    for (POSITION pos = stores.GetHeadPosition(); pos;) {
+        const auto* st = dynamic_cast<const CListItem*>(stores.GetNext(pos));
+        if (st && (storeId == 0 || std::string(st->m_strName) < firstName)) {
+            firstName = std::string(st->m_strName);
+            storeId = st->m_id.GetNumber();
+        }
+    }
+    CCustObList& saved = g_pDatabase->GetStoreSections(storeId);
+    for (POSITION pos = saved.GetHeadPosition(); pos;) {
+        const auto* section = dynamic_cast<const CItem*>(saved.GetNext(pos));
+        CString name;
+        if (section && groupings.Lookup(section->m_id.GetText(), name))
+            stored.push_back(std::string(name));
+    }
+    EXPECT_EQ(after, stored) << firstName;
+}
+
+TEST_F(ShopFormTest, ThePantryListAddsToTheShoppingListAndCancelKeepsOnlyThat)
+{
+    MakeList();
+    OpenForm();
+    const int pantryBefore = g_pShopMgr->GetPantryList().GetSize();
+    const int itemsBefore = g_pShopMgr->GetMainList().GetSize();
+    std::string caption, prompt;
+    bool addShown = false;
+    std::vector<std::string> rows;
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);  // added to the shopping list
+    DialogScript script;
+    script.OnDialog("Pantry Item List", [&](HWND d) {
+        caption = ::ControlText(d);
+        prompt = ::ControlText(FindChild(d, IDC_ITEMS_PROMPT));
+        addShown = ::IsWindowVisible(FindChild(d, IDC_ITEMS_ADD_TO_SHOP)) != FALSE;
+        ::PostMessageA(FindChild(d, IDC_ITEMS_NEW), BM_CLICK, 0, 0);
+    });
+    script.OnDialog("Shopping Item Edit", [&](HWND d) {
+        SetControlText(FindChild(d, IDC_ITEM_INGREDIENT), "coffee beans");
+        SetControlText(FindChild(d, IDC_ITEM_QUANTITY), "1");
+        // Back in the list: the new entry, added to the shopping list, then Cancel.
+        HWND list = ::GetWindow(d, GW_OWNER);
+        ::PostMessageA(FindChild(list, IDC_ITEMS_ADD_TO_SHOP), BM_CLICK, 0, 0);
+        ::PostMessageA(FindChild(list, IDCANCEL), BM_CLICK, 0, 0);
+        ClickButton(FindChild(d, IDOK));
+    });
+    Command(Form(), IDC_SHOP_PANTRY);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ("Check items for exclusion from the shopping list.", prompt);
+    EXPECT_TRUE(addShown);
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ("The selectected item was successfully added to the current shopping list.", boxes.Boxes()[0].text);
+    EXPECT_EQ(pantryBefore, g_pShopMgr->GetPantryList().GetSize()) << "Cancel leaves the pantry as it was";
+    EXPECT_EQ(itemsBefore + 1, g_pShopMgr->GetMainList().GetSize()) << "the item added stays";
+    CShoppingListItem* added = g_pShopMgr->GetMainList().FindByName("coffee beans");
+    ASSERT_NE(nullptr, added);
+    EXPECT_EQ(CString("Pantry"), added->m_strText);
+    CShopMgr reader;
+    ASSERT_TRUE(reader.OpenList("shopping"));
+    EXPECT_NE(nullptr, reader.GetMainList().FindByName("coffee beans")) << "saved at once";
 }
 
 TEST_F(ShopFormTest, ClearAndRemoveTakesExactlyTheNamedList)

@@ -1,5 +1,6 @@
 #include "AttachReferencesDlg.h"
 
+#include "AppGlobals.h"
 #include "CookbookDatabase.h"
 #include "DialogUtil.h"
 #include "FilingRules.h"
@@ -29,9 +30,7 @@ const int kRelatedControls[] = {IDC_REF_RELATED_GROUP, IDC_REF_RELATED_RECIPES, 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CAttachReferencesDlg, CReferenceDialog)
-    ON_BN_CLICKED(IDC_REF_TAB_MEDIA, OnMediaPage)
-    ON_BN_CLICKED(IDC_REF_TAB_INFO, OnInfoPage)
-    ON_BN_CLICKED(IDC_REF_TAB_RELATED, OnRelatedPage)
+    ON_VBXEVENT(g_vbxTabActivate, IDC_REF_TAB, OnTabActivate)
     ON_BN_CLICKED(IDC_REF_ALL_TOPICS, OnTopicView)
     ON_BN_CLICKED(IDC_REF_ATTACHED_TOPICS, OnTopicView)
     ON_BN_CLICKED(IDC_REF_ALL_PHOTOS, OnPhotoView)
@@ -84,6 +83,7 @@ BOOL CAttachReferencesDlg::OnInitDialog()
         }
     }
     CreatePicture();
+    AttachTabs();
     if (CRefList* refs = RecordReferences())
         m_working.CopyFrom(*refs);
     for (int16_t page = kMediaPage; page <= kRelatedPage; ++page)
@@ -136,7 +136,7 @@ void CAttachReferencesDlg::SetUpPage(int16_t page)
         g_AttachRefTab = page;
         m_nTab = page;
     }
-    CheckRadioButton(IDC_REF_TAB_MEDIA, IDC_REF_TAB_RELATED, IDC_REF_TAB_MEDIA + page);
+    ShowTab(page);
     ::CheckDlgButton(m_hWnd, IDC_REF_ALL_TOPICS, m_bShowAllTopics ? BST_CHECKED : BST_UNCHECKED);
     ::CheckDlgButton(m_hWnd, IDC_REF_ATTACHED_TOPICS, m_bShowAllTopics ? BST_UNCHECKED : BST_CHECKED);
     ::CheckDlgButton(m_hWnd, IDC_REF_ALL_PHOTOS, m_bShowAllPhotos ? BST_CHECKED : BST_UNCHECKED);
@@ -218,9 +218,12 @@ void CAttachReferencesDlg::FillRelated()
     m_helpTopic.Keep(kRelatedHelp);
 }
 
-void CAttachReferencesDlg::OnMediaPage() { ChangePage(kMediaPage); }
-void CAttachReferencesDlg::OnInfoPage() { ChangePage(kInfoPage); }
-void CAttachReferencesDlg::OnRelatedPage() { ChangePage(kRelatedPage); }
+void CAttachReferencesDlg::OnTabActivate(UINT, int, CWnd*, LPVOID params)
+{
+    const int page = ActivatedTab(params);
+    if (page >= kMediaPage && page <= kRelatedPage)
+        ChangePage(static_cast<int16_t>(page));
+}
 
 void CAttachReferencesDlg::OnTopicView()
 {

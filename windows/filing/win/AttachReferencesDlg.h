@@ -41,9 +41,7 @@ public:
     const CRefList& Working() const { return m_working; }
 
 protected:
-    afx_msg void OnMediaPage();
-    afx_msg void OnInfoPage();
-    afx_msg void OnRelatedPage();
+    afx_msg void OnTabActivate(UINT nID, int nEvent, CWnd* pControl, LPVOID params);
     afx_msg void OnTopicView();
     afx_msg void OnPhotoView();
     afx_msg void OnRelatedKind();

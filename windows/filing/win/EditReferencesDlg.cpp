@@ -1,5 +1,6 @@
 #include "EditReferencesDlg.h"
 
+#include "AppGlobals.h"
 #include "CookbookDatabase.h"
 #include "DialogUtil.h"
 #include "FilingRules.h"
@@ -19,8 +20,7 @@ const int kMediaControls[] = {IDC_REF_RELATED_LABEL1, IDC_REF_ALL_LIST, IDC_REF_
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CEditReferencesDlg, CReferenceDialog)
-    ON_BN_CLICKED(IDC_REF_TAB_MEDIA, OnMediaPage)
-    ON_BN_CLICKED(IDC_REF_TAB_INFO, OnInfoPage)
+    ON_VBXEVENT(g_vbxTabActivate, IDC_REF_TAB, OnTabActivate)
     ON_LBN_SELCHANGE(IDC_REF_TOPIC_LIST, OnListSelChange)
     ON_LBN_SELCHANGE(IDC_REF_ALL_LIST, OnListSelChange)
     ON_EN_CHANGE(IDC_REF_NAME, OnBoxChange)
@@ -43,6 +43,7 @@ BOOL CEditReferencesDlg::OnInitDialog()
     m_helpTopic.Keep();
     FitFormToScreen(this);
     CreatePicture();
+    AttachTabs();
     ShowPage(kMediaPage, false);
     ShowPage(kInfoPage, false);
     SetUpPage(g_EditRefTab == kMediaPage ? kMediaPage : kInfoPage);
@@ -82,7 +83,7 @@ void CEditReferencesDlg::SetUpPage(int16_t page)
         g_EditRefTab = page;
         m_nTab = page;
     }
-    CheckRadioButton(IDC_REF_TAB_MEDIA, IDC_REF_TAB_INFO, page == kMediaPage ? IDC_REF_TAB_MEDIA : IDC_REF_TAB_INFO);
+    ShowTab(page);
     ShowPage(page, true);
     FillPage();
     m_helpTopic.Keep(page == kMediaPage ? kMediaHelp : kInfoHelp);
@@ -112,18 +113,14 @@ void CEditReferencesDlg::FillPage()
     EndWait();
 }
 
-void CEditReferencesDlg::OnMediaPage()
+void CEditReferencesDlg::OnTabActivate(UINT, int, CWnd*, LPVOID params)
 {
+    const int page = ActivatedTab(params);
+    if (page != kMediaPage && page != kInfoPage)
+        return;
     PendingChangeCheck();
-    if (m_nTab != kMediaPage)
-        SetUpPage(kMediaPage);
-}
-
-void CEditReferencesDlg::OnInfoPage()
-{
-    PendingChangeCheck();
-    if (m_nTab != kInfoPage)
-        SetUpPage(kInfoPage);
+    if (page != m_nTab)
+        SetUpPage(static_cast<int16_t>(page));
 }
 
 void CEditReferencesDlg::OnListSelChange()

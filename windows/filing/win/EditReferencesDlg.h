@@ -26,8 +26,7 @@ public:
     const CString& StoredPath() const { return m_strPath; }
 
 protected:
-    afx_msg void OnMediaPage();
-    afx_msg void OnInfoPage();
+    afx_msg void OnTabActivate(UINT nID, int nEvent, CWnd* pControl, LPVOID params);
     afx_msg void OnListSelChange();
     afx_msg void OnBoxChange();
     afx_msg void OnEdit();

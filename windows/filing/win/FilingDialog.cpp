@@ -112,6 +112,22 @@ CReferenceDialog::CReferenceDialog(UINT nIDTemplate, CWnd* pParent) : CFilingDia
 
 CReferenceDialog::~CReferenceDialog() = default;
 
+void CReferenceDialog::AttachTabs()
+{
+    m_tabs.Attach(this, IDC_REF_TAB);
+}
+
+void CReferenceDialog::ShowTab(int page)
+{
+    if (m_tabs.IsAttached())
+        m_tabs.SetCurrentTab(page);
+}
+
+int CReferenceDialog::ActivatedTab(LPVOID params)
+{
+    return static_cast<int>(VbxEventNumParam(params, 0));
+}
+
 void CReferenceDialog::CreatePicture()
 {
     RECT content{};
@@ -159,15 +175,11 @@ bool CReferenceDialog::ChoosePhotoFile(CString& storedPath, CString& title)
     CString path;
     if (!AskForPhotoFile(this, path))
         return false;
-    const CString dataFolder = GetDataPath();
-    const PhotoStore stored = StorePhotoFile(path, dataFolder);
-    ReportPhotoStore(stored, path, dataFolder);
-    if (!stored.ok) {
+    if (!CheckMediaFile(path, GetDataPath(), storedPath)) {
         storedPath.Empty();
         title.Empty();
         return false;
     }
-    storedPath = stored.stored;
     title = PhotoFileTitle(path);
     SetDlgItemText(IDC_REF_NAME, "");
     SetDlgItemText(IDC_REF_NAME, title);

@@ -11,6 +11,7 @@
 #include "CString.h"
 #include "Dialog.h"
 #include "HelpTopicKeeper.h"
+#include "VbxHolder.h"
 
 class CMenuData;
 class CPictureWnd;
@@ -64,6 +65,13 @@ public:
     const CPictureWnd* Picture() const { return m_pPicture.get(); }
 
 protected:
+    // Binds the tab control on the dialog's face (its load failure told once).
+    void AttachTabs();
+    // Shows the page's tab as current, raising no page change.
+    void ShowTab(int page);
+    // The page a tab activation asks for.
+    static int ActivatedTab(LPVOID params);
+
     void CreatePicture();
     void ShowPicture(const char* name);
     void HidePicture();
@@ -79,6 +87,7 @@ protected:
     bool ChoosePhotoFile(CString& storedPath, CString& title);
 
     bool m_bFilling = false;
+    CTabCtlHolder m_tabs;
 
 private:
     std::unique_ptr<CPictureWnd> m_pPicture;

@@ -1,6 +1,6 @@
 #pragma once
-// The application's Find, Add Ingredient and Edit Ingredient commands (Part
-// 0.2): the program's application object calls these from its command map.
+// The application's Find, Add Ingredient and Edit Ingredient commands: the
+// program's application object calls these from its command map.
 
 // Find (view mode, no text): a found recipe opens in the recipe view with the
 // found list as its Previous/Next list, a meal plan in the meal plan view, an

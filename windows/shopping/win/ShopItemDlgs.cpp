@@ -209,6 +209,8 @@ void CShopItemListDlg::OnNew()
     item->m_strText = LoadStringById(m_bFrequent ? IDS_FREQUENT_ITEM : IDS_PANTRY_ITEM);
     m_list.AddItem(std::move(item));
     Fill();
+    // The new entry is the one the next command acts on.
+    m_listBox.SetCurSel(m_listBox.GetCount() - 1);
 }
 
 void CShopItemListDlg::OnToggle()

@@ -62,7 +62,7 @@ protected:
             return "(no message)";
         const std::string text = RemoteText(FindChild(box, kMessageText));
         ::PostMessageA(box, WM_COMMAND, button, 0);
-        WaitForWindowGone(box);
+        WaitForWindowGone(box, kStartMs);
         return text;
     }
     static void Choose(HWND dialog, int id, int row)
@@ -109,7 +109,7 @@ TEST_F(ProgramTransferTest, ImportIntoANewChapterThenExportInEveryFormat)
     SetRemoteText(FindChild(import, IDC_TRANSFER_FILE), source);
     Click(import, IDC_IMPORT_READ_TITLES);
     HWND titles = FindChild(import, IDC_TRANSFER_RECIPES);
-    PumpUntil([&] { return ::SendMessageA(titles, LB_GETCOUNT, 0, 0) == 3; });
+    PumpUntil([&] { return ::SendMessageA(titles, LB_GETCOUNT, 0, 0) == 3; }, kStartMs);
     EXPECT_EQ((std::vector<std::string>{"Barley Soup", "Oat Cookies", "Oat Cookies"}), RemoteListRows(titles));
     SelectAll(import);
     SetRemoteText(FindChild(import, IDC_TRANSFER_CHAPTER), "Cookie Jar");
@@ -121,11 +121,11 @@ TEST_F(ProgramTransferTest, ImportIntoANewChapterThenExportInEveryFormat)
     EXPECT_EQ("Import into this chapter:  Cookie Jar", Answer(IDYES));
     EXPECT_EQ("The import was successful.", Answer(IDOK));
     ::PostMessageA(import, WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(WaitForWindowGone(import));
+    ASSERT_TRUE(WaitForWindowGone(import, kStartMs));
 
     // The contents page lists the new chapter at once, with its three recipes.
     std::vector<std::string> after;
-    PumpUntil([&] { return (after = RemoteListRows(contents)).size() == before.size() + 1; });
+    PumpUntil([&] { return (after = RemoteListRows(contents)).size() == before.size() + 1; }, kStartMs);
     ASSERT_EQ(before.size() + 1, after.size());
     int row = -1;
     for (size_t i = 0; i < after.size(); ++i)
@@ -136,7 +136,7 @@ TEST_F(ProgramTransferTest, ImportIntoANewChapterThenExportInEveryFormat)
     SendNotification(contents, LBN_SELCHANGE);
     HWND recipes = WaitForControl(main, 10404);
     ASSERT_NE(nullptr, recipes);
-    PumpUntil([&] { return ::SendMessageA(recipes, VLM_GETCOUNT, 0, 0) == 3; });
+    PumpUntil([&] { return ::SendMessageA(recipes, VLM_GETCOUNT, 0, 0) == 3; }, kStartMs);
     EXPECT_EQ(3, ::SendMessageA(recipes, VLM_GETCOUNT, 0, 0));
     PumpFor(300);
     SaveWindowPng(main, ScreenshotFile("program-imported-chapter.png"));

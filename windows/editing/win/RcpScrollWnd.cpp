@@ -204,7 +204,6 @@ int CRcpScrollWnd::FillList()
     CCustObList& lines = m_pRecipe->GetIngredients();
     m_pCurrentLine = nullptr;
     m_nCurrentIndex = -1;
-    m_nLineCount = 0;
     int height = 0;
     if (lines.IsEmpty()) {
         // A recipe always shows a line to type into; it joins the recipe.
@@ -222,7 +221,6 @@ int CRcpScrollWnd::FillList()
             m_pCurrentLine = line;
             m_nCurrentIndex = 0;
         }
-        ++m_nLineCount;
     }
     return height;
 }
@@ -250,10 +248,9 @@ void CRcpScrollWnd::FitListToItems()
     m_fields[kListIndex].nLines = static_cast<int16_t>(std::max<int>(kListStartLines, lines));
 }
 
-int CRcpScrollWnd::LineUnderCursor() const
+int CRcpScrollWnd::ClickedLine() const
 {
-    // The line the user last clicked or moved to: the list's caret, which a
-    // single selection is always on.
+    // The caret stands where a click or a key left it, whatever the mouse does now.
     CFaceListBox* list = GetList();
     if (!list || list->GetCount() == 0)
         return 0;
@@ -304,7 +301,7 @@ void CRcpScrollWnd::ShowCurrentInEditor()
 void CRcpScrollWnd::OnListSelChange()
 {
     CFaceListBox* list = GetList();
-    const int under = LineUnderCursor();
+    const int under = ClickedLine();
     if (list->GetSelCount() != 1) {
         if (!m_bLineEditorOpen) {
             m_pCurrentLine = nullptr;
@@ -338,7 +335,7 @@ void CRcpScrollWnd::OnListDblClk()
 void CRcpScrollWnd::OnListSetFocus()
 {
     if (m_nCurrentIndex < 0) {
-        m_nCurrentIndex = static_cast<int16_t>(LineUnderCursor());
+        m_nCurrentIndex = static_cast<int16_t>(ClickedLine());
         m_pCurrentLine = LineAt(m_nCurrentIndex);
     }
 }
@@ -362,7 +359,7 @@ void CRcpScrollWnd::OpenLineEditor()
     CFaceListBox* list = GetList();
     if (m_bLineEditorOpen || !list || list->GetCount() == 0)
         return;
-    const int line = LineUnderCursor();
+    const int line = ClickedLine();
     SelectLine(line);
     m_pCurrentLine = LineAt(line);
     m_bLineEditorOpen = TRUE;
@@ -637,7 +634,7 @@ void CRcpScrollWnd::EnsureVisible(int field, BOOL byTop)
     int y = f.nTop;
     if (!byTop) {
         if (f.bIsList) {
-            const int index = m_nCurrentIndex >= 0 ? m_nCurrentIndex : LineUnderCursor();
+            const int index = m_nCurrentIndex >= 0 ? m_nCurrentIndex : ClickedLine();
             CRect item;
             if (GetList()->GetItemRect(index, &item) != LB_ERR)
                 y += item.top;

@@ -101,8 +101,9 @@ private:
     int ItemHeight(int index) const;
     // The list as high as its items, in whole lines (at least its start height).
     void FitListToItems();
-    // The line whose item lies under the mouse cursor (0 when none).
-    int LineUnderCursor() const;
+    // The line the user last clicked or moved to: the one selected line, else
+    // the list's caret (0 when there is none).
+    int ClickedLine() const;
     CIngData* LineAt(int index) const;
     int LineCount() const;
     // After the current line changed under an open editor: only it selected,
@@ -119,7 +120,6 @@ private:
     CRecipeEditForm* m_pForm;
     CRecipeData* m_pRecipe;
     FaceDescription m_fontDescription{};
-    int16_t m_nLineCount = 0;
     CIngData* m_pCurrentLine = nullptr;  // the recipe's
     int16_t m_nServings = 0;
     int16_t m_nCurrentIndex = -1;

@@ -268,5 +268,18 @@ private:
     BOOL ReadCookbookChapters(CChapterArray& chapters);
     BOOL ReadCookbookTitles(std::vector<CString>& titles, std::vector<int64_t>& numbers, const CRecordId& chapterId);
     // Further helpers of those two files go below this line.
+    // The import category of a current-schema source, found or made in the
+    // open cookbook; FALSE when its look-up could not run or it cannot be made.
+    BOOL EnsureCookbookImportCategory(CRecordId& importId);
+    // P, S, T and V: the kinds of reference an import keeps.
+    static BOOL IsKeptReference(char kind);
+    // Stores a kept reference in the open cookbook as a new one (a photo's
+    // content reduced to its file name); FALSE when it cannot be stored.
+    BOOL StoreImportedReference(RefListItem& reference);
+    // The ids of the categories linked to the recipe (after the progress
+    // line when report is set).
+    BOOL CollectLinkedCategories(const CString& recipeId, CStringList& ids, bool report = true);
+    // Open or requery a source table; a failure shows the label in its message.
+    static BOOL OpenLabelled(CPortRecordset* rs, UINT labelId);
     // ==== end of the categories/references/current-schema helpers ====
 };

@@ -226,7 +226,12 @@ private:
     // Opens (or requeries) rs on every column of its field list with the
     // filter (no parameter); the label names the set in failure messages.
     BOOL OpenFiltered(CPortRecordset* rs, const CString& filter, const char* label);
-    // The same with the filter's one "?" bound to the parameter; the column of
+    // Parameter mode on rs (closed first): the filter's one "?" takes the type
+    // of the column that descriptor row k matched. FALSE when it matched none.
+    BOOL SetOrdinalParameter(CPortRecordset* rs, int k);
+    // The parameter's value, as text and as a number.
+    void SetParameterText(CPortRecordset* rs, const CString& text);
+    // OpenFiltered with the filter's one "?" bound to the parameter; the column of
     // descriptor row ordinal gives its type. FALSE when that row is unmatched.
     BOOL OpenWithParameter(CPortRecordset* rs, const CString& filter, int ordinal, const CString& parameter,
                            const char* label);

@@ -178,6 +178,11 @@ public:
     // finds its categories again by name and parent.
     void ForgetImportedCategories();
 
+    // Field k of the table's field list; none past its end.
+    CFieldValue* FieldAt(CPortRecordset* rs, int k) const;
+    // The field that descriptor row k matched; none when it matched no column.
+    CFieldValue* OrdinalAt(CPortRecordset* rs, int k) const;
+
     // Embedded recipes nest at most this deep.
     static constexpr int kMaxEmbeddedDepth = 16;
 
@@ -217,10 +222,6 @@ private:
     CCookbookDatabase* Target() const;
     // A progress line (1 or 2) of the owner; TRUE when the user cancelled.
     BOOL Progress(const char* text, int line);
-    // Field k of the table's field list; none past its end.
-    CFieldValue* FieldAt(CPortRecordset* rs, int k) const;
-    // The field that descriptor row k matched; none when it matched no column.
-    CFieldValue* OrdinalAt(CPortRecordset* rs, int k) const;
     // A column name as the statements write it: in double quotation marks.
     static CString Quoted(const CFieldValue* field);
     // Opens (or requeries) rs on every column of its field list with the

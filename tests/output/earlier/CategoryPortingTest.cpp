@@ -182,6 +182,33 @@ TEST_F(CategoryPortingTest, ReferencesOfKeptKindsAreStoredAnewAndTheirPhotosCopi
     }
 }
 
+// A photo of the same name that the cookbook has already is never replaced:
+// the same file is left as it is, another one comes in under a free name.
+TEST_F(CategoryPortingTest, APhotoNeverReplacesOneOfTheCookbooksOwn)
+{
+    auto engine = Open(kTreeSources[0]);
+    ASSERT_TRUE(engine);
+    const std::string tart = ReadFileBytes(m_sourceFolder + "/BITMAPS/TART.BMP");
+    WriteFileBytes(m_targetFolder + "/TART.BMP", "the cookbook's own tart");
+    WriteFileBytes(m_targetFolder + "/TART_2.BMP", "and another one");
+    CRefList first;
+    ASSERT_TRUE(engine->ImportReferences("000008", first));
+    EXPECT_EQ("the cookbook's own tart", ReadFileBytes(m_targetFolder + "/TART.BMP"));
+    EXPECT_EQ("and another one", ReadFileBytes(m_targetFolder + "/TART_2.BMP"));
+    EXPECT_EQ(tart, ReadFileBytes(m_targetFolder + "/TART_3.BMP"));
+    EXPECT_STREQ("TART_3.BMP", first.GetItem(0)->m_strContent.c_str());
+    EXPECT_EQ("TART_3.BMP",
+              Query(std::string("SELECT CONTENT FROM REFERENC WHERE REFID='") + first.GetItem(0)->m_id.GetText() + "'"));
+    // The same recipe again finds its photo there and makes no fourth file.
+    CRefList second;
+    ASSERT_TRUE(engine->ImportReferences("000008", second));
+    EXPECT_STREQ("TART_3.BMP", second.GetItem(0)->m_strContent.c_str());
+    EXPECT_EQ("TART_3.BMP",
+              Query(std::string("SELECT CONTENT FROM REFERENC WHERE REFID='") + second.GetItem(0)->m_id.GetText() + "'"));
+    EXPECT_FALSE(FileExists(m_targetFolder + "/TART_4.BMP"));
+    EXPECT_TRUE(m_boxes.empty());
+}
+
 TEST_F(CategoryPortingTest, APhotoThatCannotBeWrittenShowsTheCopyErrorAndFailsTheRecipe)
 {
     auto engine = Open(kTreeSources[0]);

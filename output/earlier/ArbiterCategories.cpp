@@ -290,11 +290,7 @@ BOOL CArbiter::ImportCategories(const CString& recipeId, CCustObList& categories
         const long parentNumber = std::atol(parentText.c_str());
         if (parentNumber != 0) {
             CString mapped;
-            // A recipe that failed after the map learnt the category may
-            // have taken its row with it (the import rolls such a recipe back).
-            const bool known = m_SourceCategoryIds.Lookup(parentText, mapped) &&
-                               Target()->FindCategory(CRecordId(mapped).GetNumber());
-            if (!known) {
+            if (!m_SourceCategoryIds.Lookup(parentText, mapped)) {
                 const long n = parentNumber < 0 || parentNumber > 12 ? 11 : parentNumber;
                 CategoryListItem top;
                 top.m_idLink.SetText(m_strImportRootId);

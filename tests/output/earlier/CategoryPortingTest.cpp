@@ -9,7 +9,9 @@
 #include "CategoryListItem.h"
 #include "CustObArray.h"
 #include "ListItem.h"
+#include "Database.h"
 #include "MediaCopy.h"
+#include "OdbcTestEnv.h"
 #include "PortingFixture.h"
 #include "resource.h"
 
@@ -137,6 +139,30 @@ TEST_F(CategoryPortingTest, CategoryChainsComeOverBelowTheSourceTypesRoot)
         EXPECT_EQ(1, CountNamed("Courses"));
         EXPECT_EQ(0, Count("HICAT", "PARENTID='999999' AND NAME<>'Detached'"));
     }
+}
+
+// A chain whose top has a parent the source's tree lacks (it hangs below a
+// detached category) is filed below the import's root; a loop in the source's
+// tree ends where it comes back.
+TEST_F(CategoryPortingTest, ChainsOfABrokenSourceTreeEndBelowTheRoot)
+{
+    const SourceCase& source = kTreeSources[0];
+    m_sourceFolder = CopySource(source.folder);
+    const std::string file = m_sourceFolder + "/" + source.file;
+    {
+        CDatabase db;
+        db.Open(nullptr, FALSE, FALSE, SqliteConnectTextFor(kTestOdbcFoxProDriver, file).c_str());
+        // Plain Broth: linked to the category below the detached one.
+        db.ExecuteSQL("INSERT INTO LR4004 VALUES ('000011', '000008', 'R', '000005')");
+        // Courses (1) below Rye Breads (3), which is below Breads, below Courses.
+        db.ExecuteSQL("UPDATE LR4017 SET PARENT_ID='000003' WHERE HCAT_ID='000001'");
+        db.Close();
+    }
+    auto engine = Attach(source.kind, source.type, file);
+    ASSERT_TRUE(engine);
+    const std::string root = source.root;
+    EXPECT_EQ((Paths{{root, "Old Favourites"}}), Tree(*engine, "000005"));
+    EXPECT_EQ((Paths{{root, "Courses", "Breads", "Rye Breads"}}), Tree(*engine, "000002"));
 }
 
 TEST_F(CategoryPortingTest, ReferencesOfKeptKindsAreStoredAnewAndTheirPhotosCopied)

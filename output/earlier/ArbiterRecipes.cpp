@@ -248,6 +248,9 @@ CChapterArray& CArbiter::GetChapterList()
 
 BOOL CArbiter::ReadTitles(std::vector<CString>& titles, std::vector<int64_t>& numbers, const CRecordId* chapterId)
 {
+    // Nothing attached (or the last attach failed): no titles to answer with.
+    if (!m_pSourceDB || !m_pSourceDB->IsOpen())
+        return FALSE;
     if (chapterId && *chapterId == m_idLastChapter)
         return TRUE;
     if (!titles.empty() || !numbers.empty()) {

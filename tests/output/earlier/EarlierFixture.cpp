@@ -11,29 +11,12 @@
 #include "OdbcTestEnv.h"
 #include "ProgramPaths.h"
 #include "RecipeImport.h"
-#include "SafeFile.h"
 
 namespace fs = std::filesystem;
-
-void RegisterFoxProStandIn()
-{
-    const OdbcTestEnv& env = OdbcTestEnv::Get();
-    const std::string name = LoadStringById(24836).c_str();
-    std::string text = ReadFileBytes(env.OdbcInstIni());
-    if (text.find("[" + name + "]") != std::string::npos)
-        return;
-    // The same library as the drivers the test set-up registered.
-    size_t at = text.find("Driver=");
-    ASSERT_NE(at, std::string::npos) << text;
-    std::string library = text.substr(at + 7, text.find('\n', at) - at - 7);
-    text += "[" + name + "]\nDescription=SQLite 3 standing in for the FoxPro tables\nDriver=" + library + "\n\n";
-    ASSERT_TRUE(CSafeFile::WriteWhole(env.OdbcInstIni().c_str(), text.data(), text.size()));
-}
 
 void EarlierFixture::SetUp()
 {
     OdbcTestEnv::Get();
-    RegisterFoxProStandIn();
     SetProgramFolderForTest(VXC_EARLIER_PROGRAM_DIR);
     m_old = fs::current_path().string();
     fs::current_path(m_dir.Path());

@@ -59,7 +59,3 @@ private:
     MessageBoxHandler m_previous;
     std::string m_old;
 };
-
-// The FoxPro driver of the sources' kind, registered on the SQLite driver in
-// the test's own driver file (the FoxPro stand-ins are SQLite files).
-void RegisterFoxProStandIn();

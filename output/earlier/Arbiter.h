@@ -173,6 +173,11 @@ public:
     // The indexes the engine made on a source table (names as created).
     std::vector<CString> IndexesOn(const char* table) const;
 
+    // Forgets which cookbook categories the source's categories became: a
+    // recipe rolled back takes its new categories with it, so each recipe
+    // finds its categories again by name and parent.
+    void ForgetImportedCategories();
+
     // Embedded recipes nest at most this deep.
     static constexpr int kMaxEmbeddedDepth = 16;
 
@@ -207,28 +212,45 @@ protected:
 #endif
 
 private:
-    // ---- Engine internals (Arbiter.cpp, ArbiterRecipes.cpp) ----
+    // ---- Engine internals (Arbiter.cpp, ArbiterRecipes.cpp), for every file of the engine ----
     // The target database: the one set, else the program's open cookbook.
     CCookbookDatabase* Target() const;
-    // A progress line of the owner; TRUE when the user cancelled.
+    // A progress line (1 or 2) of the owner; TRUE when the user cancelled.
     BOOL Progress(const char* text, int line);
-    // Copies the user's file (with its sibling tables for the FoxPro kind)
+    // Field k of the table's field list; none past its end.
+    CFieldValue* FieldAt(CPortRecordset* rs, int k) const;
+    // The field that descriptor row k matched; none when it matched no column.
+    CFieldValue* OrdinalAt(CPortRecordset* rs, int k) const;
+    // A column name as the statements write it: in double quotation marks.
+    static CString Quoted(const CFieldValue* field);
+    // Opens (or requeries) rs on every column of its field list with the
+    // filter (no parameter); the label names the set in failure messages.
+    BOOL OpenFiltered(CPortRecordset* rs, const CString& filter, const char* label);
+    // The same with the filter's one "?" bound to the parameter; the column of
+    // descriptor row ordinal gives its type. FALSE when that row is unmatched.
+    BOOL OpenWithParameter(CPortRecordset* rs, const CString& filter, int ordinal, const CString& parameter,
+                           const char* label);
+    // The current row's field k read by name; FALSE past the field list (the
+    // output then keeps its value).
+    BOOL TextField(CPortRecordset* rs, int k, CString& out);
+    BOOL RecordIdField(CPortRecordset* rs, int k, CRecordId& out);
+    BOOL ShortValueField(CPortRecordset* rs, int k, int16_t& out);
+    BOOL ShortField(CPortRecordset* rs, int k, int16_t& out);
+    BOOL WordField(CPortRecordset* rs, int k, uint16_t& out);
+    BOOL DoubleField(CPortRecordset* rs, int k, double& out);
+    BOOL FloatField(CPortRecordset* rs, int k, float& out);
+    // A column's value (any SQL type) as a six-digit record id.
+    static void ValueToRecordId(const CFieldValue& value, CRecordId& id);
+    // Copies the user's file (and, for the FoxPro kind, its sibling tables)
     // into a fresh scratch folder; the copy's name, or "" when it failed.
     CString MakeScratchCopy(const char* path);
     void RemoveScratchCopy();
-    // The field k of the table's field list / the column of descriptor row k.
-    CFieldValue* FieldAt(CPortRecordset* rs, int k) const;
-    CFieldValue* OrdinalAt(CPortRecordset* rs, int k) const;
-    // Sets rs's parameter mode on with the column of ordinal k as the parameter's field.
-    BOOL SetOrdinalParameter(CPortRecordset* rs, int k);
-    void SetParameterText(CPortRecordset* rs, const CString& text);
-    // The current row's value of a field converted to a record id by its SQL type.
-    static void ValueToRecordId(const CFieldValue& value, CRecordId& id);
-    // The driver's dialect for indexes (SQLite: names are database-wide).
+    // Deletes the source record sets and the source database, then the copy.
+    void ReleaseSource();
+    // SQLite keeps index names per database and knows IF NOT EXISTS.
     bool SourceIsSqlite() const;
-    // One recipe read by number or title; each nested read goes one level deeper.
+    // Reads the recipe the Recipe table's filter finds into the record.
     BOOL ImportRecipeWhere(const CString& filter, CRecipeData* recipe);
-
     CString m_strOriginalPath;    // as given, case kept
     CString m_strScratchFolder;   // made for the copy, removed with the engine
     CString m_strScratchPath;     // the copy the driver reads
@@ -237,11 +259,27 @@ private:
     // Source recipe numbers being read, outermost first: an embedded recipe
     // already among them is refused.
     std::vector<CString> m_ReadingRecipes;
+    // Per source record set: descriptor row -> position in its field list.
+    std::map<const CPortRecordset*, std::map<int, int>> m_PositionMaps;
+    bool m_bSourceIsSqlite = false;
 
     // ==== Private helpers of ArbiterCategories.cpp and ArbiterCookbook.cpp ====
     // (current-schema sources: chapters and titles of the second cookbook)
     BOOL ReadCookbookChapters(CChapterArray& chapters);
     BOOL ReadCookbookTitles(std::vector<CString>& titles, std::vector<int64_t>& numbers, const CRecordId& chapterId);
     // Further helpers of those two files go below this line.
+    // The import category of a current-schema source, found or made in the
+    // open cookbook; FALSE when its look-up could not run or it cannot be made.
+    BOOL EnsureCookbookImportCategory(CRecordId& importId);
+    // P, S, T and V: the kinds of reference an import keeps.
+    static BOOL IsKeptReference(char kind);
+    // Stores a kept reference in the open cookbook as a new one (a photo's
+    // content reduced to its file name); FALSE when it cannot be stored.
+    BOOL StoreImportedReference(RefListItem& reference);
+    // The ids of the categories linked to the recipe (after the progress
+    // line when report is set).
+    BOOL CollectLinkedCategories(const CString& recipeId, CStringList& ids, bool report = true);
+    // Open or requery a source table; a failure shows the label in its message.
+    static BOOL OpenLabelled(CPortRecordset* rs, UINT labelId);
     // ==== end of the categories/references/current-schema helpers ====
 };

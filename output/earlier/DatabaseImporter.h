@@ -26,7 +26,8 @@ public:
     // the same dialog can try another file.
     int OpenFile(const char* path) override;
     int IsValidFile() override;
-    // Every source recipe of that title, each into its own read of the record.
+    // The first source recipe of that title (ReadRecipeAt reads each one of a
+    // title that repeats).
     int ReadRecipe(const char* title, CRecipeData* recipe) override;
     // 0: nothing is read in sequence.
     int Rewind() override;
@@ -46,10 +47,9 @@ private:
     BOOL MakeEngine();
     // The engine is given up after a failed attach or title read.
     void DropEngine();
-    // Reads the source recipe number into the record under the chosen chapter.
-    BOOL ImportNumber(int64_t number, const CString& title, CRecipeData* recipe);
 
     std::unique_ptr<CArbiter> m_pEngine;
-    CString m_strFile;  // upper-cased
+    CString m_strFile;  // upper-cased, for the name tests
+    CString m_strPath;  // as given: the file opened
     CCookbookDatabase* m_pTarget;
 };

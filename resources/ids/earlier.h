@@ -19,3 +19,13 @@
 #define IDS_LABEL_IMPORT_NUTRITION     34011
 #define IDS_EMBEDDED_RECIPE_CYCLE      34012
 #define IDS_SOURCE_COPY_FAILED         34013
+// Categories, references and photos of an import (34100-34149).
+#define IDS_RETRIEVING_CATEGORIES      34100
+#define IDS_RETRIEVING_REFERENCES      34101
+#define IDS_LABEL_IMPORT_CATEGORIES    34102
+#define IDS_LABEL_HIERARCHICAL_CATS    34103
+#define IDS_LABEL_IMPORT_REF_ITEMS     34104
+#define IDS_LABEL_IMPORT_REFERENCES    34105
+// The thirteen top-level categories of flat sources, by parent number 0 to 12.
+#define IDS_FLAT_TOP_CATEGORY_FIRST    34110
+#define IDS_FLAT_TOP_CATEGORY_COUNT    13

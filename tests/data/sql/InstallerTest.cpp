@@ -82,6 +82,25 @@ TEST_F(RegisterTest, FoxProSourcesNameTheFolderOfTheirTables)
     EXPECT_FALSE(RegisterDataSource(IDS_SOURCE_PROVENDRA, "", "Nameless", m_path.c_str())) << "no driver";
 }
 
+// The FoxPro table sets are stood in for by one SQLite file under the first
+// table's name: the driver must open that file, and connects by the name.
+TEST_F(RegisterTest, AFoxProTableSetHeldInOneSqliteFileNamesThatFile)
+{
+    std::string table = m_dir.File("LR4001.DBF");
+    WriteFileBytes(table, ReadFileBytes(m_path));
+    ASSERT_TRUE(RegisterDataSource(IDS_SOURCE_FOXPRO, kTestOdbcAccessDriver, "Larderon Import", table.c_str()));
+    EXPECT_EQ(ReadDataSourceValue("Larderon Import", "Database"), OdbcDriverPath(table.c_str()));
+    CDatabase db;
+    db.Open("Larderon Import", FALSE, TRUE, "ODBC;");
+    EXPECT_TRUE(db.IsOpen());
+    db.Close();
+
+    // Anything else under that name is taken as a folder's first table.
+    WriteFileBytes(table, "This is a text file, not a table.");
+    ASSERT_TRUE(RegisterDataSource(IDS_SOURCE_FOXPRO, kTestOdbcAccessDriver, "Larderon Import", table.c_str()));
+    EXPECT_EQ(ReadDataSourceValue("Larderon Import", "Database"), OdbcDriverPath(m_dir.Path().c_str()));
+}
+
 TEST_F(RegisterTest, TheConfigurationDatabaseFindsItsDriversAndOpensOnceRegistered)
 {
     CConfigDB config("Configuration Database");

@@ -279,7 +279,5 @@ private:
     // The ids of the categories linked to the recipe (after the progress
     // line when report is set).
     BOOL CollectLinkedCategories(const CString& recipeId, CStringList& ids, bool report = true);
-    // Open or requery a source table; a failure shows the label in its message.
-    static BOOL OpenLabelled(CPortRecordset* rs, UINT labelId);
     // ==== end of the categories/references/current-schema helpers ====
 };

@@ -33,11 +33,6 @@ namespace {
 constexpr const char* kNoId = "000000";
 constexpr const char* kDetachedParent = "999999";
 
-CString Quoted(const CFieldValue* column)
-{
-    return CString("\"") + column->m_strName + "\"";
-}
-
 CString LowerKey(const CString& name, const CRecordId& parent)
 {
     CString key = name;
@@ -108,11 +103,6 @@ CString CookbookPhotoFolder(CCookbookDatabase& target)
 
 }  // namespace
 
-BOOL CArbiter::OpenLabelled(CPortRecordset* rs, UINT labelId)
-{
-    return rs && rs->RequeryOrOpen(LoadStringById(labelId), nullptr, CRecordset::readOnly);
-}
-
 BOOL CArbiter::CollectRecipeCategoryIds(const CString& recipeId, CPortRecordset*& links, CStringList& ids)
 {
     if (!links)
@@ -121,12 +111,9 @@ BOOL CArbiter::CollectRecipeCategoryIds(const CString& recipeId, CPortRecordset*
     const CFieldValue* linked = OrdinalAt(links, 3);
     if (!linkType || !linked)
         return FALSE;
-    if (links->IsOpen())
-        links->Close();
-    links->m_nParams = 0;
-    links->m_strFilter = Quoted(linkType) + "=" + SqlLiteral("R") + " AND " + Quoted(linked) + "=" +
-                         SqlLiteral(recipeId);
-    if (!OpenLabelled(links, IDS_LABEL_IMPORT_CATEGORIES))
+    const CString filter =
+        Quoted(linkType) + "=" + SqlLiteral("R") + " AND " + Quoted(linked) + "=" + SqlLiteral(recipeId);
+    if (!OpenFiltered(links, filter, LoadStringById(IDS_LABEL_IMPORT_CATEGORIES)))
         return CloseAndFail(links);
     const bool hadRows = !links->IsEOF();
     while (!links->IsEOF()) {
@@ -219,32 +206,32 @@ BOOL CArbiter::ImportCategories(const CString& recipeId, CCustObList& categories
     if (!EnsureImportRoot(kSourceLarderonImport) || !rows)
         return rows ? CloseAndFail(rows) : FALSE;
     const CFieldValue* key = OrdinalAt(rows, 0);
-    const CFieldValue* nameField = FieldAt(rows, 1);
-    const CFieldValue* parentField = FieldAt(rows, 2);
-    if (!key || !nameField || !parentField)
+    if (!key)
         return CloseAndFail(rows);
-    rows->m_strFilter = Quoted(key) + "=?";
-    if (!SetOrdinalParameter(rows, 0))
-        return CloseAndFail(rows);
+    const CString filter = Quoted(key) + "=?";
+    const CString label = LoadStringById(IDS_LABEL_IMPORT_CATEGORIES);
 
     for (POSITION pos = ids.GetHeadPosition(); pos;) {
-        SetParameterText(rows, ids.GetNext(pos));
-        if (!OpenLabelled(rows, IDS_LABEL_IMPORT_CATEGORIES))
+        if (!OpenWithParameter(rows, filter, 0, ids.GetNext(pos), label))
             return CloseAndFail(rows);
         if (rows->IsEOF())
             continue;  // a link to a category the source does not have
         CString parentText;
-        if (!rows->GetTextByName(parentField->m_strName, parentText) || parentText.IsEmpty())
+        if (!TextField(rows, 2, parentText) || parentText.IsEmpty())
             continue;
         auto item = std::make_unique<CategoryListItem>();
-        rows->GetTextByName(nameField->m_strName, item->m_strName);
+        TextField(rows, 1, item->m_strName);
         item->m_cKind = 'R';
         item->m_nHasRecipes = 1;
         item->m_idLink.SetText(parentText);
         const long parentNumber = std::atol(parentText.c_str());
         if (parentNumber != 0) {
             CString mapped;
-            if (!m_SourceCategoryIds.Lookup(parentText, mapped)) {
+            // A recipe that failed after the map learnt the category may
+            // have taken its row with it (the import rolls such a recipe back).
+            const bool known = m_SourceCategoryIds.Lookup(parentText, mapped) &&
+                               Target()->FindCategory(CRecordId(mapped).GetNumber());
+            if (!known) {
                 const long n = parentNumber < 0 || parentNumber > 12 ? 11 : parentNumber;
                 CategoryListItem top;
                 top.m_idLink.SetText(m_strImportRootId);
@@ -272,23 +259,19 @@ BOOL CArbiter::LoadSourceCategoryTree(CPortRecordset*& hiCat)
 {
     if (!hiCat || !hiCat->IsOpen() || !m_SourceCategoryTree.empty())
         return TRUE;
-    const CFieldValue* fields[8];
-    for (int k = 0; k < 8; ++k)
-        if (!(fields[k] = FieldAt(hiCat, k))) {
-            hiCat->Close();
-            return FALSE;
-        }
     const CString typeColumn = LoadStringById(kCategoryType);
     while (!hiCat->IsEOF()) {
         auto item = std::make_unique<CategoryListItem>();
-        hiCat->GetRecordIdByName(fields[0]->m_strName, item->m_id);
-        hiCat->GetRecordIdByName(fields[1]->m_strName, item->m_idLink);
-        hiCat->GetTextByName(fields[2]->m_strName, item->m_strName);
-        hiCat->GetShortValueByName(fields[3]->m_strName, item->m_nHasRecipes);
-        hiCat->GetShortValueByName(fields[4]->m_strName, item->m_nHasMenus);
-        hiCat->GetShortByName(fields[5]->m_strName, item->m_nRelIndex);
-        hiCat->GetShortByName(fields[6]->m_strName, item->m_nFirstKid);
-        hiCat->GetShortByName(fields[7]->m_strName, item->m_nSibling);
+        if (!RecordIdField(hiCat, 0, item->m_id) || !RecordIdField(hiCat, 1, item->m_idLink) ||
+            !TextField(hiCat, 2, item->m_strName)) {
+            hiCat->Close();
+            return FALSE;
+        }
+        ShortValueField(hiCat, 3, item->m_nHasRecipes);
+        ShortValueField(hiCat, 4, item->m_nHasMenus);
+        ShortField(hiCat, 5, item->m_nRelIndex);
+        ShortField(hiCat, 6, item->m_nFirstKid);
+        ShortField(hiCat, 7, item->m_nSibling);
         item->m_cKind = 'R';
         if (m_nSourceType == kSourceProvendraImport) {
             char kind = 0;
@@ -331,15 +314,14 @@ BOOL CArbiter::ImportHierarchicalCategories(const CString& recipeId, CCustObList
     if (m_nSourceType == kSourceProvendraImport) {
         const CString typeColumn = LoadStringById(kCategoryType);
         bool hasType = false;
-        for (int i = 0; i < hiCat->m_columns.GetSize() && !hasType; ++i)
-            hasType = static_cast<const CFieldValue*>(hiCat->m_columns[i])->m_strName == typeColumn;
+        for (int k = 0; !hasType && FieldAt(hiCat, k); ++k)
+            hasType = FieldAt(hiCat, k)->m_strName == typeColumn;
         if (!hasType)
             return fail();
         filter = "\"" + typeColumn + "\"=" + SqlLiteral("R") + " AND ";
     }
-    hiCat->m_nParams = 0;
-    hiCat->m_strFilter = filter + Quoted(parentField) + "<>" + SqlLiteral(kDetachedParent);
-    if (!OpenLabelled(hiCat, IDS_LABEL_HIERARCHICAL_CATS))
+    filter += Quoted(parentField) + "<>" + SqlLiteral(kDetachedParent);
+    if (!OpenFiltered(hiCat, filter, LoadStringById(IDS_LABEL_HIERARCHICAL_CATS)))
         return fail();
     if (!LoadSourceCategoryTree(hiCat))
         return fail();
@@ -418,10 +400,9 @@ BOOL CArbiter::ImportReferences(const CString& recipeId, CRefList& references)
     if (!linkType || !linked || !referenceId)
         return FALSE;
     links->Close();
-    links->m_nParams = 0;
-    links->m_strFilter = Quoted(linkType) + "=" + SqlLiteral("R") + " AND " + Quoted(linked) + "=" +
-                         SqlLiteral(recipeId);
-    if (!OpenLabelled(links, IDS_LABEL_IMPORT_REF_ITEMS))
+    const CString linkFilter =
+        Quoted(linkType) + "=" + SqlLiteral("R") + " AND " + Quoted(linked) + "=" + SqlLiteral(recipeId);
+    if (!OpenFiltered(links, linkFilter, LoadStringById(IDS_LABEL_IMPORT_REF_ITEMS)))
         return FALSE;
     if (links->IsEOF()) {
         links->Close();
@@ -440,29 +421,23 @@ BOOL CArbiter::ImportReferences(const CString& recipeId, CRefList& references)
     rows->Close();
 
     const CFieldValue* key = FieldAt(rows, 0);
-    const CFieldValue* typeField = FieldAt(rows, 1);
-    const CFieldValue* nameField = FieldAt(rows, 2);
-    const CFieldValue* contentField = FieldAt(rows, 3);
-    if (!key || !typeField || !nameField || !contentField)
+    if (!key)
         return FALSE;
-    rows->m_strFilter = Quoted(key) + "=?";
-    if (!SetOrdinalParameter(rows, 0))
-        return FALSE;
+    const CString filter = Quoted(key) + "=?";
+    const CString label = LoadStringById(IDS_LABEL_IMPORT_REFERENCES);
     for (int i = start; i < references.GetSize();) {
         CObject* element = references.GetAt(i);
         auto* reference = dynamic_cast<RefListItem*>(element);
         CString type;
         bool keep = false;
         if (reference) {
-            SetParameterText(rows, reference->m_id.GetText());
-            if (m_nSourceKind == kSourceKindProvendra)
-                rows->m_lParam = reference->m_id.GetNumber();
-            if (!OpenLabelled(rows, IDS_LABEL_IMPORT_REFERENCES))
+            // The parameter takes the type of its column: a number where the
+            // source stores numbers, else the text.
+            if (!OpenWithParameter(rows, filter, 0, reference->m_id.GetText(), label))
                 return CloseAndFail(rows);
             // A link to a reference the source lacks names nothing the open
             // cookbook could show: it goes like a kind that is not kept.
-            keep = !rows->IsEOF() && rows->GetTextByName(typeField->m_strName, type) && !type.IsEmpty() &&
-                   IsKeptReference(type[0]);
+            keep = !rows->IsEOF() && TextField(rows, 1, type) && !type.IsEmpty() && IsKeptReference(type[0]);
         }
         if (!keep) {
             references.RemoveAt(i);
@@ -470,8 +445,7 @@ BOOL CArbiter::ImportReferences(const CString& recipeId, CRefList& references)
             continue;
         }
         reference->m_cKind = type[0];
-        if (!rows->GetTextByName(nameField->m_strName, reference->m_strName) ||
-            !rows->GetTextByName(contentField->m_strName, reference->m_strContent) ||
+        if (!TextField(rows, 2, reference->m_strName) || !TextField(rows, 3, reference->m_strContent) ||
             !StoreImportedReference(*reference))
             return CloseAndFail(rows);
         ++i;

@@ -112,7 +112,8 @@ public:
         rolls.GetIngredients().AddTail(Line(m_rye.GetText(), 300, kGram, ""));
         rolls.GetIngredients().AddTail(Line(kWaterId, 0.75, kCup, ""));
         rolls.GetCategories().AddTail(new CategoryListItem(child));
-        if (!AddReference(rolls, {'P', "Rolls", kRollsPhoto}))
+        if (!AddReference(rolls, {'P', "Rolls", kRollsPhoto}) ||
+            !AddReference(rolls, {'P', "Rolls, shaped", kRollsPhotoWithFolders}))
             return "a reference";
         if (m_db.StoreNewRecipe(rolls, FALSE) != 0)
             return kRolls;

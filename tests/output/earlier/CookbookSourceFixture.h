@@ -32,9 +32,11 @@ constexpr const char* kOtherCategory = "Quick";
 constexpr const char* kLoaf = "Rye Loaf";
 constexpr const char* kLoafPhoto = "ryeloaf.bmp";
 constexpr const char* kLoafPhotoBytes = "BM rye loaf photo bytes";
-// Rye Rolls: two lines, category Rye, a photo reference whose file is missing.
+// Rye Rolls: two lines, category Rye, a photo reference whose file is missing
 constexpr const char* kRolls = "Rye Rolls";
 constexpr const char* kRollsPhoto = "ryerolls.bmp";
+// and one whose stored name climbs out of the folder to Rye Loaf's photo.
+constexpr const char* kRollsPhotoWithFolders = "sub/../../ryeloaf.bmp";
 // Water Bread: one line, no categories, no references.
 constexpr const char* kWaterBread = "Water Bread";
 

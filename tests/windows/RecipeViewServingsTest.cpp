@@ -52,6 +52,20 @@ protected:
         ASSERT_NE(nullptr, View());
         ASSERT_NE(nullptr, View()->GetRecipeItem());
     }
+    // The Holiday Feast (serves 8) in its view, its roast chicken line
+    // double-clicked: the chicken as one of the plan's recipes, at 8.
+    void OpenFeastsRoastChicken()
+    {
+        const MenuListItem* feast = g_pDatabase->FindMealPlan("Holiday Feast", 0);
+        ASSERT_NE(nullptr, feast);
+        Navigator().Navigate(NAV_GOTO, FORM_MEALPLAN_VIEW, feast->m_nIndex);
+        PumpAppMessages();
+        ASSERT_NE(nullptr, View());
+        ASSERT_TRUE(ClickLine(View(), "Lemon Herb Roast Chicken", true)) << Paragraphs(View());
+        ASSERT_NE(nullptr, View());
+        ASSERT_EQ(FORM_MEALPLAN_RECIPE, View()->GetFormKind());
+        EXPECT_NE(std::string::npos, Paragraphs(View()).find(" 8  Servings  (Originally served  4)")) << Paragraphs(View());
+    }
     // The servings dialog answered with one of its choices and OK.
     void ChooseServingsOption(int option)
     {
@@ -146,15 +160,7 @@ TEST_F(RecipeViewServingsTest, ADoubledRecipeKeepsItsServingsToItself)
 // recipe opened from its category afterwards shows its own servings.
 TEST_F(RecipeViewServingsTest, AMealPlansServingsStayWithThePlan)
 {
-    const MenuListItem* feast = g_pDatabase->FindMealPlan("Holiday Feast", 0);  // serves 8
-    ASSERT_NE(nullptr, feast);
-    Navigator().Navigate(NAV_GOTO, FORM_MEALPLAN_VIEW, feast->m_nIndex);
-    PumpAppMessages();
-    ASSERT_NE(nullptr, View());
-    ASSERT_TRUE(ClickLine(View(), "Lemon Herb Roast Chicken", true)) << Paragraphs(View());
-    ASSERT_NE(nullptr, View());
-    ASSERT_EQ(FORM_MEALPLAN_RECIPE, View()->GetFormKind());
-    EXPECT_NE(std::string::npos, Paragraphs(View()).find(" 8  Servings  (Originally served  4)")) << Paragraphs(View());
+    ASSERT_NO_FATAL_FAILURE(OpenFeastsRoastChicken());
 
     Navigator().Navigate(NAV_HOME);
     PumpAppMessages();
@@ -169,14 +175,7 @@ TEST_F(RecipeViewServingsTest, AMealPlansServingsStayWithThePlan)
 // shows and offers its own servings. Back on the plan's recipe, the plan's.
 TEST_F(RecipeViewServingsTest, ARecipeOpenedByItsIdFromThePlanShowsItsOwnServings)
 {
-    const MenuListItem* feast = g_pDatabase->FindMealPlan("Holiday Feast", 0);  // serves 8
-    ASSERT_NE(nullptr, feast);
-    Navigator().Navigate(NAV_GOTO, FORM_MEALPLAN_VIEW, feast->m_nIndex);
-    PumpAppMessages();
-    ASSERT_NE(nullptr, View());
-    ASSERT_TRUE(ClickLine(View(), "Lemon Herb Roast Chicken", true)) << Paragraphs(View());
-    ASSERT_EQ(FORM_MEALPLAN_RECIPE, View()->GetFormKind());
-    ASSERT_NE(std::string::npos, Paragraphs(View()).find(" 8  Servings  (Originally served  4)"));
+    ASSERT_NO_FATAL_FAILURE(OpenFeastsRoastChicken());
 
     UINT related = 0;
     const ViewerItems& items = View()->GetViewerPanel().GetRelatedItems();

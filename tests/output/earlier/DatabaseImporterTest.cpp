@@ -86,7 +86,8 @@ TEST_F(DatabaseImporterTest, LarderonFilesAreKnownByTheirNameAndTheirSibling)
     std::string good = CopySource("larderon", "LR4001.DBF");
     fs::path folder = fs::path(good).parent_path();
     // Another table of the set under the right extension: no message.
-    fs::copy_file(good, folder / "LR4013.DBF", fs::copy_options::overwrite_existing);
+    fs::remove(folder / "LR4013.DBF");
+    fs::copy_file(good, folder / "LR4013.DBF");
     auto importer = MakeImporter(kSourceKindFoxPro, kSourceLarderonImport);
     EXPECT_EQ(importer->OpenFile((folder / "LR4013.DBF").string().c_str()), 0);
     EXPECT_TRUE(m_boxes.empty());

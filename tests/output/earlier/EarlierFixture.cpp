@@ -54,8 +54,18 @@ std::string EarlierFixture::CopySource(const std::string& folder, const char* fi
 {
     fs::path from = fs::path(VXC_EARLIER_SOURCES) / folder;
     fs::path to = fs::path(m_dir.Path()) / "sources" / folder;
+    // File by file, each old copy removed first: the Windows build's copy
+    // refuses to overwrite, even when told to.
     fs::create_directories(to);
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = to / fs::relative(entry.path(), from);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+        } else {
+            fs::remove(target);
+            fs::copy_file(entry.path(), target);
+        }
+    }
     return (to / file).string();
 }
 

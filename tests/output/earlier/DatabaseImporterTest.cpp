@@ -86,7 +86,7 @@ TEST_F(DatabaseImporterTest, LarderonFilesAreKnownByTheirNameAndTheirSibling)
     std::string good = CopySource("larderon", "LR4001.DBF");
     fs::path folder = fs::path(good).parent_path();
     // Another table of the set under the right extension: no message.
-    fs::copy_file(good, folder / "LR4013.DBF", fs::copy_options::overwrite_existing);
+    WriteFileBytes((folder / "LR4013.DBF").string(), ReadFileBytes(good));
     auto importer = MakeImporter(kSourceKindFoxPro, kSourceLarderonImport);
     EXPECT_EQ(importer->OpenFile((folder / "LR4013.DBF").string().c_str()), 0);
     EXPECT_TRUE(m_boxes.empty());
@@ -100,7 +100,7 @@ TEST_F(DatabaseImporterTest, LarderonFilesAreKnownByTheirNameAndTheirSibling)
     EXPECT_EQ(m_boxes[0], kLarderonUpdate);
 
     // The sibling file is there but its table is not: the same message.
-    fs::copy_file(good, folder / "LR4014.DBF");
+    WriteFileBytes((folder / "LR4014.DBF").string(), ReadFileBytes(good));
     OnSource(good, "DROP TABLE LR4014");
     m_boxes.clear();
     EXPECT_EQ(importer->OpenFile(good.c_str()), 0);

@@ -439,6 +439,23 @@ def embeds_itself(r, seen=()):
     return False
 
 
+EXPECTED_NOTES = [
+    'Paths are relative to this file\'s folder; the program holds the texts in Windows-1252.',
+    'recipes: in source number order; number and chapter are the source\'s ids (the imported '
+    'recipe gets a new id and the chapter chosen in the dialog).',
+    'Times are the cookbook\'s "h:mm" texts; quantities are max and min as stored; unit, grouping '
+    'and basic ids are taken over unchanged ("000000": no basic ingredient).',
+    'liquid and dry are the ingredient\'s factors after the import derives a missing one; '
+    'nutrition is present for lines whose ingredient has a nutrition row.',
+    'Embedded recipe lines (type R) carry the embedded recipe\'s title as their name.',
+    'categories: the recipe\'s categories as name paths from the cookbook\'s top level, assuming '
+    'a target without categories of those names; links the import passes over are absent.',
+    'references: those kept, in order (types P, S, T, V); photos: the files that exist and are '
+    'copied into the cookbook\'s folder (a photo reference whose file is missing stays).',
+    'refused: a recipe the import must refuse, and why.',
+]
+
+
 def expected(out_dir):
     types = {}
     for family in S.FAMILIES:
@@ -452,7 +469,7 @@ def expected(out_dir):
                 'titles': {rid(n): [r.title for r in RECIPES if r.chapter == n] for n, _ in CHAPTERS},
                 'recipes': [expected_recipe(r, family, type_name) for r in RECIPES],
             }
-    return {'types': types, 'damaged': DAMAGED_NOTES,
+    return {'notes': EXPECTED_NOTES, 'types': types, 'damaged': DAMAGED_NOTES,
             'hostile': {'recipe': RECIPE_BY_NUMBER[HOSTILE_RECIPE].title,
                         'photo_names': list(HOSTILE_PHOTOS),
                         'outside_files': ['damaged/hostile/' + n.replace(os.sep, '/') for n in HOSTILE_OUTSIDE]}}

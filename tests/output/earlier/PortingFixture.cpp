@@ -61,8 +61,15 @@ std::string PortingTest::CopySource(const std::string& name)
 {
     const fs::path from = fs::path(OdbcProgramPath(VXC_EARLIER_SOURCES).c_str()) / name;
     const fs::path to = fs::path(m_dir.Path()) / "sources" / name;
+    // File by file: the MinGW library's copies refuse what exists already.
     fs::create_directories(to);
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path copy = to / fs::relative(entry.path(), from);
+        if (entry.is_directory())
+            fs::create_directories(copy);
+        else
+            WriteFileBytes(copy.string(), ReadFileBytes(entry.path().string()));
+    }
     return to.string();
 }
 

@@ -126,6 +126,16 @@ TEST_F(DatabaseImporterTest, AfterAFailedOpenTheSameImporterOpensAnotherFile)
     EXPECT_EQ(chapters.GetSize(), 3);
 }
 
+TEST_F(DatabaseImporterTest, AFileOpenedAgainListsItsTitlesAgain)
+{
+    auto importer = MakeImporter(kSourceKindFoxPro, kSourceLarderonImport);
+    importer->m_idSourceChapter.SetText("000002");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(importer->OpenFile(CopySource("larderon", "LR4001.DBF").c_str()), 1) << round;
+        EXPECT_EQ(importer->GetTitles().size(), 3u) << "round " << round;
+    }
+}
+
 TEST_F(DatabaseImporterTest, NothingIsReadInSequence)
 {
     auto importer = MakeImporter(kSourceKindFoxPro, kSourceLarderonImport);

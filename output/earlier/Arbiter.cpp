@@ -65,13 +65,13 @@ CString Upper(const char* text)
 bool FileIsThere(const char* path)
 {
     std::error_code ec;
-    return path && *path && fs::is_regular_file(fs::u8path(path), ec);
+    return path && *path && fs::is_regular_file(fs::path(path), ec);
 }
 
 // The tables of a FoxPro table set travel with their memo and index files.
 bool IsFoxProTableFile(const fs::path& p)
 {
-    CString ext = Upper(p.extension().u8string().c_str());
+    CString ext = Upper(p.extension().string().c_str());
     return ext == ".DBF" || ext == ".FPT" || ext == ".CDX";
 }
 
@@ -205,7 +205,7 @@ CString CArbiter::MakeScratchCopy(const char* path)
 {
     RemoveScratchCopy();
     std::error_code ec;
-    fs::path source = fs::u8path(path);
+    fs::path source = fs::path(path);
     fs::path temp = fs::temp_directory_path(ec);
     if (ec)
         return CString();
@@ -223,11 +223,11 @@ CString CArbiter::MakeScratchCopy(const char* path)
     }
     if (folder.empty())
         return CString();
-    m_strScratchFolder = folder.u8string().c_str();
+    m_strScratchFolder = folder.string().c_str();
     fs::path copy = folder / source.filename();
     if (!fs::copy_file(source, copy, fs::copy_options::overwrite_existing, ec))
         return CString();
-    if (m_nSourceKind == kSourceKindFoxPro || Upper(source.extension().u8string().c_str()) == ".DBF") {
+    if (m_nSourceKind == kSourceKindFoxPro || Upper(source.extension().string().c_str()) == ".DBF") {
         // The other tables of the set sit beside the one named.
         for (fs::directory_iterator it(source.parent_path().empty() ? fs::path(".") : source.parent_path(), ec), end;
              !ec && it != end; it.increment(ec)) {
@@ -239,7 +239,7 @@ CString CArbiter::MakeScratchCopy(const char* path)
     }
     // The copy is ours to index; the user's file may well be read-only.
     fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-    return CString(copy.u8string().c_str());
+    return CString(copy.string().c_str());
 }
 
 void CArbiter::RemoveScratchCopy()
@@ -247,7 +247,7 @@ void CArbiter::RemoveScratchCopy()
     if (m_strScratchFolder.IsEmpty())
         return;
     std::error_code ec;
-    fs::remove_all(fs::u8path(m_strScratchFolder.c_str()), ec);
+    fs::remove_all(fs::path(m_strScratchFolder.c_str()), ec);
     m_strScratchFolder.Empty();
     m_strScratchPath.Empty();
 }

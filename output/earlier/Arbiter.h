@@ -178,6 +178,11 @@ public:
     // finds its categories again by name and parent.
     void ForgetImportedCategories();
 
+    // Field k of the table's field list; none past its end.
+    CFieldValue* FieldAt(CPortRecordset* rs, int k) const;
+    // The field that descriptor row k matched; none when it matched no column.
+    CFieldValue* OrdinalAt(CPortRecordset* rs, int k) const;
+
     // Embedded recipes nest at most this deep.
     static constexpr int kMaxEmbeddedDepth = 16;
 
@@ -217,16 +222,17 @@ private:
     CCookbookDatabase* Target() const;
     // A progress line (1 or 2) of the owner; TRUE when the user cancelled.
     BOOL Progress(const char* text, int line);
-    // Field k of the table's field list; none past its end.
-    CFieldValue* FieldAt(CPortRecordset* rs, int k) const;
-    // The field that descriptor row k matched; none when it matched no column.
-    CFieldValue* OrdinalAt(CPortRecordset* rs, int k) const;
     // A column name as the statements write it: in double quotation marks.
     static CString Quoted(const CFieldValue* field);
     // Opens (or requeries) rs on every column of its field list with the
     // filter (no parameter); the label names the set in failure messages.
     BOOL OpenFiltered(CPortRecordset* rs, const CString& filter, const char* label);
-    // The same with the filter's one "?" bound to the parameter; the column of
+    // Parameter mode on rs (closed first): the filter's one "?" takes the type
+    // of the column that descriptor row k matched. FALSE when it matched none.
+    BOOL SetOrdinalParameter(CPortRecordset* rs, int k);
+    // The parameter's value, as text and as a number.
+    void SetParameterText(CPortRecordset* rs, const CString& text);
+    // OpenFiltered with the filter's one "?" bound to the parameter; the column of
     // descriptor row ordinal gives its type. FALSE when that row is unmatched.
     BOOL OpenWithParameter(CPortRecordset* rs, const CString& filter, int ordinal, const CString& parameter,
                            const char* label);

@@ -9,7 +9,11 @@
 // copy never reads outside the source's photo folder nor writes outside the
 // open cookbook's folder.
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <vector>
@@ -27,6 +31,8 @@
 #include "SchemaIds.h"
 #include "SqlText.h"
 #include "resource.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -71,6 +77,63 @@ CString PhotoFileName(const CString& stored)
     if (name == "." || name == "..")
         return CString();
     return name;
+}
+
+bool IsFile(const CString& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(fs::u8path(path.c_str()), error);
+}
+
+bool SameBytes(const CString& a, const CString& b)
+{
+    std::ifstream first(fs::u8path(a.c_str()), std::ios::binary);
+    std::ifstream second(fs::u8path(b.c_str()), std::ios::binary);
+    if (!first || !second)
+        return false;
+    return std::equal(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>());
+}
+
+// A name without an extension is the source's .CMP, else its .BMP (as the
+// copy takes it); "" when it has neither.
+CString SourcePhotoName(const CString& folder, const CString& name)
+{
+    if (name.IsEmpty() || name.Find('.') >= 0)
+        return name;
+    for (const char* extension : {".CMP", ".BMP"})
+        if (IsFile(folder + name + extension))
+            return name + extension;
+    return CString();
+}
+
+// Where the photo goes in the cookbook's folder: under its own name, or,
+// when a different file of that name is there (another recipe's photo),
+// under the first of name_2.ext, name_3.ext ... that is free. A name that
+// holds the very same file already needs no copy.
+struct PhotoPlace {
+    CString name;  // "" when no name is free: the cookbook's photos stay as they are
+    bool copy = true;
+};
+PhotoPlace FreePhotoName(const CString& source, const CString& folder, const CString& name)
+{
+    // Without a source file the copy tells so and writes nothing.
+    if (!IsFile(folder + name) || !IsFile(source))
+        return {name, true};
+    if (SameBytes(source, folder + name))
+        return {name, false};
+    const int dot = name.ReverseFind('.');
+    const CString base = dot >= 0 ? name.Left(dot) : name;
+    const CString extension = dot >= 0 ? name.Mid(dot) : CString();
+    for (int n = 2; n < 1000; ++n) {
+        CString candidate;
+        candidate.Format("%s_%d%s", base.c_str(), n, extension.c_str());
+        if (!IsFile(folder + candidate))
+            return {candidate, true};
+        if (SameBytes(source, folder + candidate))
+            return {candidate, false};
+    }
+    return {CString(), false};
 }
 
 // The source's photo folder by source type, with a trailing separator.
@@ -227,11 +290,7 @@ BOOL CArbiter::ImportCategories(const CString& recipeId, CCustObList& categories
         const long parentNumber = std::atol(parentText.c_str());
         if (parentNumber != 0) {
             CString mapped;
-            // A recipe that failed after the map learnt the category may
-            // have taken its row with it (the import rolls such a recipe back).
-            const bool known = m_SourceCategoryIds.Lookup(parentText, mapped) &&
-                               Target()->FindCategory(CRecordId(mapped).GetNumber());
-            if (!known) {
+            if (!m_SourceCategoryIds.Lookup(parentText, mapped)) {
                 const long n = parentNumber < 0 || parentNumber > 12 ? 11 : parentNumber;
                 CategoryListItem top;
                 top.m_idLink.SetText(m_strImportRootId);
@@ -472,7 +531,7 @@ BOOL CArbiter::CopyPhotos(CRefList& references)
     CString from, to;
     bool foldersKnown = false;
     for (int i = 0; i < references.GetSize(); ++i) {
-        const RefListItem* reference = references.GetItem(i);
+        RefListItem* reference = references.GetItem(i);
         if (!reference || reference->m_cKind != 'P')
             continue;
         if (!foldersKnown) {
@@ -482,17 +541,31 @@ BOOL CArbiter::CopyPhotos(CRefList& references)
                 return FALSE;
             foldersKnown = true;
         }
-        const CString name = PhotoFileName(reference->m_strContent);
+        const CString name = SourcePhotoName(from, PhotoFileName(reference->m_strContent));
         if (name.IsEmpty())
             continue;
-        const CString source = from + name;
-        const CString destination = to + name;
-        const int result = CopyMediaFile(source, destination);
-        // A photo the source lacks or cannot give is passed over.
-        if (result == kCopied || result == kSourceNotFound || result == kSourceUnreadable)
+        const PhotoPlace place = FreePhotoName(from + name, to, name);
+        if (place.name.IsEmpty())
             continue;
-        ShowCopyError(result, source, destination);
-        return FALSE;
+        const CString& stored = place.name;
+        if (place.copy) {
+            const CString source = from + name;
+            const CString destination = to + stored;
+            const int result = CopyMediaFile(source, destination);
+            // A photo the source lacks or cannot give is passed over.
+            if (result == kSourceNotFound || result == kSourceUnreadable)
+                continue;
+            if (result != kCopied) {
+                ShowCopyError(result, source, destination);
+                return FALSE;
+            }
+        }
+        if (stored != name || PhotoFileName(reference->m_strContent) != reference->m_strContent) {
+            // The reference names the file as it lies in the cookbook's folder.
+            reference->m_strContent = stored;
+            if (!reference->m_id.IsEmpty() && target && !target->SaveReference(*reference))
+                return FALSE;
+        }
     }
     return TRUE;
 }

@@ -12,6 +12,7 @@
 #include "OdbcApi.h"
 #include "PortRecordset.h"
 #include "RecipeData.h"
+#include "RecipeListItem.h"
 #include "RecipeTime.h"
 #include "SqlText.h"
 #include "TextUtil.h"
@@ -112,6 +113,31 @@ BOOL CArbiter::OpenFiltered(CPortRecordset* rs, const CString& filter, const cha
     return rs->RequeryOrOpen(label, nullptr, CRecordset::none);
 }
 
+BOOL CArbiter::SetOrdinalParameter(CPortRecordset* rs, int k)
+{
+    if (!rs)
+        return FALSE;
+    auto map = m_PositionMaps.find(rs);
+    if (map == m_PositionMaps.end() || !map->second.count(k))
+        return FALSE;
+    if (rs->IsOpen())
+        rs->Close();
+    // In parameter mode the default statement is this text: the field list's.
+    rs->m_nParams = 0;
+    rs->m_strStatement = rs->GetDefaultSQL();
+    rs->m_nParams = 1;
+    rs->m_nParamColumn = static_cast<WORD>(map->second[k]);
+    return TRUE;
+}
+
+void CArbiter::SetParameterText(CPortRecordset* rs, const CString& text)
+{
+    if (!rs)
+        return;
+    rs->m_strParam = text;
+    rs->m_lParam = static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+}
+
 BOOL CArbiter::OpenWithParameter(CPortRecordset* rs, const CString& filter, int ordinal, const CString& parameter,
                                  const char* label)
 {
@@ -121,15 +147,13 @@ BOOL CArbiter::OpenWithParameter(CPortRecordset* rs, const CString& filter, int 
     if (map == m_PositionMaps.end() || !map->second.count(ordinal))
         return FALSE;
     const WORD column = static_cast<WORD>(map->second[ordinal]);
-    if (rs->IsOpen() && (!rs->m_nParams || rs->m_nParamColumn != column || rs->m_strFilter != filter))
-        rs->Close();
-    // The statement is the field list's; GetDefaultSQL gives it back in parameter mode.
-    rs->m_strStatement = rs->GetDefaultSQL();
-    rs->m_nParams = 1;
-    rs->m_nParamColumn = column;
-    rs->m_strFilter = filter;
-    rs->m_strParam = parameter;
-    rs->m_lParam = static_cast<int32_t>(std::strtol(parameter.c_str(), nullptr, 10));
+    // The same statement again is only run with the new value.
+    if (!rs->IsOpen() || !rs->m_nParams || rs->m_nParamColumn != column || rs->m_strFilter != filter) {
+        if (!SetOrdinalParameter(rs, ordinal))
+            return FALSE;
+        rs->m_strFilter = filter;
+    }
+    SetParameterText(rs, parameter);
     return rs->RequeryOrOpen(label, nullptr, CRecordset::readOnly);
 }
 
@@ -224,6 +248,9 @@ CChapterArray& CArbiter::GetChapterList()
 
 BOOL CArbiter::ReadTitles(std::vector<CString>& titles, std::vector<int64_t>& numbers, const CRecordId* chapterId)
 {
+    // Nothing attached (or the last attach failed): no titles to answer with.
+    if (!m_pSourceDB || !m_pSourceDB->IsOpen())
+        return FALSE;
     if (chapterId && *chapterId == m_idLastChapter)
         return TRUE;
     if (!titles.empty() || !numbers.empty()) {
@@ -556,6 +583,7 @@ BOOL CArbiter::SaveIngredients(CCustObList& lines)
 
 BOOL CArbiter::ImportEmbeddedRecipes(CCustObList& lines)
 {
+    CCookbookDatabase* db = Target();
     for (POSITION pos = lines.GetHeadPosition(); pos;) {
         auto* line = dynamic_cast<CIngData*>(lines.GetNext(pos));
         if (!line || line->m_strType != kRecipeLine)
@@ -565,6 +593,24 @@ BOOL CArbiter::ImportEmbeddedRecipes(CCustObList& lines)
         if (!ImportRecipeByTitle(line->m_strName, &embedded))
             return FALSE;
         line->m_idItem = CRecordId(kNoId);
+        if (!db)
+            continue;
+        // The cookbook keeps a recipe used as an ingredient as a link to one of
+        // its recipes; a line linked to none is dropped when it is stored. The
+        // cookbook's recipe of that title serves, else the one just read joins
+        // the cookbook beside the recipe that uses it.
+        CRecipeListItem known;
+        known.m_strName = embedded.m_strTitle;
+        if (db->GetRecipeListItem(&known, 0)) {
+            line->m_idItem = known.m_id;
+        } else {
+            embedded.m_idRecipe = CRecordId(kNoId);
+            if (db->StoreNewRecipe(embedded, TRUE) != 0)
+                return FALSE;
+            line->m_idItem = embedded.m_idRecipe;
+            db->UpdateCategoryFlags(embedded.GetCategories(), 'R');
+        }
+        db->CloseRecordsets();
     }
     return TRUE;
 }

@@ -17,7 +17,7 @@ namespace {
 bool FileIsThere(const CString& path)
 {
     std::error_code ec;
-    return !path.IsEmpty() && std::filesystem::is_regular_file(std::filesystem::u8path(path.c_str()), ec);
+    return !path.IsEmpty() && std::filesystem::is_regular_file(std::filesystem::path(path.c_str()), ec);
 }
 
 }  // namespace

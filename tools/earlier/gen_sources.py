@@ -17,6 +17,7 @@ Usage: gen_sources.py --out DIR [--recipes N] [--mealmaster FILE]
 """
 
 import argparse
+import copy
 import json
 import os
 import shutil
@@ -216,8 +217,9 @@ def fmt_time(h, m):
     return '%d:%02d' % (hours, minutes)
 
 
-def rows_by_role(family, recipes, chapters=CHAPTERS):
+def rows_by_role(family, recipes, chapters=CHAPTERS, references=None):
     """logical table -> list of {role: value} for the family's file."""
+    references = references or REFERENCES
     t = {name: [] for name in S.LOGICAL_TABLES}
     hier = family.tables.get('HiCat') is not None
     t['Chapter'] = [{'id': rid(n), 'title': title, 'order': n} for n, title in chapters]
@@ -271,7 +273,7 @@ def rows_by_role(family, recipes, chapters=CHAPTERS):
                            'has_menus': 1 if letter == 'M' else 0, 'order': sibs.index(n),
                            'child': kids[0] if kids else -1, 'sibling': nxt[0] if nxt else -1,
                            'type': letter})
-    for n, (kind, name, content) in sorted(REFERENCES.items()):
+    for n, (kind, name, content) in sorted(references.items()):
         t['Reference'].append({'id': ref_id(family, n), 'type': kind, 'name': name, 'content': content})
     for n, name in BASICS:
         t['Basic'].append({'id': rid(n), 'name': name})
@@ -437,6 +439,23 @@ def embeds_itself(r, seen=()):
     return False
 
 
+EXPECTED_NOTES = [
+    'Paths are relative to this file\'s folder; the program holds the texts in Windows-1252.',
+    'recipes: in source number order; number and chapter are the source\'s ids (the imported '
+    'recipe gets a new id and the chapter chosen in the dialog).',
+    'Times are the cookbook\'s "h:mm" texts; quantities are max and min as stored; unit, grouping '
+    'and basic ids are taken over unchanged ("000000": no basic ingredient).',
+    'liquid and dry are the ingredient\'s factors after the import derives a missing one; '
+    'nutrition is present for lines whose ingredient has a nutrition row.',
+    'Embedded recipe lines (type R) carry the embedded recipe\'s title as their name.',
+    'categories: the recipe\'s categories as name paths from the cookbook\'s top level, assuming '
+    'a target without categories of those names; links the import passes over are absent.',
+    'references: those kept, in order (types P, S, T, V); photos: the files that exist and are '
+    'copied into the cookbook\'s folder (a photo reference whose file is missing stays).',
+    'refused: a recipe the import must refuse, and why.',
+]
+
+
 def expected(out_dir):
     types = {}
     for family in S.FAMILIES:
@@ -450,7 +469,10 @@ def expected(out_dir):
                 'titles': {rid(n): [r.title for r in RECIPES if r.chapter == n] for n, _ in CHAPTERS},
                 'recipes': [expected_recipe(r, family, type_name) for r in RECIPES],
             }
-    return {'types': types, 'damaged': DAMAGED_NOTES}
+    return {'notes': EXPECTED_NOTES, 'types': types, 'damaged': DAMAGED_NOTES,
+            'hostile': {'recipe': RECIPE_BY_NUMBER[HOSTILE_RECIPE].title,
+                        'photo_names': list(HOSTILE_PHOTOS),
+                        'outside_files': ['damaged/hostile/' + n.replace(os.sep, '/') for n in HOSTILE_OUTSIDE]}}
 
 
 # ---------------------------------------------------------------------------
@@ -465,7 +487,34 @@ DAMAGED_NOTES = {
     'text/provendra/FAVORITE.MDB': 'a text file under the Provendra name',
     'version119/provendra/FAVORITE.MDB': 'a Provendra file of version 1.19 (refused)',
     'versionless/provendra/FAVORITE.MDB': 'a Provendra file whose DBVERSION has no row (accepted)',
+    'hostile/marjolane/LR4001.DBF': 'photo names with folders, drives and "..": see "hostile"',
+    'hostile/provendra/FAVORITE.MDB': 'photo names with folders, drives and "..": see "hostile"',
 }
+
+# Photo names no copy may follow out of the source's photo folder. Lemon Tart's
+# references become photos of these names; hostile/OUTSIDE.BMP exists, one and
+# two folders above the photo folders, so a copy that follows a name would find it.
+HOSTILE_PHOTOS = ('..\\OUTSIDE.BMP', '..\\..\\OUTSIDE.BMP', 'C:\\OUTSIDE.BMP', 'C:OUTSIDE.BMP',
+                  '\\OUTSIDE.BMP', '../OUTSIDE.BMP', '/tmp/OUTSIDE.BMP', 'BITMAPS\\..\\..\\OUTSIDE.BMP',
+                  '\\\\server\\share\\OUTSIDE.BMP', 'SUB\\TART.BMP')
+HOSTILE_RECIPE = 8
+HOSTILE_OUTSIDE = ('OUTSIDE.BMP', os.path.join('marjolane', 'OUTSIDE.BMP'))
+
+
+def hostile_source():
+    """The known recipes, Lemon Tart with one photo reference per hostile name."""
+    refs = dict(REFERENCES)
+    numbers = []
+    for k, name in enumerate(HOSTILE_PHOTOS):
+        refs[101 + k] = ('Photo', 'Hostile %d' % (k + 1), name)
+        numbers.append(101 + k)
+    recipes = []
+    for r in RECIPES:
+        if r.number == HOSTILE_RECIPE:
+            r = copy.copy(r)
+            r.refs = numbers
+        recipes.append(r)
+    return recipes, refs
 
 
 def write_damaged(out_dir):
@@ -493,6 +542,14 @@ def write_damaged(out_dir):
                  version='1.19')
     write_family(os.path.join(base, 'versionless', 'provendra'), pv, rows_by_role(pv, RECIPES),
                  version=None)
+    hostile = os.path.join(base, 'hostile')
+    recipes, refs = hostile_source()
+    for family in (mj, pv):
+        write_family(os.path.join(hostile, family.folder), family,
+                     rows_by_role(family, recipes, references=refs))
+    for name in HOSTILE_OUTSIDE:
+        with open(os.path.join(hostile, name), 'wb') as f:
+            f.write(bmp_bytes(4, 4, (255, 0, 0)))
 
 
 # ---------------------------------------------------------------------------

@@ -21,7 +21,8 @@ TEST(OdbcInstaller, FindsAnInstalledDriverByPartOfItsName)
         {"Provendra Driver", "Provendra Driver (*.mdb)", "part of a name"},
         {"Provendra", "Provendra Access Driver (*.prv)", "the first that matches"},
         {"provendra driver", "", "case counts"},
-        {"FoxPro", "", "a driver without a counterpart is not installed"},
+        {"FoxPro", "Provendra FoxPro Driver (*.dbf)", "the earlier products' tables"},
+        {"WATCOM", "", "a driver without a counterpart is not installed"},
     };
     for (const Row& r : rows) {
         CString text = r.text;
@@ -114,7 +115,7 @@ TEST_F(RegisterTest, TheConfigurationDatabaseFindsItsDriversAndOpensOnceRegister
     EXPECT_TRUE(config.GetDriverName(IDS_SOURCE_ACCESS_DATA));
     EXPECT_EQ(config.m_strSourceDriverName, "Provendra Driver (*.mdb)");
     EXPECT_TRUE(config.GetDriverName(IDS_SOURCE_FOXPRO));
-    EXPECT_EQ(config.m_strSourceDriverName, "") << "FoxPro is not installed";
+    EXPECT_EQ(config.m_strSourceDriverName, "Provendra FoxPro Driver (*.dbf)");
 
     // Right after the failed lookup: the driver manager still holds "not found"
     // in its cache, so the open must not depend on it.

@@ -9,7 +9,9 @@
 #include "CategoryListItem.h"
 #include "CustObArray.h"
 #include "ListItem.h"
+#include "Database.h"
 #include "MediaCopy.h"
+#include "OdbcTestEnv.h"
 #include "PortingFixture.h"
 #include "resource.h"
 
@@ -139,6 +141,30 @@ TEST_F(CategoryPortingTest, CategoryChainsComeOverBelowTheSourceTypesRoot)
     }
 }
 
+// A chain whose top has a parent the source's tree lacks (it hangs below a
+// detached category) is filed below the import's root; a loop in the source's
+// tree ends where it comes back.
+TEST_F(CategoryPortingTest, ChainsOfABrokenSourceTreeEndBelowTheRoot)
+{
+    const SourceCase& source = kTreeSources[0];
+    m_sourceFolder = CopySource(source.folder);
+    const std::string file = m_sourceFolder + "/" + source.file;
+    {
+        CDatabase db;
+        db.Open(nullptr, FALSE, FALSE, SqliteConnectTextFor(kTestOdbcFoxProDriver, file).c_str());
+        // Plain Broth: linked to the category below the detached one.
+        db.ExecuteSQL("INSERT INTO LR4004 VALUES ('000011', '000008', 'R', '000005')");
+        // Courses (1) below Rye Breads (3), which is below Breads, below Courses.
+        db.ExecuteSQL("UPDATE LR4017 SET PARENT_ID='000003' WHERE HCAT_ID='000001'");
+        db.Close();
+    }
+    auto engine = Attach(source.kind, source.type, file);
+    ASSERT_TRUE(engine);
+    const std::string root = source.root;
+    EXPECT_EQ((Paths{{root, "Old Favourites"}}), Tree(*engine, "000005"));
+    EXPECT_EQ((Paths{{root, "Courses", "Breads", "Rye Breads"}}), Tree(*engine, "000002"));
+}
+
 TEST_F(CategoryPortingTest, ReferencesOfKeptKindsAreStoredAnewAndTheirPhotosCopied)
 {
     for (const SourceCase& source : kTreeSources) {
@@ -180,6 +206,33 @@ TEST_F(CategoryPortingTest, ReferencesOfKeptKindsAreStoredAnewAndTheirPhotosCopi
         EXPECT_TRUE(engine->ImportReferences("000005", none));
         EXPECT_EQ(0, none.GetSize());
     }
+}
+
+// A photo of the same name that the cookbook has already is never replaced:
+// the same file is left as it is, another one comes in under a free name.
+TEST_F(CategoryPortingTest, APhotoNeverReplacesOneOfTheCookbooksOwn)
+{
+    auto engine = Open(kTreeSources[0]);
+    ASSERT_TRUE(engine);
+    const std::string tart = ReadFileBytes(m_sourceFolder + "/BITMAPS/TART.BMP");
+    WriteFileBytes(m_targetFolder + "/TART.BMP", "the cookbook's own tart");
+    WriteFileBytes(m_targetFolder + "/TART_2.BMP", "and another one");
+    CRefList first;
+    ASSERT_TRUE(engine->ImportReferences("000008", first));
+    EXPECT_EQ("the cookbook's own tart", ReadFileBytes(m_targetFolder + "/TART.BMP"));
+    EXPECT_EQ("and another one", ReadFileBytes(m_targetFolder + "/TART_2.BMP"));
+    EXPECT_EQ(tart, ReadFileBytes(m_targetFolder + "/TART_3.BMP"));
+    EXPECT_STREQ("TART_3.BMP", first.GetItem(0)->m_strContent.c_str());
+    EXPECT_EQ("TART_3.BMP",
+              Query(std::string("SELECT CONTENT FROM REFERENC WHERE REFID='") + first.GetItem(0)->m_id.GetText() + "'"));
+    // The same recipe again finds its photo there and makes no fourth file.
+    CRefList second;
+    ASSERT_TRUE(engine->ImportReferences("000008", second));
+    EXPECT_STREQ("TART_3.BMP", second.GetItem(0)->m_strContent.c_str());
+    EXPECT_EQ("TART_3.BMP",
+              Query(std::string("SELECT CONTENT FROM REFERENC WHERE REFID='") + second.GetItem(0)->m_id.GetText() + "'"));
+    EXPECT_FALSE(FileExists(m_targetFolder + "/TART_4.BMP"));
+    EXPECT_TRUE(m_boxes.empty());
 }
 
 TEST_F(CategoryPortingTest, APhotoThatCannotBeWrittenShowsTheCopyErrorAndFailsTheRecipe)
@@ -261,6 +314,47 @@ TEST_F(CategoryPortingTest, HostilePhotoNamesNeverLeaveTheTwoFolders)
         }
     }
     EXPECT_TRUE(m_boxes.empty());
+}
+
+// The same through the sources themselves: a recipe whose photo references
+// climb out of the photo folder in every way a name can.
+TEST_F(CategoryPortingTest, HostilePhotoNamesOfASourceAreStoredAndCopiedAsFileNames)
+{
+    for (const SourceCase& source : {kTreeSources[0], kTreeSources[2]}) {
+        SCOPED_TRACE(source.root);
+        FreshTarget();
+        m_sourceFolder = CopySource(std::string("damaged/hostile/") + source.folder);
+        // What lies outside the photo folder, where the names point.
+        WriteFileBytes(fs::path(m_sourceFolder).parent_path().string() + "/OUTSIDE.BMP", "outside");
+        auto engine = Attach(source.kind, source.type, m_sourceFolder + "/" + source.file);
+        ASSERT_TRUE(engine);
+        const auto before = Files();
+        CRefList references;
+        ASSERT_TRUE(engine->ImportReferences("000008", references));
+        ASSERT_EQ(10, references.GetSize());
+        for (int i = 0; i < references.GetSize(); ++i) {
+            const CString& content = references.GetItem(i)->m_strContent;
+            EXPECT_TRUE(content == "OUTSIDE.BMP" || content == "TART.BMP") << content.c_str();
+            EXPECT_EQ(content.c_str(), Query(std::string("SELECT CONTENT FROM REFERENC WHERE REFID='") +
+                                             references.GetItem(i)->m_id.GetText() + "'"));
+        }
+        // Only the photo the photo folder holds came in; nothing else changed.
+        auto after = Files();
+        std::vector<std::string> added;
+        for (const auto& [name, bytes] : after) {
+            if (name.rfind("target/cook.prv", 0) == 0)
+                continue;
+            auto was = before.find(name);
+            if (was == before.end())
+                added.push_back(name);
+            else
+                EXPECT_EQ(was->second, bytes) << name;
+        }
+        EXPECT_EQ(std::vector<std::string>{"target/TART.BMP"}, added);
+        const std::string photos = (fs::path(m_sourceFolder) / source.photos).string();
+        EXPECT_EQ(ReadFileBytes(photos + "/TART.BMP"), ReadFileBytes(m_targetFolder + "/TART.BMP"));
+        EXPECT_TRUE(m_boxes.empty());
+    }
 }
 
 TEST_F(CategoryPortingTest, RecipeItemsLeaveAnItemArray)

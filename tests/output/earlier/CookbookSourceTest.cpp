@@ -11,10 +11,12 @@
 
 #include "CategoryListItem.h"
 #include "CookbookSourceFixture.h"
+#include "DatabaseImporter.h"
 #include "IngData.h"
 #include "ListItem.h"
 #include "PortingFixture.h"
 #include "RecipeData.h"
+#include "RecipeImport.h"
 
 namespace fs = std::filesystem;
 namespace src = cookbook_source;
@@ -174,6 +176,44 @@ TEST_F(CookbookSourceTest, LaterRecipesFindTheImportCategoryAndTheirCategoriesAg
               Query(std::string("SELECT CONTENT FROM REFERENC WHERE REFID='") +
                     rolls.GetReferences().GetItem(1)->m_id.GetText() + "'"));
     EXPECT_TRUE(m_boxes.empty());
+}
+
+// As the import dialog drives it: the chapter's recipes through the database
+// importer into a chapter of the open cookbook.
+TEST_F(CookbookSourceTest, AChapterComesOverThroughTheDatabaseImporter)
+{
+    CDatabaseImporter importer(m_db.get());
+    importer.m_nSourceKind = kSourceKindProvendra;
+    importer.m_nSourceType = kSourceProvendra12Import;
+    ASSERT_TRUE(importer.OpenFile(m_source.c_str()));
+    CCustObArray chapters;
+    ASSERT_TRUE(importer.GetChapterList(chapters));
+    for (int i = 0; i < chapters.GetSize(); ++i)
+        if (chapters.GetItem(i)->m_strName == src::kChapter)
+            importer.m_idSourceChapter = chapters.GetItem(i)->m_id;
+    ASSERT_FALSE(importer.m_idSourceChapter.IsEmpty());
+    ASSERT_TRUE(importer.ReadTitles());
+    ASSERT_EQ(3, importer.GetTitleCount());
+
+    TOCListItem chapter(src::kChapter, 0, 'T');
+    ASSERT_TRUE(m_db->SaveChapter(chapter));
+    const int recipes = Count("RECIPE");
+    const ImportOutcome outcome = ImportRecipes(importer, *m_db, {0, 1, 2}, chapter);
+    EXPECT_EQ(3, outcome.imported);
+    EXPECT_TRUE(outcome.failures.empty());
+    EXPECT_EQ(recipes + 3, Count("RECIPE"));
+    const std::string in = std::string("COOKBOOK='") + chapter.m_id.GetText() + "'";
+    for (const auto& [title, lines] : std::vector<std::pair<const char*, int>>{
+             {src::kLoaf, 3}, {src::kRolls, 2}, {src::kWaterBread, 1}}) {
+        const std::string id = Query(std::string("SELECT RECIPE FROM RECIPE WHERE TITLE='") + title + "' AND " + in);
+        ASSERT_NE("", id) << title;
+        EXPECT_EQ(lines, Count("QUANTITY", "RECIPE='" + id + "'")) << title;
+    }
+    const std::string loaf = Query(std::string("SELECT RECIPE FROM RECIPE WHERE TITLE='") + src::kLoaf + "'");
+    EXPECT_EQ(2, Count("RCP_CAT_ITEM", "ITEM='" + loaf + "' AND CATID IN (SELECT CATID FROM HICAT WHERE PARENTID='" +
+                                           ImportCategoryId() + "')"));
+    EXPECT_EQ(4, Count("REFITEM", "LINKTYPE='R' AND LINKID='" + loaf + "'"));
+    EXPECT_EQ(src::kLoafPhotoBytes, ReadFileBytes(m_targetFolder + "/" + src::kLoafPhoto));
 }
 
 TEST_F(CookbookSourceTest, ATitleTheSourceLacksFails)

@@ -12,31 +12,10 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The FoxPro-kind sources are SQLite files too: their driver name goes on
-// the same driver when the test set-up does not name it yet.
-void RegisterFoxProDriverName()
-{
-    const OdbcTestEnv& env = OdbcTestEnv::Get();
-    const std::string name = LoadStringById(kSourceKindFoxPro).c_str();
-    std::string ini = ReadFileBytes(env.OdbcInstIni());
-    if (ini.find("[" + name + "]") != std::string::npos)
-        return;
-    const std::string access = std::string("[") + kTestOdbcAccessDriver + "]";
-    const size_t at = ini.find(access);
-    if (at == std::string::npos)
-        return;
-    const size_t end = ini.find("\n\n", at);
-    std::string section = ini.substr(at + access.size(), end == std::string::npos ? std::string::npos : end - at - access.size());
-    WriteFileBytes(env.OdbcInstIni(), ini + "\n[" + name + "]" + section + "\n\n");
-}
-
-}  // namespace
 
 void PortingTest::SetUp()
 {
-    RegisterFoxProDriverName();
+    OdbcTestEnv::Get();
     m_previous = SetMessageBoxHandler([this](HWND, const char* text, const char*, UINT) {
         m_boxes.push_back(text ? text : "");
         return IDOK;
@@ -82,8 +61,15 @@ std::string PortingTest::CopySource(const std::string& name)
 {
     const fs::path from = fs::path(OdbcProgramPath(VXC_EARLIER_SOURCES).c_str()) / name;
     const fs::path to = fs::path(m_dir.Path()) / "sources" / name;
+    // File by file: the MinGW library's copies refuse what exists already.
     fs::create_directories(to);
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path copy = to / fs::relative(entry.path(), from);
+        if (entry.is_directory())
+            fs::create_directories(copy);
+        else
+            WriteFileBytes(copy.string(), ReadFileBytes(entry.path().string()));
+    }
     return to.string();
 }
 

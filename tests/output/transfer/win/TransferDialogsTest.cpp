@@ -75,18 +75,8 @@ protected:
     // folder; the copy's folder.
     std::string CopySource(const std::string& name)
     {
-        namespace fs = std::filesystem;
-        const fs::path from = fs::path(OdbcProgramPath(VXC_EARLIER_SOURCES).c_str()) / name;
         const std::string folder = m_dir.File("sources/" + name);
-        // File by file: the MinGW library's recursive copy refuses folders that exist.
-        fs::create_directories(folder);
-        for (const auto& entry : fs::recursive_directory_iterator(from)) {
-            const fs::path copy = fs::path(folder) / fs::relative(entry.path(), from);
-            if (entry.is_directory())
-                fs::create_directories(copy);
-            else
-                WriteFileBytes(copy.string(), ReadFileBytes(entry.path().string()));
-        }
+        CopyFolderFiles(OdbcProgramPath(VXC_EARLIER_SOURCES).c_str() + ("/" + name), folder);
         return folder;
     }
     int Recipes() { return std::stoi(QueryOne("SELECT COUNT(*) FROM RECIPE")); }

@@ -137,8 +137,14 @@ BOOL CArbiter::ImportFromCookbook(const char* title, CRecipeData* recipe)
     }
     if (!CopyPhotos(recipe->GetReferences()))
         return FALSE;
+    // The lines' nutrition comes from their ingredients; a recipe whose own
+    // values were typed in (read-only) keeps those, as the source shows them.
+    const NUTRITION* loaded = recipe->PeekNutrition();
+    std::unique_ptr<NUTRITION> typed(loaded && loaded->m_nReadOnly ? new NUTRITION(*loaded) : nullptr);
     if (!m_pSourceDB->GetNutritionById(*recipe, TRUE, TRUE))
         return FALSE;
+    if (typed)
+        recipe->SetNutrition(typed.get());
 
     CCustObList& lines = recipe->GetIngredients();
     for (POSITION pos = lines.GetHeadPosition(); pos;) {

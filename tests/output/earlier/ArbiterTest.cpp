@@ -361,4 +361,36 @@ TEST_F(ArbiterTest, NutritionPositionsFollowTheSourceType)
     }
 }
 
+TEST_F(ArbiterTest, ARecipeThatUsesItselfIsRefusedAndTheNextOneReads)
+{
+    auto engine = Attach(kSourceKindFoxPro, kSourceLarderonImport, CopySource("larderon", "LR4001.DBF"));
+    // Loop Cake A uses Loop Cake B, which uses Loop Cake A.
+    for (int32_t number : {6, 7}) {
+        CRecipeData loop;
+        EXPECT_FALSE(engine->ImportRecipe(number, &loop)) << number;
+    }
+    CRecipeData bread;
+    ASSERT_TRUE(engine->ImportRecipe(1, &bread));
+    EXPECT_EQ(bread.m_strTitle, "Grandma's Walnut Bread");
+    EXPECT_STREQ(bread.m_idRecipe.GetText(), "000000") << "a new recipe for the cookbook";
+    CRecipeData broth;
+    ASSERT_TRUE(engine->ImportRecipe(5, &broth)) << "a recipe without lines";
+    EXPECT_EQ(broth.GetIngredients().GetCount(), 0);
+    CRecipeData missing;
+    EXPECT_FALSE(engine->ImportRecipe(99, &missing)) << "a number the source lacks";
+}
+
+TEST_F(ArbiterTest, ACancelWhileTitlesAreReadGivesTheEngineUp)
+{
+    std::vector<std::pair<int, std::string>> lines;
+    auto importer = MakeImporter(kSourceKindFoxPro, kSourceLarderonImport);
+    ASSERT_EQ(importer->OpenFile(CopySource("larderon", "LR4001.DBF").c_str()), 1);
+    importer->m_idSourceChapter.SetText("000002");
+    importer->StartProgress(std::make_unique<RecordedProgress>(lines, 1));
+    EXPECT_EQ(importer->ReadTitles(), 0);
+    EXPECT_EQ(importer->GetError(), kImportCancelled);
+    EXPECT_EQ(importer->Engine(), nullptr);
+    importer->EndProgress();
+}
+
 }  // namespace

@@ -123,6 +123,15 @@ public:
         water.GetIngredients().AddTail(Line(kFlourId, 2, kCup, ""));
         if (m_db.StoreNewRecipe(water, FALSE) != 0)
             return kWaterBread;
+        CRecipeData loaded;
+        loaded.m_idRecipe = water.m_idRecipe;
+        if (m_db.LoadRecipe(loaded, 0x1F) != 0)
+            return kWaterBread;
+        CRecipeData typed(loaded);
+        typed.GetNutrition()->m_nReadOnly = 1;
+        typed.GetNutrition()->m_fProtein = kWaterBreadProtein;
+        if (m_db.SaveRecipe(loaded, typed) != 0)
+            return "the typed nutrition";
         return "";
     }
 

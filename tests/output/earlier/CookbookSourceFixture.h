@@ -37,8 +37,10 @@ constexpr const char* kRolls = "Rye Rolls";
 constexpr const char* kRollsPhoto = "ryerolls.bmp";
 // and one whose stored name climbs out of the folder to Rye Loaf's photo.
 constexpr const char* kRollsPhotoWithFolders = "sub/../../ryeloaf.bmp";
-// Water Bread: one line, no categories, no references.
+// Water Bread: one line, no categories, no references; its nutrition was
+// typed in (read-only) with this protein.
 constexpr const char* kWaterBread = "Water Bread";
+constexpr float kWaterBreadProtein = 42.5f;
 
 struct Reference {
     char type;

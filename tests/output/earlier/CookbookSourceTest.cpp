@@ -167,6 +167,10 @@ TEST_F(CookbookSourceTest, LaterRecipesFindTheImportCategoryAndTheirCategoriesAg
               CategoryPaths(rolls.GetCategories()));
     EXPECT_EQ(0, water.GetCategories().GetCount());
     EXPECT_EQ(0, water.GetReferences().GetSize());
+    // Nutrition typed into the source stays as it was typed.
+    ASSERT_NE(nullptr, water.PeekNutrition());
+    EXPECT_EQ(1, water.PeekNutrition()->m_nReadOnly);
+    EXPECT_FLOAT_EQ(src::kWaterBreadProtein, water.PeekNutrition()->m_fProtein);
     // The photo the source lacks is passed over; a name with folders in it
     // is stored and copied as the file name alone.
     ASSERT_EQ(2, rolls.GetReferences().GetSize());

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Arbiter.h"
+#include "CookbookSourceFixture.h"
 #include "DatabaseImporter.h"
 #include "EarlierFixture.h"
 #include "OdbcTestEnv.h"
@@ -125,6 +126,16 @@ TEST_F(DatabaseImporterTest, AfterAFailedOpenTheSameImporterOpensAnotherFile)
     EXPECT_EQ(chapters.GetSize(), 3);
 }
 
+TEST_F(DatabaseImporterTest, AFileOpenedAgainListsItsTitlesAgain)
+{
+    auto importer = MakeImporter(kSourceKindFoxPro, kSourceLarderonImport);
+    importer->m_idSourceChapter.SetText("000002");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(importer->OpenFile(CopySource("larderon", "LR4001.DBF").c_str()), 1) << round;
+        EXPECT_EQ(importer->GetTitles().size(), 3u) << "round " << round;
+    }
+}
+
 TEST_F(DatabaseImporterTest, NothingIsReadInSequence)
 {
     auto importer = MakeImporter(kSourceKindFoxPro, kSourceLarderonImport);
@@ -184,6 +195,37 @@ TEST_F(DatabaseImporterTest, ATitleThatRepeatsImportsEachOfItsRecipes)
     CRecipeData none;
     EXPECT_EQ(importer->ReadRecipe("No Such Soup", &none), 0);
     EXPECT_EQ(importer->GetError(), kImportUnknown);
+}
+
+}  // namespace
+
+namespace {
+
+// A cookbook of the program's own schema goes through the same importer: its
+// chapters and titles come from the second cookbook's own reads, and the
+// chosen recipes arrive whole.
+TEST_F(DatabaseImporterTest, ACurrentSchemaCookbookImportsThroughTheSameSteps)
+{
+    std::string source = m_dir.File("old/FAVORITE.PRV");
+    std::filesystem::create_directories(m_dir.File("old"));
+    ASSERT_EQ(MakeCookbookSource(source), "");
+    const std::string before = ReadFileBytes(source);
+    TOCListItem target = MakeChapter("Imported");
+    auto importer = MakeImporter(kSourceKindProvendra, kSourceProvendra12Import);
+    importer->m_strDisplayName = "Vexlor Culinex Recipes";
+    ASSERT_EQ(importer->OpenFile(source.c_str()), 1) << "a .PRV file is registered through the fallback";
+    CCustObArray chapters;
+    ASSERT_TRUE(importer->GetChapterList(chapters));
+    std::vector<std::string> failed;
+    EXPECT_EQ(ImportChapter(*importer, cookbook_source::kChapter, target, &failed), 3);
+    EXPECT_TRUE(failed.empty());
+    for (const char* title : {cookbook_source::kLoaf, cookbook_source::kRolls, cookbook_source::kWaterBread})
+        EXPECT_EQ(QueryOne(std::string("SELECT COUNT(*) FROM RECIPE WHERE COOKBOOK='") + target.m_id.GetText() +
+                           "' AND TITLE='" + title + "'"),
+                  "1")
+            << title;
+    importer.reset();
+    EXPECT_EQ(ReadFileBytes(source), before) << "the source is never written";
 }
 
 }  // namespace

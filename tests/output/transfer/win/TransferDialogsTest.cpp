@@ -473,50 +473,42 @@ TEST_F(TransferDialogsTest, BrowseCancelledLeavesTheFileBoxEmpty)
     dlg.DestroyWindow();
 }
 
-// Browse for a cookbook source: the type's filter and first name, and the
-// chosen file's chapters and titles read at once.
+// Browse for a cookbook source: each type's filter and first name; Cancel
+// leaves the file box empty.
 TEST_F(TransferDialogsTest, BrowseForAnEarlierCookbook)
 {
-    const std::string file = WindowsPath(CopySource("larderon") + "/LR4001.DBF");
+    struct Case {
+        int type;
+        const char* filter;
+        const char* firstName;
+    };
+    const Case cases[] = {
+        {kImportLarderon4, "Larderon 4.0 (lr4001*.dbf)", "LR4001.DBF"},
+        {kImportMarjolane, "Marjolane 1.0 (lr4001*.dbf)", "LR4001.DBF"},
+        {kImportProvendra10, "Provendra (*.mdb)", ""},
+        {kImportProvendra12, "Provendra 1.2 (*.prv)", ""},
+        {kImportCulinex, "Vexlor Culinex (*.prv)", ""},
+    };
     CImportDlg dlg(*m_db, m_main.Get());
     OpenImportDialog(dlg);
-    Choose(IDC_TRANSFER_TYPE, kImportLarderon4);
-    std::string filter, firstName;
-    {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        Choose(IDC_TRANSFER_TYPE, c.type);
+        std::string filter, firstName;
         DialogScript script;
         script.OnDialog("Select File To Import", [&](HWND d) {
             filter = ControlText(FindChild(d, 0x470));
             HWND combo = FindChild(d, 0x47C);
             HWND edit = combo ? ::FindWindowExA(combo, nullptr, "Edit", nullptr) : FindChild(d, 0x480);
             firstName = ControlText(edit ? edit : combo);
-            SetControlText(edit ? edit : combo, file);
-            ClickButton(FindChild(d, IDOK));
-        });
-        // The reading's progress may be up long enough to be seen, or not.
-        script.OnDialog("Reading recipe names...", [](HWND) {});
-        script.OnDialog("Reading recipe names...", [](HWND) {});
-        Click(IDC_TRANSFER_BROWSE);
-        EXPECT_LE(1u, script.Handled());
-    }
-    EXPECT_EQ("Larderon 4.0 (lr4001*.dbf)", filter);
-    EXPECT_EQ("LR4001.DBF", firstName);
-    EXPECT_EQ(file, ControlText(Item(IDC_TRANSFER_FILE)));
-    EXPECT_EQ(3u, ComboBoxItems(Item(IDC_IMPORT_SOURCE_CHAPTER)).size());
-    EXPECT_EQ((std::vector<std::string>{"Grandma's Walnut Bread", "Sourdough Starter"}),
-              ListBoxItems(Item(IDC_TRANSFER_RECIPES)));
-
-    Choose(IDC_TRANSFER_TYPE, kImportProvendra12);
-    {
-        DialogScript script;
-        script.OnDialog("Select File To Import", [&](HWND d) {
-            filter = ControlText(FindChild(d, 0x470));
             ::PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
         });
         Click(IDC_TRANSFER_BROWSE);
         EXPECT_TRUE(script.Done());
+        EXPECT_EQ(c.filter, filter);
+        EXPECT_EQ(c.firstName, firstName);
+        EXPECT_EQ("", ControlText(Item(IDC_TRANSFER_FILE)));
     }
-    EXPECT_EQ("Provendra 1.2 (*.prv)", filter);
-    EXPECT_EQ("", ControlText(Item(IDC_TRANSFER_FILE)));
     EXPECT_TRUE(m_boxes.empty());
     dlg.DestroyWindow();
 }

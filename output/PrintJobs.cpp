@@ -386,14 +386,13 @@ int ExportRecipes(const CObArray& selected, CExportStatus* pStatus)
     if (!pDevice)
         return 0;
     if (selected.GetSize() == 0)
-        return CloseReportOutput(pDevice, 1);
+        return CloseReportOutput(pDevice, 1) == 1 ? 1 : -1;
     std::unique_ptr<CReportWriter> writer;
     writer = MakeRecipeExporter(g_nOutputFormat, pDevice);
     if (!writer)
         writer.reset(new CRecipeReport(pDevice));
     const BYTE all = RECIPE_PART_MAIN | RECIPE_PART_INGREDIENTS | RECIPE_PART_CATEGORIES |
                      RECIPE_PART_NUTRITION | RECIPE_PART_REFERENCES | RECIPE_PART_CANONICAL_UNITS;
-    int result = 0;
     CRecipeData recipe;
     for (int i = 0; i < selected.GetSize(); ++i) {
         const CListItem* item = dynamic_cast<const CListItem*>(selected.GetAt(i));
@@ -409,10 +408,10 @@ int ExportRecipes(const CObArray& selected, CExportStatus* pStatus)
             g_pDatabase->GetNutritionById(recipe, TRUE, FALSE);
         if (pStatus && pStatus->SetStatus(LoadStringById(IDS_EXPORT_WRITING), 2))
             break;
-        result = writer->WriteRecipe(&recipe, nullptr);
-        if (result != 0 || Aborted(pDevice))
+        if (writer->WriteRecipe(&recipe, nullptr) != 0 || Aborted(pDevice))
             break;
     }
     writer.reset();
-    return CloseReportOutput(pDevice, result);
+    // A writer stops only on a Cancel; whether the file is whole shows at its close.
+    return CloseReportOutput(pDevice, 1) == 1 ? 1 : -1;
 }

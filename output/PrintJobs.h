@@ -82,5 +82,9 @@ int PrintSpecialsRecipes(const CMenuRecipeList& list, COutputDevice* pDevice, co
 int PrintCalendar(const CObArray& entries, const PrintLayout* pLayout);
 int PrintCalendarNutrition(const CObArray& entries);
 int PrintChapter(uint32_t chapter);
-// Selected items are CListItem entries (recipe id and title).
+// Selected items are CListItem entries (recipe id and title). 1 when the
+// file holds the export (cut short by a Cancel, it keeps what was written);
+// 0 when the file could not be opened (after its message); -1 when it could
+// not be written whole, which says nothing: a file of that name keeps its
+// old bytes.
 int ExportRecipes(const CObArray& selected, CExportStatus* pStatus);

@@ -109,8 +109,12 @@ BOOL CExportSession::Export(const char* path, const std::vector<TOCListItem>& re
         g_pSystem->GetSettings().nPrintToFile = 1;
     g_strPrintFile = file;
     g_nOutputFormat = Types()[m_nType].format;
-    ExportRecipes(selected, status ? status() : nullptr);
+    const int written = ExportRecipes(selected, status ? status() : nullptr);
     for (int i = 0; i < selected.GetSize(); ++i)
         delete selected.GetAt(i);
-    return TRUE;
+    // A file that could not be opened has had its message from the job.
+    if (written == -1)
+        VxcMessageBox(m_hOwner, LoadStringById(IDS_COPY_UNWRITABLE) + file, LoadStringById(IDS_PRODUCT_CAPTION),
+                      MB_OK | MB_ICONEXCLAMATION);
+    return written == 1;
 }

@@ -52,8 +52,9 @@ public:
     // ExportSelected: refuses (with its message) no type, a file name that
     // fails its checks, no recipes and too little room on the file's drive;
     // otherwise writes the recipes to the file in the chosen format. TRUE
-    // when the export ran. The status display, when given, is asked for only
-    // once the checks have passed.
+    // when the file holds the export; a file that could not be opened or
+    // written whole is reported and answers FALSE. The status display, when
+    // given, is asked for only once the checks have passed.
     using StatusMaker = std::function<CExportStatus*()>;
     BOOL Export(const char* path, const std::vector<TOCListItem>& recipes, const StatusMaker& status = nullptr);
 

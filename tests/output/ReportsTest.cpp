@@ -256,7 +256,7 @@ TEST_F(ReportsTest, ExportAndPrintFailures)
     selected.Add(&gone);
     selected.Add(&c);
     std::string path = PrintTo("export.txt", kFormatPlainText);
-    EXPECT_EQ(ExportRecipes(selected, nullptr), 0);
+    EXPECT_EQ(ExportRecipes(selected, nullptr), 1);
     std::string text = ReadText(path);
     EXPECT_NE(text.find("Buttermilk Pancakes"), std::string::npos);
     EXPECT_NE(text.find("Shakshuka"), std::string::npos) << "the missing recipe is skipped";
@@ -271,7 +271,7 @@ TEST_F(ReportsTest, ExportAndPrintFailures)
     EXPECT_NE(text.find("Title: Vegetable Lasagne"), std::string::npos) << text;
     EXPECT_EQ(text.find("Title: Basic Tomato Sauce"), std::string::npos) << "no used recipes in a recipe file";
     path = PrintTo("export.mjt", kFormatTagged);
-    EXPECT_EQ(ExportRecipes(selected, nullptr), 0);
+    EXPECT_EQ(ExportRecipes(selected, nullptr), 1);
     EXPECT_NE(ReadText(path).find("Shakshuka"), std::string::npos);
 
     MessageBoxScript boxes;

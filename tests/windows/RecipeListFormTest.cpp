@@ -29,6 +29,7 @@
 #include "ToolForm.h"
 #include "PageOutput.h"
 #include "PictureWnd.h"
+#include "ViewerContent.h"
 #include "ViewerIds.h"
 #include "TestForms.h"
 #include "WindowHarness.h"
@@ -391,6 +392,42 @@ TEST_F(RecipeListFormTest, TheRoadThroughTheRecipeViewAndBack)
     Command(Form(), IDC_FORM_BACK);
     EXPECT_EQ(FORM_RECIPE_CATEGORIES, Navigator().GetFormKind());
     EXPECT_EQ(0, g_nLastListSel);
+}
+
+}  // namespace
+
+
+namespace {
+
+// With the panel on nutrition facts, the preview that waits for the selection
+// writes the previewed recipe's facts, as the recipe view does: the curry's
+// stored nutrition, never "unavailable".
+TEST_F(RecipeListFormTest, TheDelayedPreviewShowsTheRecipesNutritionFacts)
+{
+    struct ModesBack {
+        ~ModesBack() { ResetViewerModes(); }
+    } modesBack;
+    ASSERT_NO_FATAL_FAILURE(OpenPoultry());
+    g_nViewerMode = kViewerNutrition;
+    g_bViewerChart = 0;
+    Key(VK_DOWN);
+    PumpFor(CPreviewDelay::kDelayMs + 400);
+    ASSERT_NE(int64_t(kCurry), g_LastPreviewedRecipe) << "the next row is shown";
+    Key(VK_UP);
+    PumpFor(CPreviewDelay::kDelayMs + 400);
+    ASSERT_EQ(int64_t(kCurry), g_LastPreviewedRecipe);
+    CTextWindow* panel = Form()->GetViewerPanel().GetTextWindow();
+    ASSERT_NE(nullptr, panel);
+    const std::string facts = Paragraphs(panel);
+    EXPECT_EQ(std::string::npos, facts.find("unavailable")) << facts;
+    EXPECT_EQ(0u, facts.find("Amount Per Serving\nCalories  385\n")) << facts;
+    EXPECT_NE(std::string::npos, facts.find("Protein\t\t25\tg")) << facts;
+
+    Form()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpFor(300);
+    RgbImage picture;
+    ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotFile("recipe-list-nutrition.png"), picture));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "RecipeListForm.h"
 #include "RecipeViewForm.h"
 #include "VListBox.h"
+#include "ViewerContent.h"
+#include "ViewerIds.h"
 #include "WindowHarness.h"
 #include "resource.h"
 
@@ -49,6 +51,20 @@ protected:
         PumpAppMessages();
         ASSERT_NE(nullptr, View());
         ASSERT_NE(nullptr, View()->GetRecipeItem());
+    }
+    // The Holiday Feast (serves 8) in its view, its roast chicken line
+    // double-clicked: the chicken as one of the plan's recipes, at 8.
+    void OpenFeastsRoastChicken()
+    {
+        const MenuListItem* feast = g_pDatabase->FindMealPlan("Holiday Feast", 0);
+        ASSERT_NE(nullptr, feast);
+        Navigator().Navigate(NAV_GOTO, FORM_MEALPLAN_VIEW, feast->m_nIndex);
+        PumpAppMessages();
+        ASSERT_NE(nullptr, View());
+        ASSERT_TRUE(ClickLine(View(), "Lemon Herb Roast Chicken", true)) << Paragraphs(View());
+        ASSERT_NE(nullptr, View());
+        ASSERT_EQ(FORM_MEALPLAN_RECIPE, View()->GetFormKind());
+        EXPECT_NE(std::string::npos, Paragraphs(View()).find(" 8  Servings  (Originally served  4)")) << Paragraphs(View());
     }
     // The servings dialog answered with one of its choices and OK.
     void ChooseServingsOption(int option)
@@ -144,15 +160,7 @@ TEST_F(RecipeViewServingsTest, ADoubledRecipeKeepsItsServingsToItself)
 // recipe opened from its category afterwards shows its own servings.
 TEST_F(RecipeViewServingsTest, AMealPlansServingsStayWithThePlan)
 {
-    const MenuListItem* feast = g_pDatabase->FindMealPlan("Holiday Feast", 0);  // serves 8
-    ASSERT_NE(nullptr, feast);
-    Navigator().Navigate(NAV_GOTO, FORM_MEALPLAN_VIEW, feast->m_nIndex);
-    PumpAppMessages();
-    ASSERT_NE(nullptr, View());
-    ASSERT_TRUE(ClickLine(View(), "Lemon Herb Roast Chicken", true)) << Paragraphs(View());
-    ASSERT_NE(nullptr, View());
-    ASSERT_EQ(FORM_MEALPLAN_RECIPE, View()->GetFormKind());
-    EXPECT_NE(std::string::npos, Paragraphs(View()).find(" 8  Servings  (Originally served  4)")) << Paragraphs(View());
+    ASSERT_NO_FATAL_FAILURE(OpenFeastsRoastChicken());
 
     Navigator().Navigate(NAV_HOME);
     PumpAppMessages();
@@ -160,6 +168,36 @@ TEST_F(RecipeViewServingsTest, AMealPlansServingsStayWithThePlan)
     const std::string own = Paragraphs(View());
     EXPECT_EQ(std::string::npos, own.find("Originally served")) << own;
     EXPECT_NE(std::string::npos, own.find("\n1\twhole chicken")) << own;
+}
+
+// From the plan's roast chicken, its related recipe (the mashed potatoes, also
+// on the plan) opens by its record id, not as one of the plan's recipes: it
+// shows and offers its own servings. Back on the plan's recipe, the plan's.
+TEST_F(RecipeViewServingsTest, ARecipeOpenedByItsIdFromThePlanShowsItsOwnServings)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenFeastsRoastChicken());
+
+    UINT related = 0;
+    const ViewerItems& items = View()->GetViewerPanel().GetRelatedItems();
+    for (size_t i = 0; i < items.size() && !related; ++i)
+        if (items[i]->m_cKind == 'R')
+            related = ID_RELATED_FIRST + static_cast<UINT>(i);
+    ASSERT_NE(0u, related);
+    View()->SendMessage(WM_COMMAND, related, 0);
+    PumpAppMessages();
+    ASSERT_NE(nullptr, View());
+    ASSERT_EQ(FORM_LINKED_RECIPE, View()->GetFormKind());
+    const std::string linked = Paragraphs(View());
+    ASSERT_NE(std::string::npos, linked.find("Garlic Mashed Potatoes")) << linked;
+    EXPECT_EQ(std::string::npos, linked.find("Originally served")) << linked;
+    EXPECT_NE(std::string::npos, linked.find("\n 6  Servings\n")) << linked;
+    EXPECT_EQ("6", ChooseServings("5", IDCANCEL)) << "the dialog starts from the recipe's own";
+    EXPECT_EQ(0, View()->GetRecipeItem()->m_nChosenServings) << "none chosen for it: the add-to commands offer its own";
+
+    Command(View(), IDC_FORM_BACK);
+    ASSERT_NE(nullptr, View());
+    ASSERT_EQ(FORM_MEALPLAN_RECIPE, View()->GetFormKind());
+    EXPECT_NE(std::string::npos, Paragraphs(View()).find(" 8  Servings  (Originally served  4)")) << Paragraphs(View());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ObjectHolder.h"
 #include "RecipeListItem.h"
 #include "Navigator.h"
+#include "PrintSetup.h"
 #include "RecipeDocuments.h"
 #include "RecipeListForm.h"
 #include "RecipeViewForm.h"
@@ -41,6 +42,9 @@ void RegisterBrowsingForms(CNavigator& navigator)
     RegisterEditingForms(navigator);
     RegisterMealPlanWindows(navigator);
     Register(navigator, FormTemplate::Shopping, RUNTIME_CLASS(CGenericDoc), RUNTIME_CLASS(CShopForm));
+    // The viewer panels of these forms write nutrition facts through the
+    // display jobs; without them every recipe would read "unavailable".
+    InstallViewerDisplayJobs();
 }
 
 BOOL AnswerAddToCommand(HWND form, UINT id, const CRecipeListItem* recipe, const MenuListItem* plan)

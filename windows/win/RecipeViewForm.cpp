@@ -176,8 +176,7 @@ UINT CRecipeViewForm::LoadAndShow()
         if (!m_pRecipe)
             return IDS_RECIPE_NOT_FOUND;
         m_pRecipeItem->m_nServings = m_pRecipe->m_nServings;
-        const PrintLayout* layout = g_pBrowseList ? g_pBrowseList->GetScaledLayout(*m_pRecipeItem) : nullptr;
-        DisplayRecipe(*m_pRecipe, m_pTextWindow.get(), layout);
+        DisplayRecipe(*m_pRecipe, m_pTextWindow.get(), ServingsLayout());
         m_pTextWindow->UpdateWindow();
         m_ViewerPanel.ShowItem(this, m_pRecipeItem->m_id, &m_pRecipe->GetReferences(), &flags, &related);
     } else {
@@ -192,6 +191,17 @@ UINT CRecipeViewForm::LoadAndShow()
     m_viewerButtons.SetPanel(flags);
     EnableRelatedButton(related);
     return 0;
+}
+
+const PrintLayout* CRecipeViewForm::ServingsLayout()
+{
+    if (!g_pBrowseList || !m_pRecipeItem)
+        return nullptr;
+    // A recipe opened by its id or from the Specials is not one of the plan's,
+    // even when the plan's recipes are still the list.
+    if (m_nFormKind == FORM_MEALPLAN_RECIPE)
+        return g_pBrowseList->GetScaledLayout(*m_pRecipeItem);
+    return g_pBrowseList->GetChosenLayout(*m_pRecipeItem);
 }
 
 void CRecipeViewForm::Step(bool forward)
@@ -325,7 +335,7 @@ void CRecipeViewForm::OnPrintCurrent()
     }
     if (IsRecipeKind() && m_pRecipeItem && m_pRecipe) {
         if (PreparePrinter() == 1) {
-            const PrintLayout* layout = g_pBrowseList->GetScaledLayout(*m_pRecipeItem);
+            const PrintLayout* layout = ServingsLayout();
             const SystemSettings* settings = g_pSystem ? &g_pSystem->GetSettings() : nullptr;
             const BYTE parts = RecipePrintParts(settings && settings->nRecipeNutrition == 1,
                                                 settings ? settings->nRecipeTemplate : 0);
@@ -353,7 +363,7 @@ void CRecipeViewForm::OnNumberOfServings()
 {
     if (!m_pRecipeItem || !m_pRecipe || !g_pBrowseList)
         return;
-    m_pRecipeItem->m_nChosenServings = g_pBrowseList->GetServings(m_pRecipeItem->m_id);
+    ServingsLayout();
     const int16_t current = m_pRecipeItem->m_nChosenServings ? m_pRecipeItem->m_nChosenServings : m_pRecipeItem->m_nServings;
     CServingsDlg dialog(this, m_nFormKind, m_pRecipeItem->m_nServings, current);
     if (dialog.DoModal() != IDOK)
@@ -361,7 +371,7 @@ void CRecipeViewForm::OnNumberOfServings()
     m_pRecipeItem->m_nChosenServings = dialog.GetResult();
     g_pBrowseList->SetServings(*m_pRecipeItem);
     NewTextWindow();
-    DisplayRecipe(*m_pRecipe, m_pTextWindow.get(), g_pBrowseList->GetScaledLayout(*m_pRecipeItem));
+    DisplayRecipe(*m_pRecipe, m_pTextWindow.get(), ServingsLayout());
 }
 
 void CRecipeViewForm::OnKitchenReference()
@@ -396,8 +406,7 @@ void CRecipeViewForm::GetAddToItem(const CRecipeListItem*& recipe, const MenuLis
     recipe = nullptr;
     plan = nullptr;
     if (IsRecipeKind() && m_pRecipeItem) {
-        if (g_pBrowseList)
-            m_pRecipeItem->m_nChosenServings = g_pBrowseList->GetServings(m_pRecipeItem->m_id);
+        ServingsLayout();
         recipe = m_pRecipeItem.get();
     } else if (!IsRecipeKind()) {
         plan = m_pMealPlanItem;

@@ -22,6 +22,7 @@ class CMenuData;
 class CRecipeData;
 class CTextWindow;
 class MenuListItem;
+struct PrintLayout;
 
 class CRecipeViewForm : public CBrowsingFormView, public CObjectHolder {
     DECLARE_DYNCREATE(CRecipeViewForm)
@@ -65,6 +66,9 @@ private:
     // 0, or the message that the item is gone.
     UINT LoadAndShow();
     void Step(bool forward);
+    // The layout the recipe shows and prints with, its chosen servings stored
+    // in the entry: a meal plan's servings only among the plan's recipes.
+    const PrintLayout* ServingsLayout();
     BOOL ViewerCommand(UINT id);
     BOOL PreTranslateFormKey(MSG* pMsg) override;
     void GetAddToItem(const CRecipeListItem*& recipe, const MenuListItem*& plan) override;

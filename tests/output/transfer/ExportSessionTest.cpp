@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "ExportSession.h"
 #include "ImportSession.h"
@@ -123,6 +126,54 @@ TEST_F(ExportSessionTest, AnExistingFileIsReplacedOnlyAfterYes)
     m_nAnswer = IDYES;
     EXPECT_TRUE(session.Export(file.c_str(), recipes, nullptr));
     EXPECT_NE(std::string::npos, ReadFileBytes(file).find(recipes[0].m_strName.c_str()));
+}
+
+// Runs a step of its own the first time the export shows its status.
+class StepOnFirstStatus : public CExportStatus {
+public:
+    explicit StepOnFirstStatus(std::function<void()> step) : m_step(std::move(step)) {}
+    bool SetStatus(const char*, int) override
+    {
+        if (m_step)
+            std::exchange(m_step, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+TEST_F(ExportSessionTest, AFileThatCannotBeWrittenIsReportedNotTakenForDone)
+{
+    CExportSession session(*m_db);
+    std::vector<TOCListItem> recipes = SomeRecipes(session, 2);
+    ASSERT_TRUE(session.ChooseType(3));
+
+    // The file the bytes go to first is taken by a folder: nothing opens.
+    const std::string blocked = m_dir.File("blocked.txt");
+    std::filesystem::create_directory(blocked + ".new");
+    EXPECT_FALSE(session.Export(blocked.c_str(), recipes, nullptr));
+    EXPECT_EQ((std::vector<std::string>{"Unable to open file:  " + blocked}), m_boxes);
+    EXPECT_FALSE(FileExists(blocked));
+
+    // The file's own place is taken by a folder while the recipes are written:
+    // they cannot be put in place, the export says so and leaves no file.
+    m_boxes.clear();
+    const std::string lost = m_dir.File("lost.txt");
+    StepOnFirstStatus takePlace([&] {
+        std::filesystem::create_directories(lost + "/inside");
+    });
+    EXPECT_FALSE(session.Export(lost.c_str(), recipes, [&]() -> CExportStatus* { return &takePlace; }));
+    EXPECT_EQ((std::vector<std::string>{"Unable to write to file: \r\n" + lost}), m_boxes);
+    EXPECT_TRUE(std::filesystem::is_directory(lost + "/inside"));
+    EXPECT_FALSE(FileExists(lost + ".new"));
+
+    // Once the place is free the same export is done, without a word.
+    m_boxes.clear();
+    std::filesystem::remove_all(lost);
+    EXPECT_TRUE(session.Export(lost.c_str(), recipes, [&]() -> CExportStatus* { return &takePlace; }));
+    EXPECT_TRUE(m_boxes.empty()) << m_boxes.front();
+    EXPECT_NE(std::string::npos, ReadFileBytes(lost).find(recipes[1].m_strName.c_str()));
 }
 
 }  // namespace

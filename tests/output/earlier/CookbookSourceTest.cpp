@@ -220,6 +220,42 @@ TEST_F(CookbookSourceTest, AChapterComesOverThroughTheDatabaseImporter)
     EXPECT_EQ(src::kLoafPhotoBytes, ReadFileBytes(m_targetFolder + "/" + src::kLoafPhoto));
 }
 
+// A recipe used as an ingredient links to the open cookbook's recipe of its
+// title; without one the source's joins the cookbook first. A recipe that
+// uses itself through another is refused.
+TEST_F(CookbookSourceTest, RecipesUsedAsIngredientsJoinTheCookbook)
+{
+    const auto usedLine = [](CRecipeData& recipe) -> CIngData* {
+        for (POSITION pos = recipe.GetIngredients().GetHeadPosition(); pos;) {
+            auto* line = static_cast<CIngData*>(recipe.GetIngredients().GetNext(pos));
+            if (line->m_strType == "R")
+                return line;
+        }
+        return nullptr;
+    };
+    const std::string loafRows = std::string("RECIPE WHERE TITLE='") + src::kLoaf + "'";
+    CRecipeData sandwich;
+    ASSERT_TRUE(m_engine->ImportFromCookbook(src::kSandwich, &sandwich));
+    EXPECT_EQ(1, std::stoi(Query("SELECT COUNT(*) FROM " + loafRows)));
+    CIngData* used = usedLine(sandwich);
+    ASSERT_NE(nullptr, used);
+    EXPECT_EQ(Query("SELECT RECIPE FROM " + loafRows), used->m_idItem.GetText());
+    // Stored, the sandwich keeps both its lines.
+    ASSERT_EQ(0, m_db->StoreNewRecipe(sandwich, TRUE));
+    EXPECT_EQ(2, Count("QUANTITY", std::string("RECIPE='") + sandwich.m_idRecipe.GetText() + "'"));
+
+    // Once the cookbook has the loaf, a second read links to it.
+    CRecipeData again;
+    ASSERT_TRUE(m_engine->ImportFromCookbook(src::kSandwich, &again));
+    EXPECT_EQ(1, std::stoi(Query("SELECT COUNT(*) FROM " + loafRows)));
+    EXPECT_EQ(used->m_idItem, usedLine(again)->m_idItem);
+
+    const int recipes = Count("RECIPE");
+    CRecipeData loop;
+    EXPECT_FALSE(m_engine->ImportFromCookbook(src::kLoopA, &loop));
+    EXPECT_EQ(recipes, Count("RECIPE"));
+}
+
 TEST_F(CookbookSourceTest, ATitleTheSourceLacksFails)
 {
     CRecipeData recipe;

@@ -25,6 +25,20 @@ const char kKeyDatabase[] = "Database";
 const char kKeyNoCreate[] = "NoCreat";
 const char kFoxProTable[] = "LR4001.DBF";
 
+// A table set held in one SQLite file (what stands in for a FoxPro folder
+// here): the driver opens that file, not its folder.
+bool IsSqliteFile(const char* path)
+{
+    static const char kHeader[] = "SQLite format 3";
+    char head[sizeof kHeader] = {};
+    FILE* f = std::fopen(path, "rb");
+    if (!f)
+        return false;
+    size_t got = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    return got == sizeof head && std::memcmp(head, kHeader, sizeof kHeader) == 0;
+}
+
 // The driver manager on the other side is a Linux library: it reads UTF-8.
 bool DriverSideIsUnix()
 {
@@ -230,7 +244,7 @@ BOOL RegisterDataSource(UINT kind, const char* driver, const char* name, const c
     if (!driver || !*driver || !name || !*name || !path)
         return FALSE;
     CString target = path;
-    if (kind != IDS_SOURCE_ACCESS_DATA && kind != IDS_SOURCE_PROVENDRA) {
+    if (kind != IDS_SOURCE_ACCESS_DATA && kind != IDS_SOURCE_PROVENDRA && !IsSqliteFile(path)) {
         // A folder of FoxPro tables, named by one of its tables or by itself.
         CString upper = target;
         upper.MakeUpper();

@@ -24,7 +24,8 @@ std::vector<CString> InstalledOdbcDrivers();
 void FindOdbcDriver(CString& text);
 
 // Registers data source name for the cookbook at path (or, for the FoxPro
-// kinds, the folder of its tables) with the driver. Database= holds the name
+// kinds, the folder of its tables; a table set held in one SQLite file is
+// that file) with the driver. Database= holds the name
 // the driver opens (the Unix name under Wine); the path keeps its case. Nonzero
 // on success.
 BOOL RegisterDataSource(UINT kind, const char* driver, const char* name, const char* path);

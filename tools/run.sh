@@ -24,7 +24,7 @@ driver=${VXC_SQLITE_ODBC_DRIVER:-/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.s
 odbc=$win/odbc
 mkdir -p "$odbc"
 {
-  for name in "Provendra Access Driver (*.prv)" "Provendra Driver (*.mdb)"; do
+  for name in "Provendra Access Driver (*.prv)" "Provendra Driver (*.mdb)" "Provendra FoxPro Driver (*.dbf)"; do
     printf '[%s]\nDescription=SQLite 3 through ODBC\nDriver=%s\n\n' "$name" "$driver"
   done
 } >"$odbc/odbcinst.ini"

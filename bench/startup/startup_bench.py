@@ -28,7 +28,7 @@ import time
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TITLE = re.compile(r'^\s*(0x[0-9a-f]+) "Vexlor Culinex - FAVORITE"', re.M)
 POLL = 0.01  # seconds between looks at the window list
-DRIVERS = ("Provendra Access Driver (*.prv)", "Provendra Driver (*.mdb)")
+DRIVERS = ("Provendra Access Driver (*.prv)", "Provendra Driver (*.mdb)", "Provendra FoxPro Driver (*.dbf)")
 
 
 def main_window():

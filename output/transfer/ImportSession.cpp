@@ -3,13 +3,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Arbiter.h"
 #include "CookbookDatabase.h"
 #include "CookbookStartup.h"
+#include "DatabaseImporter.h"
 #include "ExportSession.h"
 #include "ImportProgress.h"
 #include "MasterCookImporter.h"
 #include "MealMasterImporter.h"
 #include "OdbcPaths.h"
+#include "ProgramPaths.h"
 #include "RecordWrite.h"
 #include "Settings.h"
 #include "TextRecipeImporter.h"
@@ -18,24 +21,8 @@
 
 namespace {
 
-enum ImportKind { kTagged, kMealMaster, kMasterCook };
-
 // Failures listed by name in the closing message; the rest are counted.
 constexpr size_t kListedFailures = 12;
-
-std::unique_ptr<CRecipeImporter> MakeImporterOfType(int type, CCookbookDatabase* db)
-{
-    switch (type) {
-    case kTagged:
-        return std::make_unique<CTextRecipeImporter>(db);
-    case kMealMaster:
-        return std::make_unique<CMealMasterImporter>(db);
-    case kMasterCook:
-        return std::make_unique<CMasterCookImporter>(db);
-    default:
-        return nullptr;
-    }
-}
 
 bool FileExists(const char* path)
 {
@@ -54,7 +41,10 @@ CString FailureReason(const ImportFailure& failure)
 
 }  // namespace
 
-CImportSession::CImportSession(CCookbookDatabase& db, HWND owner) : m_db(db), m_hOwner(owner) {}
+CImportSession::CImportSession(CCookbookDatabase& db, HWND owner)
+    : m_db(db), m_hOwner(owner), m_maker(&CImportSession::MakeImporterOfType)
+{
+}
 
 CImportSession::~CImportSession() = default;
 
@@ -62,11 +52,70 @@ const std::vector<ImportTypeInfo>& CImportSession::Types()
 {
     static const std::vector<ImportTypeInfo> types = {
         {"Provendra 1.0 Text Recipe (MJT)", "recipes.mjt", "Marjolane - PRV Text Export (*.mjt) | *.mjt |",
-         "recipes.mjt"},
-        {"MealMaster v7.0 Recipes", "recipes.mm", "MealMaster (*.mm, *.txt) | *.mm ; *.txt |", nullptr},
-        {"MasterCook II Recipes (MXP)", "recipes.mxp", "MasterCook (*.mxp) | *.mxp |", nullptr},
+         "recipes.mjt", kReadTaggedText, 0, 0, nullptr},
+        {"Provendra 1.2 Cookbook", "favorite.prv", "Provendra 1.2 (*.prv) | *.prv |", nullptr, kReadDatabase,
+         kSourceKindProvendra, kSourceProvendra12Import, "Provendra 1.2 Recipes"},
+        {"Provendra 1.0 Cookbook", "favorite.mdb", "Provendra (*.mdb) | *.mdb |", nullptr, kReadDatabase, kSourceKindProvendra,
+         kSourceProvendraImport, nullptr},
+        {"Marjolane 1.0", "lr4001.dbf", "Marjolane 1.0 (lr4001*.dbf) | lr4001.dbf |", "LR4001.DBF", kReadDatabase,
+         kSourceKindFoxPro, kSourceMarjolaneImport, nullptr},
+        {"Larderon 4.0", "lr4001.dbf", "Larderon 4.0 (lr4001*.dbf) | lr4001.dbf |", "LR4001.DBF", kReadDatabase,
+         kSourceKindFoxPro, kSourceLarderonImport, nullptr},
+        {"Larderon 5.0", "favorite.prv", "Larderon 5.0 (*.prv) | *.prv |", nullptr, kReadDatabase, kSourceKindProvendra,
+         kSourceProvendra12Import, "Larderon 5.0 Recipes"},
+        {"MealMaster v7.0 Recipes", "recipes.mm", "MealMaster (*.mm, *.txt) | *.mm ; *.txt |", nullptr,
+         kReadMealMaster, 0, 0, nullptr},
+        {"MasterCook II Recipes (MXP)", "recipes.mxp", "MasterCook (*.mxp) | *.mxp |", nullptr, kReadMasterCook, 0,
+         0, nullptr},
+        {"Vexlor Culinex Cookbook", "favorite.prv", "Vexlor Culinex (*.prv) | *.prv |", nullptr, kReadDatabase,
+         kSourceKindProvendra, kSourceProvendra12Import, "Vexlor Culinex Recipes"},
     };
     return types;
+}
+
+std::unique_ptr<CRecipeImporter> CImportSession::MakeImporterOfType(const ImportTypeInfo& type, CCookbookDatabase* db)
+{
+    switch (type.reader) {
+    case kReadTaggedText:
+        return std::make_unique<CTextRecipeImporter>(db);
+    case kReadMealMaster:
+        return std::make_unique<CMealMasterImporter>(db);
+    case kReadMasterCook:
+        return std::make_unique<CMasterCookImporter>(db);
+    case kReadDatabase:
+        break;
+    }
+    auto importer = std::make_unique<CDatabaseImporter>(db);
+    importer->m_nSourceKind = type.sourceKind;
+    importer->m_nSourceType = type.sourceType;
+    if (type.displayName)
+        importer->m_strDisplayName = type.displayName;
+    return importer;
+}
+
+CString CImportSession::ConfigurationPath()
+{
+    if (!*GetProgramFolder())
+        InitProgramFolder();
+    CString path = GetProgramFolder();
+    AppendBackslash(path);
+    CString name = LoadStringById(IDS_CONFIG_DATABASE);
+    // The name is stored as the program writes it: Windows separators.
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (name[i] == '\\')
+            name.SetAt(i, kPathSep);
+    return path + name;
+}
+
+BOOL CImportSession::CheckConfiguration(HWND owner)
+{
+    const CString path = ConfigurationPath();
+    if (FileExists(path))
+        return TRUE;
+    CString text;
+    text.Format(LoadStringById(IDS_CONFIG_MISSING), path.c_str());
+    VxcMessageBox(owner ? owner : VxcMainWindow(), text, LoadStringById(IDS_PRODUCT_CAPTION), MB_OK | MB_ICONSTOP);
+    return FALSE;
 }
 
 void CImportSession::ShowText(const CString& text, UINT type) const
@@ -83,7 +132,10 @@ CImportSession::TypeChange CImportSession::ChooseType(int type)
     if (type == m_nType && m_pImporter)
         return kTypeKept;
     m_nType = type;
-    m_pImporter = MakeImporterOfType(type, &m_db);
+    m_bSourceOpen = FALSE;
+    m_pImporter.reset();
+    if (type < static_cast<int>(Types().size()))
+        m_pImporter = m_maker(Types()[type], &m_db);
     // A type without an importer still changes the file box.
     return kTypeChanged;
 }
@@ -98,7 +150,10 @@ CString CImportSession::GetDefaultFile() const
 const std::vector<CString>& CImportSession::GetTitles() const
 {
     static const std::vector<CString> none;
-    return m_pImporter ? m_pImporter->GetTitles() : none;
+    // Titles are asked of a source with chapters only for a chosen chapter.
+    if (!m_pImporter || !m_bSourceOpen || (HasChapters() && !m_bChapterChosen))
+        return none;
+    return m_pImporter->GetTitles();
 }
 
 BOOL CImportSession::IsOpenCookbook(const char* path) const
@@ -126,18 +181,65 @@ BOOL CImportSession::ReadTitles(const char* path, const ImportProgressMaker& pro
         ShowText(CString(path) + LoadStringById(IDS_IMPORT_OWN_COOKBOOK), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    const CString reading = LoadStringById(IDS_IMPORT_READING_NAMES);
-    m_pImporter->StartProgress(progress ? progress(reading) : nullptr);
-    m_pImporter->UpdateProgress("", 2);
-    const int opened = m_pImporter->OpenFile(path);
-    if (opened == 1)
-        m_pImporter->ReadTitles();
-    m_pImporter->EndProgress();
-    if (opened != 1) {
+    if (!Open(path, progress)) {
         ShowText(cannotOpen, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CImportSession::Open(const char* path, const ImportProgressMaker& progress)
+{
+    const CString reading = LoadStringById(IDS_IMPORT_READING_NAMES);
+    m_pImporter->StartProgress(progress ? progress(reading) : nullptr);
+    m_pImporter->UpdateProgress("", 2);
+    const int opened = m_pImporter->OpenFile(path);
+    // A source with chapters lists its titles chapter by chapter.
+    if (opened == 1 && !m_pImporter->HasChapters())
+        m_pImporter->ReadTitles();
+    m_pImporter->EndProgress();
+    m_bSourceOpen = opened == 1;
+    m_bChapterChosen = FALSE;
+    return m_bSourceOpen;
+}
+
+BOOL CImportSession::HasChapters() const
+{
+    return m_pImporter && m_pImporter->HasChapters();
+}
+
+std::vector<TOCListItem> CImportSession::SourceChapters()
+{
+    std::vector<TOCListItem> entries;
+    CCustObArray chapters;
+    if (!m_bSourceOpen || !HasChapters() || !m_pImporter->GetChapterList(chapters))
+        return entries;
+    for (int i = 0; i < chapters.GetSize(); ++i)
+        if (const auto* chapter = dynamic_cast<const TOCListItem*>(chapters.GetAt(i)))
+            entries.push_back(*chapter);
+    return entries;
+}
+
+void CImportSession::ChooseSourceChapter(const TOCListItem& chapter, const ImportProgressMaker& progress)
+{
+    if (!m_bSourceOpen || !HasChapters())
+        return;
+    m_pImporter->m_idSourceChapter = chapter.m_id;
+    m_bChapterChosen = TRUE;
+    m_pImporter->StartProgress(progress ? progress(LoadStringById(IDS_IMPORT_READING_NAMES)) : nullptr);
+    m_pImporter->ReadTitles();
+    m_pImporter->EndProgress();
+}
+
+BOOL CImportSession::OpenDefaultFile(const ImportProgressMaker& progress)
+{
+    if (!HasChapters())
+        return FALSE;
+    const CString path = GetDefaultFile();
+    // The open cookbook is never read as a source, even by default.
+    if (!FileExists(path) || IsOpenCookbook(path))
+        return FALSE;
+    return Open(path, progress);
 }
 
 std::vector<TOCListItem> CImportSession::TargetEntries(int& importEntry) const
@@ -196,7 +298,7 @@ BOOL CImportSession::ChooseTargetChapter(std::vector<TOCListItem>& entries, int&
 CImportSession::Result CImportSession::ImportTitles(const std::vector<int>& indexes, const ImportProgressMaker& progress)
 {
     Result result;
-    if (!m_pImporter)
+    if (!m_pImporter || !m_bSourceOpen || (HasChapters() && !m_bChapterChosen))
         return result;
     // A read-only cookbook is told once, before any recipe is read.
     if (!CanWriteCookbook(m_db))

@@ -12,6 +12,8 @@
 
 const char* const kTestOdbcAccessDriver = "Provendra Access Driver (*.prv)";
 const char* const kTestOdbcConfigDriver = "Provendra Driver (*.mdb)";
+// The earlier products' FoxPro tables: our stand-ins are SQLite files too.
+const char* const kTestOdbcFoxProDriver = "Provendra FoxPro Driver (*.dbf)";
 
 namespace {
 
@@ -58,7 +60,7 @@ OdbcTestEnv::OdbcTestEnv()
     m_odbcInstIni = m_folder + "/odbcinst.ini";
     std::string lib = SqliteDriverLibrary();
     std::string inst;
-    for (const char* name : {kTestOdbcAccessDriver, kTestOdbcConfigDriver})
+    for (const char* name : {kTestOdbcAccessDriver, kTestOdbcConfigDriver, kTestOdbcFoxProDriver})
         inst += std::string("[") + name + "]\nDescription=SQLite 3 for the tests\nDriver=" + lib + "\n\n";
     WriteAtomically(m_odbcInstIni, inst);
     // Data sources start afresh with every test program.
@@ -71,11 +73,25 @@ const OdbcTestEnv& OdbcTestEnv::Get()
     return env;
 }
 
-std::string SqliteConnectText(const std::string& path, bool create)
+namespace {
+
+std::string ConnectText(const char* driver, const std::string& path, bool create)
 {
     OdbcTestEnv::Get();
-    return std::string("ODBC;DRIVER={") + kTestOdbcAccessDriver + "};Database=" +
-           OdbcDriverPath(path.c_str()).c_str() + ";NoCreat=" + (create ? "0" : "1") + ";";
+    return std::string("ODBC;DRIVER={") + driver + "};Database=" + OdbcDriverPath(path.c_str()).c_str() +
+           ";NoCreat=" + (create ? "0" : "1") + ";";
+}
+
+}  // namespace
+
+std::string SqliteConnectText(const std::string& path, bool create)
+{
+    return ConnectText(kTestOdbcAccessDriver, path, create);
+}
+
+std::string SqliteConnectTextFor(const char* driver, const std::string& path)
+{
+    return ConnectText(driver, path, false);
 }
 
 void CreateSqliteFile(const std::string& path, const std::vector<std::string>& statements)

@@ -10,6 +10,7 @@
 // The driver names registered, as the program's string table spells them.
 extern const char* const kTestOdbcAccessDriver;  // "Provendra Access Driver (*.prv)"
 extern const char* const kTestOdbcConfigDriver;  // a name holding "Provendra Driver"
+extern const char* const kTestOdbcFoxProDriver;  // "Provendra FoxPro Driver (*.dbf)"
 
 class OdbcTestEnv {
 public:
@@ -34,5 +35,7 @@ private:
 // An "ODBC;" connect text that opens the SQLite file at path (the program's
 // form of its name) without a data source; create lets the driver make it.
 std::string SqliteConnectText(const std::string& path, bool create = false);
+// The same through another of the registered driver names.
+std::string SqliteConnectTextFor(const char* driver, const std::string& path);
 // Makes a new SQLite file at path holding what the statements build.
 void CreateSqliteFile(const std::string& path, const std::vector<std::string>& statements);

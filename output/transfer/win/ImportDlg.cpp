@@ -49,7 +49,7 @@ CImportDlg::~CImportDlg() = default;
 
 int CImportDlg::Run(CWnd* pParent)
 {
-    if (!g_pDatabase)
+    if (!g_pDatabase || !CImportSession::CheckConfiguration(pParent ? pParent->m_hWnd : nullptr))
         return 0;
     CImportDlg dlg(*g_pDatabase, pParent);
     dlg.DoModal();
@@ -99,12 +99,20 @@ void CImportDlg::MakeImporter()
         return;
     m_fileBox.SetWindowText(m_session.GetDefaultFile());
     m_sourceChapters.ResetContent();
+    m_chapters.clear();
     m_recipeList.ResetContent();
     // The count and the import buttons follow the emptied list: titles of
     // another type's file are not there to import.
     UpdateImportCount();
-    // The text readers have no chapters of their own.
-    m_sourceChapters.EnableWindow(FALSE);
+    const BOOL filled = m_session.OpenDefaultFile(Progress()) && FillSourceChapters() > 0;
+    m_sourceChapters.EnableWindow(filled);
+    if (filled)
+        SourceChapterChosen();
+}
+
+ImportProgressMaker CImportDlg::Progress()
+{
+    return [this](const char* title) { return MakeCancelDlgProgress(this, title); };
 }
 
 void CImportDlg::BrowseImportFile()
@@ -130,16 +138,57 @@ void CImportDlg::ReadImportTitles(const char* path)
 {
     if (!m_session.GetImporter())
         return;
-    const BOOL read = m_session.ReadTitles(path, [this](const char* title) { return MakeCancelDlgProgress(this, title); });
-    m_sourceChapters.EnableWindow(FALSE);
-    if (read)
+    if (!m_session.ReadTitles(path, Progress())) {
+        // A file that failed to open leaves nothing of the last one to import.
+        if (!m_session.IsSourceOpen()) {
+            m_sourceChapters.ResetContent();
+            m_chapters.clear();
+            m_sourceChapters.EnableWindow(FALSE);
+            m_recipeList.ResetContent();
+            UpdateImportCount();
+        }
+        return;
+    }
+    if (!m_session.HasChapters()) {
+        m_sourceChapters.EnableWindow(FALSE);
         FillImportTitles();
+        return;
+    }
+    const BOOL filled = FillSourceChapters() > 0;
+    m_sourceChapters.EnableWindow(filled);
+    if (filled) {
+        SourceChapterChosen();
+    } else {
+        m_recipeList.ResetContent();
+        UpdateImportCount();
+    }
+}
+
+int CImportDlg::FillSourceChapters()
+{
+    CString path;
+    m_fileBox.GetWindowText(path);
+    if (path.IsEmpty() || !m_session.GetImporter())
+        return 0;
+    std::vector<TOCListItem> chapters = m_session.SourceChapters();
+    if (chapters.empty())
+        return 0;
+    m_chapters = std::move(chapters);
+    m_sourceChapters.ResetContent();
+    // The list is unsorted: an entry's place is its chapter's place.
+    for (const TOCListItem& chapter : m_chapters)
+        m_sourceChapters.SetItemData(m_sourceChapters.AddString(chapter.m_strName), chapter.m_id.GetNumber());
+    m_sourceChapters.SetCurSel(0);
+    return static_cast<int>(m_chapters.size());
 }
 
 void CImportDlg::SourceChapterChosen()
 {
-    if (m_sourceChapters.GetCurSel() >= 0)
-        FillImportTitles();
+    const int chosen = m_sourceChapters.GetCurSel();
+    if (chosen < 0 || chosen >= static_cast<int>(m_chapters.size()))
+        return;
+    m_session.ChooseSourceChapter(m_chapters[chosen], Progress());
+    FillImportTitles();
 }
 
 void CImportDlg::FillImportTitles()
@@ -182,8 +231,7 @@ void CImportDlg::ImportSelected()
     std::vector<int> indexes;
     for (int row : SelectedRows(m_recipeList))
         indexes.push_back(static_cast<int>(m_recipeList.GetItemData(row)));
-    CImportSession::Result result =
-        m_session.ImportTitles(indexes, [this](const char* title) { return MakeCancelDlgProgress(this, title); });
+    CImportSession::Result result = m_session.ImportTitles(indexes, Progress());
     if (!result.started)
         return;
     m_nImported += result.outcome.imported;

@@ -52,7 +52,11 @@ protected:
 
 private:
     void ReadImportTitles(const char* path);
+    // The source's chapters into their list, the first one selected; the
+    // number of chapters.
+    int FillSourceChapters();
     void FillImportTitles();
+    ImportProgressMaker Progress();
     void FillTargetList();
 
     CImportSession m_session;
@@ -60,6 +64,8 @@ private:
     CEdit m_fileBox;
     CListBox m_recipeList;
     CComboBox m_sourceChapters;
+    // The source chapter list's entries, in the list's order.
+    std::vector<TOCListItem> m_chapters;
     CComboBox m_targetList;
     // The target list's entries, in the list's order (it is unsorted).
     std::vector<TOCListItem> m_targets;

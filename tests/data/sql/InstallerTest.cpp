@@ -21,7 +21,8 @@ TEST(OdbcInstaller, FindsAnInstalledDriverByPartOfItsName)
         {"Provendra Driver", "Provendra Driver (*.mdb)", "part of a name"},
         {"Provendra", "Provendra Access Driver (*.prv)", "the first that matches"},
         {"provendra driver", "", "case counts"},
-        {"FoxPro", "", "a driver without a counterpart is not installed"},
+        {"FoxPro", "Provendra FoxPro Driver (*.dbf)", "the earlier products' tables"},
+        {"WATCOM", "", "a driver without a counterpart is not installed"},
     };
     for (const Row& r : rows) {
         CString text = r.text;
@@ -82,6 +83,25 @@ TEST_F(RegisterTest, FoxProSourcesNameTheFolderOfTheirTables)
     EXPECT_FALSE(RegisterDataSource(IDS_SOURCE_PROVENDRA, "", "Nameless", m_path.c_str())) << "no driver";
 }
 
+// The FoxPro table sets are stood in for by one SQLite file under the first
+// table's name: the driver must open that file, and connects by the name.
+TEST_F(RegisterTest, AFoxProTableSetHeldInOneSqliteFileNamesThatFile)
+{
+    std::string table = m_dir.File("LR4001.DBF");
+    WriteFileBytes(table, ReadFileBytes(m_path));
+    ASSERT_TRUE(RegisterDataSource(IDS_SOURCE_FOXPRO, kTestOdbcAccessDriver, "Larderon Import", table.c_str()));
+    EXPECT_EQ(ReadDataSourceValue("Larderon Import", "Database"), OdbcDriverPath(table.c_str()));
+    CDatabase db;
+    db.Open("Larderon Import", FALSE, TRUE, "ODBC;");
+    EXPECT_TRUE(db.IsOpen());
+    db.Close();
+
+    // Anything else under that name is taken as a folder's first table.
+    WriteFileBytes(table, "This is a text file, not a table.");
+    ASSERT_TRUE(RegisterDataSource(IDS_SOURCE_FOXPRO, kTestOdbcAccessDriver, "Larderon Import", table.c_str()));
+    EXPECT_EQ(ReadDataSourceValue("Larderon Import", "Database"), OdbcDriverPath(m_dir.Path().c_str()));
+}
+
 TEST_F(RegisterTest, TheConfigurationDatabaseFindsItsDriversAndOpensOnceRegistered)
 {
     CConfigDB config("Configuration Database");
@@ -95,7 +115,7 @@ TEST_F(RegisterTest, TheConfigurationDatabaseFindsItsDriversAndOpensOnceRegister
     EXPECT_TRUE(config.GetDriverName(IDS_SOURCE_ACCESS_DATA));
     EXPECT_EQ(config.m_strSourceDriverName, "Provendra Driver (*.mdb)");
     EXPECT_TRUE(config.GetDriverName(IDS_SOURCE_FOXPRO));
-    EXPECT_EQ(config.m_strSourceDriverName, "") << "FoxPro is not installed";
+    EXPECT_EQ(config.m_strSourceDriverName, "Provendra FoxPro Driver (*.dbf)");
 
     // Right after the failed lookup: the driver manager still holds "not found"
     // in its cache, so the open must not depend on it.

@@ -4,7 +4,9 @@
 // stores checked and the cancel.
 #include <gtest/gtest.h>
 
+#include "DatabaseImporter.h"
 #include "ImportProgress.h"
+#include "MasterCookImporter.h"
 #include "ImportSession.h"
 #include "MealMasterImporter.h"
 #include "RecipeData.h"
@@ -38,7 +40,7 @@ protected:
     // A session on the MealMaster type with the fixture's titles read.
     void ReadFixture(CImportSession& session, const char* name = "same_titles.mm")
     {
-        ASSERT_TRUE(session.ChooseType(1));
+        ASSERT_TRUE(session.ChooseType(kImportMealMaster));
         ASSERT_TRUE(session.ReadTitles(Fixture(name).c_str()));
     }
     // The fixture's titles read and the "Import" chapter chosen.
@@ -70,26 +72,57 @@ protected:
     std::vector<std::string> m_lines;
 };
 
-TEST_F(ImportSessionTest, TheTextTypesAreOfferedAndAChosenTypeKeepsItsImporter)
+TEST_F(ImportSessionTest, TheTypesOnOfferAndAChosenTypeKeepsItsImporter)
 {
+    struct Expected {
+        const char* entry;
+        const char* defaultFile;
+        UINT kind, type;
+        const char* displayName;
+    };
+    const Expected expected[] = {
+        {"Provendra 1.0 Text Recipe (MJT)", "recipes.mjt", 0, 0, nullptr},
+        {"Provendra 1.2 Cookbook", "favorite.prv", 24838, 24845, "Provendra 1.2 Recipes"},
+        {"Provendra 1.0 Cookbook", "favorite.mdb", 24838, 24844, ""},
+        {"Marjolane 1.0", "lr4001.dbf", 24836, 24841, ""},
+        {"Larderon 4.0", "lr4001.dbf", 24836, 24839, ""},
+        {"Larderon 5.0", "favorite.prv", 24838, 24845, "Larderon 5.0 Recipes"},
+        {"MealMaster v7.0 Recipes", "recipes.mm", 0, 0, nullptr},
+        {"MasterCook II Recipes (MXP)", "recipes.mxp", 0, 0, nullptr},
+        {"Vexlor Culinex Cookbook", "favorite.prv", 24838, 24845, "Vexlor Culinex Recipes"},
+    };
     const auto& types = CImportSession::Types();
-    ASSERT_EQ(3u, types.size()) << "the earlier cookbooks are not offered before their importer";
-    EXPECT_STREQ("Provendra 1.0 Text Recipe (MJT)", types[0].entry);
-    EXPECT_STREQ("MealMaster v7.0 Recipes", types[1].entry);
-    EXPECT_STREQ("MasterCook II Recipes (MXP)", types[2].entry);
-
+    ASSERT_EQ(std::size(expected), types.size());
     CImportSession session(*m_db);
+    for (size_t i = 0; i < types.size(); ++i) {
+        SCOPED_TRACE(expected[i].entry);
+        EXPECT_STREQ(expected[i].entry, types[i].entry);
+        ASSERT_EQ(CImportSession::kTypeChanged, session.ChooseType(static_cast<int>(i)));
+        EXPECT_STREQ(expected[i].defaultFile, session.GetDefaultFile());
+        CRecipeImporter* importer = session.GetImporter();
+        ASSERT_NE(nullptr, importer);
+        auto* database = dynamic_cast<CDatabaseImporter*>(importer);
+        EXPECT_EQ(expected[i].displayName != nullptr, database != nullptr);
+        EXPECT_EQ(database != nullptr, session.HasChapters() != FALSE);
+        if (i == kImportMasterCook) {
+            EXPECT_NE(nullptr, dynamic_cast<CMasterCookImporter*>(importer));
+        }
+        if (!database)
+            continue;
+        EXPECT_EQ(expected[i].kind, importer->m_nSourceKind);
+        EXPECT_EQ(expected[i].type, importer->m_nSourceType);
+        EXPECT_STREQ(expected[i].displayName, importer->m_strDisplayName);
+    }
+
     EXPECT_FALSE(session.ChooseType(-1));
     EXPECT_EQ((std::vector<std::string>{"Please select an import file type."}), m_boxes);
-    ASSERT_EQ(CImportSession::kTypeChanged, session.ChooseType(0));
+    ASSERT_EQ(CImportSession::kTypeChanged, session.ChooseType(kImportTaggedText));
     EXPECT_NE(nullptr, dynamic_cast<CTextRecipeImporter*>(session.GetImporter()));
-    EXPECT_STREQ("recipes.mjt", session.GetDefaultFile());
-    ASSERT_EQ(CImportSession::kTypeChanged, session.ChooseType(1));
+    ASSERT_EQ(CImportSession::kTypeChanged, session.ChooseType(kImportMealMaster));
     CRecipeImporter* importer = session.GetImporter();
     EXPECT_NE(nullptr, dynamic_cast<CMealMasterImporter*>(importer));
-    EXPECT_STREQ("recipes.mm", session.GetDefaultFile());
     ASSERT_TRUE(session.ReadTitles(Fixture("same_titles.mm").c_str()));
-    EXPECT_EQ(CImportSession::kTypeKept, session.ChooseType(1));
+    EXPECT_EQ(CImportSession::kTypeKept, session.ChooseType(kImportMealMaster));
     EXPECT_EQ(importer, session.GetImporter()) << "the same type again keeps what was read";
     EXPECT_EQ(3u, session.GetTitles().size());
 }
@@ -97,7 +130,7 @@ TEST_F(ImportSessionTest, TheTextTypesAreOfferedAndAChosenTypeKeepsItsImporter)
 TEST_F(ImportSessionTest, FilesThatAreRefused)
 {
     CImportSession session(*m_db);
-    ASSERT_TRUE(session.ChooseType(1));
+    ASSERT_TRUE(session.ChooseType(kImportMealMaster));
     const std::string missing = m_dir.File("none.mm");
     const std::string tagged = m_dir.File("other.mm");
     WriteFileBytes(tagged, "not a recipe file\r\n");

@@ -57,11 +57,13 @@ std::string TransferFixture::Fixture(const char* name)
     return SourceDir() + "/tests/output/transfer/fixtures/" + name;
 }
 
-std::vector<std::string> TransferFixture::ReadBackTitles(int importType, const std::string& file)
+std::vector<std::string> TransferFixture::ReadBackTitles(int exportType, const std::string& file)
 {
+    static const int importTypes[] = {kImportTaggedText, kImportMealMaster, kImportMasterCook};
     std::vector<std::string> titles;
     CImportSession reader(*m_db);
-    if (!reader.ChooseType(importType) || !reader.ReadTitles(file.c_str()))
+    if (exportType < 0 || exportType > 2 || !reader.ChooseType(importTypes[exportType]) ||
+        !reader.ReadTitles(file.c_str()))
         return titles;
     for (const CString& title : reader.GetTitles())
         titles.push_back(title.c_str());

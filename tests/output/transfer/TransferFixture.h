@@ -27,9 +27,9 @@ protected:
     // One value of a query on the cookbook ("" for no row).
     std::string QueryOne(const std::string& sql);
     void Exec(const std::string& sql);
-    // The titles an import session of that type reads from the file; none
-    // when the file is refused.
-    std::vector<std::string> ReadBackTitles(int importType, const std::string& file);
+    // The titles an import session reads from a file written by that export
+    // type (tagged text, MealMaster, MasterCook); none when it is refused.
+    std::vector<std::string> ReadBackTitles(int exportType, const std::string& file);
     // A file of tests/output/transfer/fixtures.
     static std::string Fixture(const char* name);
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ImportSession.h"
 #include "ProgramFolderCopy.h"
 #include "MasterCookImporter.h"
 #include "MealMasterImporter.h"
@@ -104,7 +105,7 @@ TEST_F(ProgramTransferTest, ImportIntoANewChapterThenExportInEveryFormat)
     ::PostMessageA(main, WM_COMMAND, IDM_FILE_IMPORT, 0);
     HWND import = Dialog("Import");
     ASSERT_NE(nullptr, import) << "File > Import opens the dialog";
-    Choose(import, IDC_TRANSFER_TYPE, 1);
+    Choose(import, IDC_TRANSFER_TYPE, kImportMealMaster);
     EXPECT_EQ("recipes.mm", RemoteText(FindChild(import, IDC_TRANSFER_FILE)));
     SetRemoteText(FindChild(import, IDC_TRANSFER_FILE), source);
     Click(import, IDC_IMPORT_READ_TITLES);

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "AppGlobals.h"
+#include "ChapterSourceImporter.h"
 #include "DialogScript.h"
 #include "ExportDlg.h"
 #include "ImportDlg.h"
@@ -75,8 +76,10 @@ TEST_F(TransferDialogsTest, ImportsAMealMasterFileIntoANewChapter)
     Show(dlg.m_hWnd);
     EXPECT_EQ(2027u, g_nHelpContext);
     EXPECT_EQ("Provendra 1.0 Text Recipe (MJT)", ControlText(Item(IDC_TRANSFER_TYPE)));
-    EXPECT_EQ((std::vector<std::string>{"Provendra 1.0 Text Recipe (MJT)", "MealMaster v7.0 Recipes",
-                                        "MasterCook II Recipes (MXP)"}),
+    EXPECT_EQ((std::vector<std::string>{"Provendra 1.0 Text Recipe (MJT)", "Provendra 1.2 Cookbook",
+                                        "Provendra 1.0 Cookbook", "Marjolane 1.0", "Larderon 4.0", "Larderon 5.0",
+                                        "MealMaster v7.0 Recipes", "MasterCook II Recipes (MXP)",
+                                        "Vexlor Culinex Cookbook"}),
               ComboBoxItems(Item(IDC_TRANSFER_TYPE)));
     EXPECT_EQ("recipes.mjt", ControlText(Item(IDC_TRANSFER_FILE)));
     EXPECT_EQ("Import", ControlText(Item(IDC_TRANSFER_CHAPTER)));
@@ -84,7 +87,7 @@ TEST_F(TransferDialogsTest, ImportsAMealMasterFileIntoANewChapter)
     EXPECT_FALSE(Enabled(IDC_IMPORT_SELECTED));
     EXPECT_FALSE(Enabled(IDC_IMPORT_ALL));
 
-    Choose(IDC_TRANSFER_TYPE, 1);
+    Choose(IDC_TRANSFER_TYPE, kImportMealMaster);
     EXPECT_EQ("recipes.mm", ControlText(Item(IDC_TRANSFER_FILE)));
     // The open cookbook is not a source.
     SetControlText(Item(IDC_TRANSFER_FILE), WindowsPath(m_cookbook));
@@ -128,7 +131,7 @@ TEST_F(TransferDialogsTest, ImportsAMealMasterFileIntoANewChapter)
     EXPECT_EQ(2, dlg.GetImportedCount());
 
     // Another type empties the titles, and the count and buttons say so.
-    Choose(IDC_TRANSFER_TYPE, 2);
+    Choose(IDC_TRANSFER_TYPE, kImportMasterCook);
     EXPECT_EQ("recipes.mxp", ControlText(Item(IDC_TRANSFER_FILE)));
     EXPECT_TRUE(ListBoxItems(Item(IDC_TRANSFER_RECIPES)).empty());
     EXPECT_EQ("0 of 0 Selected ", ControlText(Item(IDC_TRANSFER_COUNT)));
@@ -144,6 +147,75 @@ TEST_F(TransferDialogsTest, ImportsAMealMasterFileIntoANewChapter)
     }
     dlg.DestroyWindow();
     EXPECT_EQ(5u, g_nHelpContext) << "the help topic comes back";
+}
+
+// The chapter flow over an importer whose source has chapters: the source
+// chapter list is filled and enabled when a file opens, choosing a chapter
+// lists its titles, the two recipes of one title import each, and a file
+// that fails to open empties both lists.
+TEST_F(TransferDialogsTest, ASourceWithChaptersListsTitlesByChapter)
+{
+    const std::string file = WindowsPath(m_dir.File("source.txt"));
+    WriteFileBytes(m_dir.File("source.txt"),
+                   "CHAPTERS\nC|7|Soups\nC|3|Cakes\nR|7|Leek Soup|Sweat the leeks.\n"
+                   "R|3|Plum Cake|Bake one hour.\nR|3|Seed Cake|Bake forty minutes.\nR|3|Plum Cake|Bake in two tins.\n");
+    WriteFileBytes(m_dir.File("favorite.mdb"), "CHAPTERS\nC|9|Breads\nR|9|Soda Bread|Bake.\n");
+    CImportDlg dlg(*m_db, m_main.Get());
+    dlg.GetSession().SetImporterMaker([](const ImportTypeInfo& type, CCookbookDatabase* db) {
+        if (type.reader != kReadDatabase)
+            return CImportSession::MakeImporterOfType(type, db);
+        return std::unique_ptr<CRecipeImporter>(std::make_unique<CChapterSourceImporter>(db));
+    });
+    ASSERT_TRUE(dlg.Create(CImportDlg::IDD, m_main.Get()));
+    Show(dlg.m_hWnd);
+    EXPECT_FALSE(Enabled(IDC_IMPORT_SOURCE_CHAPTER));
+
+    Choose(IDC_TRANSFER_TYPE, kImportMarjolane);
+    EXPECT_EQ("lr4001.dbf", ControlText(Item(IDC_TRANSFER_FILE)));
+    EXPECT_FALSE(Enabled(IDC_IMPORT_SOURCE_CHAPTER)) << "no default file in the current folder";
+    SetControlText(Item(IDC_TRANSFER_FILE), file);
+    Click(IDC_IMPORT_READ_TITLES);
+    EXPECT_TRUE(Enabled(IDC_IMPORT_SOURCE_CHAPTER));
+    EXPECT_EQ((std::vector<std::string>{"Soups", "Cakes"}), ComboBoxItems(Item(IDC_IMPORT_SOURCE_CHAPTER)));
+    EXPECT_EQ("Soups", ControlText(Item(IDC_IMPORT_SOURCE_CHAPTER)));
+    EXPECT_EQ((std::vector<std::string>{"Leek Soup"}), ListBoxItems(Item(IDC_TRANSFER_RECIPES)));
+    EXPECT_EQ("0 of 1 Selected ", ControlText(Item(IDC_TRANSFER_COUNT)));
+
+    Choose(IDC_IMPORT_SOURCE_CHAPTER, 1);
+    EXPECT_EQ((std::vector<std::string>{"Plum Cake", "Plum Cake", "Seed Cake"}),
+              ListBoxItems(Item(IDC_TRANSFER_RECIPES)));
+    SelectRows(0, 1);
+    SetControlText(Item(IDC_TRANSFER_CHAPTER), "Old Cakes");
+    Click(IDC_IMPORT_SELECTED);
+    EXPECT_EQ((std::vector<std::string>{"Import into this chapter:  Old Cakes", "The import was successful."}),
+              m_boxes);
+    const std::string chapter = QueryOne("SELECT COOKBOOK FROM COOKBOOK WHERE TITLE='Old Cakes'");
+    EXPECT_EQ("2", QueryOne("SELECT COUNT(DISTINCT DIRECTIONS) FROM RECIPE WHERE TITLE='Plum Cake' AND COOKBOOK='" +
+                            chapter + "'"));
+
+    // A file that cannot be read leaves nothing of the last to import.
+    m_boxes.clear();
+    WriteFileBytes(m_dir.File("other.dbf"), "not a cookbook");
+    SetControlText(Item(IDC_TRANSFER_FILE), WindowsPath(m_dir.File("other.dbf")));
+    Click(IDC_IMPORT_READ_TITLES);
+    EXPECT_EQ((std::vector<std::string>{"Can't open: " + WindowsPath(m_dir.File("other.dbf"))}), m_boxes);
+    EXPECT_FALSE(Enabled(IDC_IMPORT_SOURCE_CHAPTER));
+    EXPECT_TRUE(ComboBoxItems(Item(IDC_IMPORT_SOURCE_CHAPTER)).empty());
+    EXPECT_TRUE(ListBoxItems(Item(IDC_TRANSFER_RECIPES)).empty());
+    EXPECT_EQ("0 of 0 Selected ", ControlText(Item(IDC_TRANSFER_COUNT)));
+    EXPECT_FALSE(Enabled(IDC_IMPORT_ALL));
+
+    // The type's default file in the current folder is read when the type is chosen.
+    Choose(IDC_TRANSFER_TYPE, kImportProvendra10);
+    EXPECT_EQ("favorite.mdb", ControlText(Item(IDC_TRANSFER_FILE)));
+    EXPECT_TRUE(Enabled(IDC_IMPORT_SOURCE_CHAPTER));
+    EXPECT_EQ((std::vector<std::string>{"Breads"}), ComboBoxItems(Item(IDC_IMPORT_SOURCE_CHAPTER)));
+    EXPECT_EQ((std::vector<std::string>{"Soda Bread"}), ListBoxItems(Item(IDC_TRANSFER_RECIPES)));
+    // A text type has no chapters: the list goes dark and empty.
+    Choose(IDC_TRANSFER_TYPE, kImportMealMaster);
+    EXPECT_FALSE(Enabled(IDC_IMPORT_SOURCE_CHAPTER));
+    EXPECT_TRUE(ComboBoxItems(Item(IDC_IMPORT_SOURCE_CHAPTER)).empty());
+    dlg.DestroyWindow();
 }
 
 TEST_F(TransferDialogsTest, BrowseCancelledLeavesTheFileBoxEmpty)

@@ -3,6 +3,7 @@
 // version test, and the reading of titles, recipes and ingredient lines.
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -360,6 +361,30 @@ TEST_F(ArbiterTest, NutritionPositionsFollowTheSourceType)
         lines.DeleteAll();
     }
 }
+
+#ifndef _WIN32
+// Natively the temporary folder comes from TMPDIR.
+TEST_F(ArbiterTest, ASourceThatCannotBeCopiedIsRefusedWithItsMessage)
+{
+    std::string file = CopySource("provendra", "FAVORITE.MDB");
+    const std::string before = ReadFileBytes(file);
+    const char* previous = std::getenv("TMPDIR");
+    std::string kept = previous ? previous : "";
+    setenv("TMPDIR", m_dir.File("no such folder").c_str(), 1);
+    CArbiter engine(m_owner.get());
+    BOOL opened = engine.OpenSource(kSourceKindProvendra, kSourceProvendraImport, file.c_str());
+    if (previous)
+        setenv("TMPDIR", kept.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_NE(m_boxes[0].find("could not be copied for reading"), std::string::npos) << m_boxes[0];
+    EXPECT_NE(m_boxes[0].find(file), std::string::npos) << "names the file";
+    EXPECT_EQ(engine.SourceDatabase(), nullptr);
+    EXPECT_EQ(ReadFileBytes(file), before);
+}
+#endif
 
 TEST_F(ArbiterTest, ARecipeThatUsesItselfIsRefusedAndTheNextOneReads)
 {

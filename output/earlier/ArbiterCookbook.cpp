@@ -106,10 +106,18 @@ BOOL CArbiter::ImportFromCookbook(const char* title, CRecipeData* recipe)
     CCookbookDatabase* target = Target();
     if (!recipe || !m_pSourceDB || !target)
         return FALSE;
+    // A record that comes with a source number names the recipe meant when
+    // the title is there more than once; otherwise the title's first recipe.
     CRecipeListItem found;
-    found.m_strName = title ? title : "";
-    if (!m_pSourceDB->GetRecipeListItem(&found, 0))
-        return FALSE;
+    found.m_id = recipe->m_idRecipe;
+    const bool byNumber = !found.m_id.IsEmpty() && m_pSourceDB->GetRecipeListItem(&found, 1) &&
+                          found.m_strName == (title ? title : "");
+    if (!byNumber) {
+        found = CRecipeListItem();
+        found.m_strName = title ? title : "";
+        if (!m_pSourceDB->GetRecipeListItem(&found, 0))
+            return FALSE;
+    }
     // A recipe that uses itself, directly or through others, would be read
     // for ever: refused, as is a chain deeper than any kitchen needs.
     const CString sourceId = found.m_id.GetText();

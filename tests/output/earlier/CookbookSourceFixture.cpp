@@ -159,6 +159,11 @@ public:
             return kLoopB;
         if (!Edit(loopA.m_idRecipe, [&](CRecipeData& a) { a.GetIngredients().AddTail(Used(loopB.m_idRecipe)); }))
             return "the loop";
+        CRecipeData second;
+        Start(second, kSandwich, kSecondSandwichServings);
+        second.GetIngredients().AddTail(Line(kWaterId, 1, kCup, ""));
+        if (m_db.StoreNewRecipe(second, FALSE) != 0)
+            return "the second sandwich";
         return "";
     }
 

@@ -3,6 +3,7 @@
 // nutrition, categories and references, photos copied, and the source file
 // left as it was.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -57,6 +58,21 @@ protected:
         for (POSITION pos = recipe.GetIngredients().GetHeadPosition(); pos;)
             names.push_back(static_cast<CIngData*>(recipe.GetIngredients().GetNext(pos))->m_strName.c_str());
         return names;
+    }
+
+    // The importer as the import dialog makes it, on the source and its
+    // chapter of that name, with that chapter's titles read.
+    bool OpenChapter(CDatabaseImporter& importer, const char* chapter)
+    {
+        importer.m_nSourceKind = kSourceKindProvendra;
+        importer.m_nSourceType = kSourceProvendra12Import;
+        CCustObArray chapters;
+        if (!importer.OpenFile(m_source.c_str()) || !importer.GetChapterList(chapters))
+            return false;
+        for (int i = 0; i < chapters.GetSize(); ++i)
+            if (chapters.GetItem(i)->m_strName == chapter)
+                importer.m_idSourceChapter = chapters.GetItem(i)->m_id;
+        return !importer.m_idSourceChapter.IsEmpty() && importer.ReadTitles();
     }
 
     std::string m_source;
@@ -187,16 +203,7 @@ TEST_F(CookbookSourceTest, LaterRecipesFindTheImportCategoryAndTheirCategoriesAg
 TEST_F(CookbookSourceTest, AChapterComesOverThroughTheDatabaseImporter)
 {
     CDatabaseImporter importer(m_db.get());
-    importer.m_nSourceKind = kSourceKindProvendra;
-    importer.m_nSourceType = kSourceProvendra12Import;
-    ASSERT_TRUE(importer.OpenFile(m_source.c_str()));
-    CCustObArray chapters;
-    ASSERT_TRUE(importer.GetChapterList(chapters));
-    for (int i = 0; i < chapters.GetSize(); ++i)
-        if (chapters.GetItem(i)->m_strName == src::kChapter)
-            importer.m_idSourceChapter = chapters.GetItem(i)->m_id;
-    ASSERT_FALSE(importer.m_idSourceChapter.IsEmpty());
-    ASSERT_TRUE(importer.ReadTitles());
+    ASSERT_TRUE(OpenChapter(importer, src::kChapter));
     ASSERT_EQ(3, importer.GetTitleCount());
 
     TOCListItem chapter(src::kChapter, 0, 'T');
@@ -254,6 +261,23 @@ TEST_F(CookbookSourceTest, RecipesUsedAsIngredientsJoinTheCookbook)
     CRecipeData loop;
     EXPECT_FALSE(m_engine->ImportFromCookbook(src::kLoopA, &loop));
     EXPECT_EQ(recipes, Count("RECIPE"));
+}
+
+// Two source recipes of one title: each place of the title list reads its own.
+TEST_F(CookbookSourceTest, ATitleThatRepeatsReadsEachOfItsRecipes)
+{
+    CDatabaseImporter importer(m_db.get());
+    ASSERT_TRUE(OpenChapter(importer, src::kSandwichChapter));
+    std::vector<int> servings;
+    for (int i = 0; i < importer.GetTitleCount(); ++i) {
+        if (importer.GetTitles()[i] != src::kSandwich)
+            continue;
+        CRecipeData recipe;
+        ASSERT_EQ(1, importer.ReadRecipeAt(i, &recipe));
+        servings.push_back(recipe.m_nServings);
+    }
+    std::sort(servings.begin(), servings.end());
+    EXPECT_EQ((std::vector<int>{1, src::kSecondSandwichServings}), servings);
 }
 
 TEST_F(CookbookSourceTest, ATitleTheSourceLacksFails)

@@ -35,6 +35,8 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     CTextWindow* GetTextWindow() const { return m_pTextWindow.get(); }
+    CViewerPanel& GetViewerPanel() { return m_ViewerPanel; }
+    const CViewerButtons& GetViewerButtons() const { return m_viewerButtons; }
     const CMenuRecipeList& GetSpecialsItems() const { return m_SpecialsItems; }
 
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
@@ -54,6 +56,8 @@ private:
     // The text window made anew and the list written into it; at the initial
     // update each entry keeps its chosen servings, after an edit 0.
     void BuildSpecialsView(bool chosenServings);
+    // N follows the list: its nutrition is there when it has entries.
+    void UpdatePanelButtons();
 
     CViewerPanel m_ViewerPanel;
     CFormColours m_colours;

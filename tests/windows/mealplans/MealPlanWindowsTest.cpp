@@ -1,9 +1,10 @@
 // The meal plan windows in the application on FAVORITE, driven as a user
 // drives them: a recipe of the Poultry list added to the Specials list and
-// shown, removed and cleared there; the Add To Meal Plan dialog's refusals and
-// its new plan; the meal plan editor building, saving and refusing plans; the
-// calendar control under the mouse with Ctrl and Shift; Add to Calendar and
-// the Calendar dialog's entries, nutrition, meal plan and shopping list.
+// shown, removed and cleared there, with the nutrition of all its recipes;
+// the Add To Meal Plan dialog's refusals and its new plan; the meal plan
+// editor building, saving and refusing plans; the calendar control under the
+// mouse with Ctrl and Shift; Add to Calendar and the Calendar dialog's
+// entries, nutrition, meal plan and the shopping list chosen for them.
 
 #include <gtest/gtest.h>
 
@@ -916,6 +917,8 @@ TEST_F(MealPlanWindowsTest, TheCalendarsShoppingGoesToTheListChosenForIt)
             MessageBoxScript boxes;
             for (int a : r.answers)
                 boxes.Answer(a);
+            if (!r.typed)
+                SaveWindowPng(s, ScreenshotFile("calendar-select-shopping-list.png"));
             if (r.typed) {
                 SetControlText(FindChild(s, IDC_SELECT_SHOP_NAME), r.typed);
                 ClickButton(FindChild(s, IDOK));

@@ -3,7 +3,8 @@
 // context for the run, written as a report in a text window. A clicked line
 // opens its recipe; the list is printed, given one servings count for all its
 // recipes, and edited (entries removed, or all cleared) in the Edit Specials
-// List dialog, which works on copies until OK.
+// List dialog, which works on copies until OK. The viewer panel beside it
+// shows the nutrition facts or chart of all the list's recipes together.
 
 #include <cstdint>
 #include <memory>

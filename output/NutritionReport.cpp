@@ -7,6 +7,7 @@
 #include "CalendarItem.h"
 #include "CookbookDatabase.h"
 #include "MenuData.h"
+#include "MenuRecipe.h"
 #include "Nutrition.h"
 #include "ObArray.h"
 #include "OutputDevice.h"
@@ -149,17 +150,27 @@ void CNutritionReport::WriteCalendarNutrition(const CObArray& entries)
     WriteNarrowPanel(total);
 }
 
-void CNutritionReport::WriteRecipeListNutrition(const CObArray& recipes)
+void SumRecipeListNutrition(const CObArray& recipes, NUTRITION& total)
 {
-    NUTRITION total;
+    total = NUTRITION();
     for (int i = 0; i < recipes.GetSize(); ++i) {
-        const CItem* item = dynamic_cast<const CItem*>(recipes.GetAt(i));
+        CRecordId id;
+        if (const auto* item = dynamic_cast<const CItem*>(recipes.GetAt(i)))
+            id = item->m_id;
+        else if (const auto* recipe = dynamic_cast<const CMenuRecipe*>(recipes.GetAt(i)))
+            id = recipe->m_idRecipe;
         NUTRITION n;
-        if (item && ReadRecipeNutrition(item->m_id, n))
+        if (id.GetNumber() != 0 && ReadRecipeNutrition(id, n))
             total.Add(n);
     }
     total.Recalculate();
     total.ClampValues();
+}
+
+void CNutritionReport::WriteRecipeListNutrition(const CObArray& recipes)
+{
+    NUTRITION total;
+    SumRecipeListNutrition(recipes, total);
     WriteNarrowPanel(total);
 }
 

@@ -24,7 +24,7 @@ public:
     void WriteMealPlanNutrition(CMenuData& plan);
     // CCalendarItem entries, by date.
     void WriteCalendarNutrition(const CObArray& entries);
-    // Recipe list entries (a CRecipeList).
+    // Recipe list entries (a CRecipeList or a CMenuRecipeList).
     void WriteRecipeListNutrition(const CObArray& recipes);
     void WriteEmptyNutrition();
 
@@ -35,6 +35,10 @@ private:
     void WriteNutrientLines(const NUTRITION& n);
     void Line(const char* format, ...);
 };
+
+// The per-serving sum of a list's recipes (CItem or CMenuRecipe entries),
+// recalculated and brought into range; recipes that cannot be read add nothing.
+void SumRecipeListNutrition(const CObArray& recipes, NUTRITION& total);
 
 // The percent of the daily value that an amount stands for.
 // Calendar entries are grouped by their day, whatever the time of day.

@@ -84,6 +84,8 @@ void InstallViewerDisplayJobs()
     services.displayRecipeNutrition = DisplayRecipeNutrition;
     services.displayMealPlanNutrition = DisplayMealPlanNutrition;
     services.displayEmptyNutrition = DisplayEmptyNutrition;
+    services.displayListNutrition = DisplayListNutrition;
+    services.sumListNutrition = SumRecipeListNutrition;
     SetViewerServices(services);
 }
 
@@ -137,6 +139,14 @@ int DisplayEmptyNutrition(CTextWindow* pWindow)
 {
     return OnWindow(pWindow, [&](COutputDevice* d) {
         CNutritionReport(d).WriteEmptyNutrition();
+        return 1;
+    });
+}
+
+int DisplayListNutrition(const CObArray& recipes, CTextWindow* pWindow)
+{
+    return OnWindow(pWindow, [&](COutputDevice* d) {
+        CNutritionReport(d).WriteRecipeListNutrition(recipes);
         return 1;
     });
 }

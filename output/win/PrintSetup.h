@@ -36,6 +36,8 @@ int DisplayRecipeNutrition(CRecordId id, CTextWindow* pWindow);
 int DisplayMealPlanNutrition(CMenuData& plan, CTextWindow* pWindow);
 int DisplayCalendarNutrition(const CObArray& entries, CTextWindow* pWindow);
 int DisplayEmptyNutrition(CTextWindow* pWindow);
+// The per-serving sum of a list's recipes.
+int DisplayListNutrition(const CObArray& recipes, CTextWindow* pWindow);
 
 // 1 when the printer or the print file is ready; 0 when the dialog could not
 // be made or Print to File was cancelled; 2 for a refused file; otherwise the

@@ -240,13 +240,28 @@ void CViewerPanel::ShowMealPlanChart(CWnd* pForm, const MenuListItem* pPlan)
         NewChartWindow(pForm, *plan.GetNutrition());
 }
 
-int CViewerPanel::ShowListNutrition(CWnd* pForm, int32_t)
+int CViewerPanel::ShowListNutrition(CWnd* pForm, const CObArray& recipes)
 {
     EnterNutrition(0);
     CTextWindow* window = NewTextWindow(pForm);
-    if (!window || !GetViewerServices().displayEmptyNutrition)
+    if (!window)
         return 0;
-    return GetViewerServices().displayEmptyNutrition(window);
+    const ViewerServices& jobs = GetViewerServices();
+    if (!jobs.displayListNutrition) {
+        ShowWindowText(window, LoadStringById(IDS_VIEWER_NO_NUTRITION));
+        return 0;
+    }
+    return jobs.displayListNutrition(recipes, window);
+}
+
+void CViewerPanel::ShowListChart(CWnd* pForm, const CObArray& recipes)
+{
+    EnterNutrition(1);
+    if (!GetViewerServices().sumListNutrition)
+        return;
+    NUTRITION total;
+    GetViewerServices().sumListNutrition(recipes, total);
+    NewChartWindow(pForm, total);
 }
 
 void CViewerPanel::ShowPhoto(CWnd* pForm, int index)

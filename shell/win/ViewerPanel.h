@@ -23,6 +23,7 @@ class CPictureWnd;
 class CRatingMenu;
 class CTextWindow;
 class MenuListItem;
+class CObArray;
 class NUTRITION;
 
 class CViewerPanel {
@@ -47,7 +48,10 @@ public:
     void ShowNutritionChart(CWnd* pForm, CRecordId recipeId);
     void ShowMealPlanNutrition(CWnd* pForm, const MenuListItem* pPlan);
     void ShowMealPlanChart(CWnd* pForm, const MenuListItem* pPlan);
-    int ShowListNutrition(CWnd* pForm, int32_t reportArgument);
+    // The facts and the chart of a list's recipes taken together (the
+    // Specials list). 1 when the facts were written.
+    int ShowListNutrition(CWnd* pForm, const CObArray& recipes);
+    void ShowListChart(CWnd* pForm, const CObArray& recipes);
     void ShowPhoto(CWnd* pForm, int index);
     void ShowInfoItem(CWnd* pForm, int index);
     // A related tip's text, shown as an information text; other items: nothing.

@@ -9,12 +9,18 @@
 class CIngredientSidePanel;
 class CMenuData;
 class CMenuItemSidePanel;
+class CObArray;
+class NUTRITION;
 class CTextWindow;
 
 struct ViewerServices {
     int (*displayRecipeNutrition)(CRecordId id, CTextWindow* pWindow) = nullptr;
     int (*displayMealPlanNutrition)(CMenuData& plan, CTextWindow* pWindow) = nullptr;
     int (*displayEmptyNutrition)(CTextWindow* pWindow) = nullptr;
+    // A list of recipes taken together (the Specials list): its facts, and
+    // the record its chart is drawn from.
+    int (*displayListNutrition)(const CObArray& recipes, CTextWindow* pWindow) = nullptr;
+    void (*sumListNutrition)(const CObArray& recipes, NUTRITION& total) = nullptr;
     // Hidden panels in the rectangle (the form's client coordinates).
     CIngredientSidePanel* (*makeIngredientPanel)(CWnd* pForm, const RECT& rect) = nullptr;
     CMenuItemSidePanel* (*makeMenuItemPanel)(CWnd* pForm, const RECT& rect) = nullptr;

@@ -153,6 +153,39 @@ TEST_F(ReportsTest, NutritionFacts)
     EXPECT_EQ(label.rfind("Amount Per Serving\n", 0), 0u);
 }
 
+TEST_F(ReportsTest, ListNutritionIsThePerServingSumOfItsRecipes)
+{
+    NUTRITION expected;
+    for (const char* id : {"000001", kLasagne})
+        expected.Add(*LoadRecipe(id).GetNutrition());
+    expected.Recalculate();
+    expected.ClampValues();
+    ASSERT_GT(expected.m_fCalories, 0);
+
+    // The Specials list's entries and a recipe list's give the same sum; an
+    // entry whose recipe is gone adds nothing.
+    CMenuRecipeList specials;
+    specials.AddRecipe(4, CRecordId("000001"), "Buttermilk Pancakes");
+    specials.AddRecipe(0, CRecordId(kLasagne), "Vegetable Lasagne");
+    specials.AddRecipe(0, CRecordId("999990"), "Gone");
+    CRecipeList recipes;
+    for (const char* id : {"000001", kLasagne}) {
+        auto* entry = new CRecipeListItem;
+        entry->m_id = CRecordId(id);
+        recipes.Add(entry);
+    }
+    NUTRITION fromSpecials, fromRecipes, fromNone;
+    SumRecipeListNutrition(specials, fromSpecials);
+    SumRecipeListNutrition(recipes, fromRecipes);
+    EXPECT_TRUE(fromSpecials == expected);
+    EXPECT_TRUE(fromRecipes == expected);
+    CMenuRecipeList none;
+    SumRecipeListNutrition(none, fromNone);
+    EXPECT_TRUE(fromNone == NUTRITION());
+    EXPECT_EQ(OnTextFile([&](COutputDevice* d) { CNutritionReport(d).WriteRecipeListNutrition(specials); }),
+              OnTextFile([&](COutputDevice* d) { CNutritionReport(d).WriteNarrowPanel(expected); }));
+}
+
 TEST_F(ReportsTest, MealPlanAndSpecials)
 {
     Settings().nMealPlanNutrition = 1;

@@ -15,6 +15,7 @@
 #include "FormKind.h"
 #include "IngData.h"
 #include "MenuData.h"
+#include "MenuRecipe.h"
 #include "NutritionChartWnd.h"
 #include "PageOutput.h"
 #include "PictureWnd.h"
@@ -486,13 +487,17 @@ TEST_F(ViewerPanelTest, APanelWithoutTheFrameShowsNothingUntilItHasAnArea)
     panel.ShowPhoto(&form, 0);
     EXPECT_EQ(std::string(panel.GetPhotoName()), "roastchk");
     EXPECT_EQ(panel.GetPictureWindow(), nullptr);
-    EXPECT_EQ(panel.ShowListNutrition(&form, 0), 0);
+    CMenuRecipeList list;
+    list.AddRecipe(0, m_chicken, "Lemon Herb Roast Chicken");
+    EXPECT_EQ(panel.ShowListNutrition(&form, list), 0);
     EXPECT_EQ(panel.GetTextWindow(), nullptr);
+    panel.ShowListChart(&form, list);
+    EXPECT_EQ(panel.GetChartWindow(), nullptr);
     panel.ShowNutritionChart(&form, m_chicken);
     EXPECT_EQ(panel.GetChartWindow(), nullptr);
 
     panel.SetArea(&form, CRect(10, 10, 260, 310));
-    EXPECT_EQ(panel.ShowListNutrition(&form, 0), 1);
+    EXPECT_EQ(panel.ShowListNutrition(&form, list), 1);
     ASSERT_NE(panel.GetTextWindow(), nullptr);
     EXPECT_NE(Texts(panel.GetTextWindow()).find("Calories"), std::string::npos);
     panel.ShowPhoto(&form, 0);

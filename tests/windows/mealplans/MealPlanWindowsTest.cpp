@@ -1,13 +1,15 @@
 // The meal plan windows in the application on FAVORITE, driven as a user
 // drives them: a recipe of the Poultry list added to the Specials list and
-// shown, removed and cleared there; the Add To Meal Plan dialog's refusals and
-// its new plan; the meal plan editor building, saving and refusing plans; the
-// calendar control under the mouse with Ctrl and Shift; Add to Calendar and
-// the Calendar dialog's entries, nutrition, meal plan and shopping list.
+// shown, removed and cleared there, with the nutrition of all its recipes;
+// the Add To Meal Plan dialog's refusals and its new plan; the meal plan
+// editor building, saving and refusing plans; the calendar control under the
+// mouse with Ctrl and Shift; Add to Calendar and the Calendar dialog's
+// entries, nutrition, meal plan and the shopping list chosen for them.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,6 @@
 #include "CalendarDays.h"
 #include "CalendarDialogs.h"
 #include "CalendarItem.h"
-#include "Vbx.h"
 #include "CategoryForm.h"
 #include "CookbookDatabase.h"
 #include "DialogScript.h"
@@ -27,8 +28,11 @@
 #include "MealPlanDialogs.h"
 #include "MenuData.h"
 #include "MenuEditForm.h"
+#include "Nutrition.h"
+#include "NutritionChartWnd.h"
 #include "PageOutput.h"
 #include "PngImage.h"
+#include "RecipeData.h"
 #include "RecipeListForm.h"
 #include "RecipeViewForm.h"
 #include "ShopMgr.h"
@@ -36,6 +40,10 @@
 #include "TestSupport.h"
 #include "TextWindow.h"
 #include "ToolForm.h"
+#include "Vbx.h"
+#include "ViewerContent.h"
+#include "ViewerIds.h"
+#include "ViewerPanel.h"
 #include "WindowHarness.h"
 #include "resource.h"
 
@@ -98,6 +106,16 @@ void ClickDay(HWND calendar, int day, WPARAM keys = 0)
     ::SendMessageA(calendar, WM_LBUTTONUP, keys, MAKELPARAM(x, y));
 }
 
+// In the Edit Specials List dialog: the first entry removed, and OK.
+void RemoveFirstSpecial(HWND dialog)
+{
+    HWND rows = FindChild(dialog, IDC_SPECIALS_LIST);
+    ::SendMessageA(rows, LB_SETCURSEL, 0, 0);
+    SendNotification(rows, LBN_SELCHANGE);
+    ClickButton(FindChild(dialog, IDC_SPECIALS_REMOVE));
+    ClickButton(FindChild(dialog, IDOK));
+}
+
 // Typing over an edit's whole text, as a user does (a multi-line edit tells
 // its parent of a change only for typing).
 void Retype(HWND edit, const std::string& text)
@@ -128,6 +146,17 @@ protected:
         if (!WalkFromStart(ID_FIRST_RECIPES, {1, 1}))
             return nullptr;
         return Current<CRecipeListForm>();
+    }
+    // The list's rows from the current one down, each added to the Specials list.
+    void AddRowsToSpecials(CRecipeListForm* list, int rows)
+    {
+        for (int row = 0; row < rows; ++row) {
+            MessageBoxScript boxes;
+            boxes.Answer(IDOK);
+            Command(list, ID_ADD_TO_SPECIALS);
+            list->GetRecipeList().SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+            PumpAppMessages();
+        }
     }
 };
 
@@ -212,13 +241,7 @@ TEST_F(MealPlanWindowsTest, ARecipeGoesOnTheSpecialsListOnceAndTheFormShowsAndEd
     // Remove and OK: the list and the form's view lose the entry.
     {
         DialogScript script;
-        script.OnDialog("Edit Specials List", [](HWND d) {
-            HWND rows = FindChild(d, IDC_SPECIALS_LIST);
-            ::SendMessageA(rows, LB_SETCURSEL, 0, 0);
-            SendNotification(rows, LBN_SELCHANGE);
-            ClickButton(FindChild(d, IDC_SPECIALS_REMOVE));
-            ClickButton(FindChild(d, IDOK));
-        });
+        script.OnDialog("Edit Specials List", RemoveFirstSpecial);
         Command(specials, IDC_FORM_EDIT);
     }
     ASSERT_EQ(1, g_pBrowseList->GetPersonalList().GetSize());
@@ -244,13 +267,7 @@ TEST_F(MealPlanWindowsTest, ShowOpensTheClickedSpecialsRecipeWithTheListServings
 {
     CRecipeListForm* list = OpenPoultry();
     ASSERT_NE(nullptr, list);
-    for (int row = 0; row < 3; ++row) {
-        MessageBoxScript boxes;
-        boxes.Answer(IDOK);
-        Command(list, ID_ADD_TO_SPECIALS);
-        list->GetRecipeList().SendMessage(WM_KEYDOWN, VK_DOWN, 0);
-        PumpAppMessages();
-    }
+    AddRowsToSpecials(list, 3);
     ASSERT_EQ(3, g_pBrowseList->GetPersonalList().GetSize());
     Navigator().Navigate(NAV_GOTO, FORM_SPECIALS, 0);
     PumpAppMessages();
@@ -280,6 +297,92 @@ TEST_F(MealPlanWindowsTest, ShowOpensTheClickedSpecialsRecipeWithTheListServings
     EXPECT_EQ(CString("Chicken Stock"), view->GetRecipeItem()->m_strName) << "matched by record id";
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(4, g_pBrowseList->GetPersonalList().GetItem(i)->m_nChosenServings);
+}
+
+TEST_F(MealPlanWindowsTest, TheSpecialsListShowsTheNutritionOfAllItsRecipes)
+{
+    CRecipeListForm* list = OpenPoultry();
+    ASSERT_NE(nullptr, list);
+    AddRowsToSpecials(list, 2);
+    const CRecipeList& picked = g_pBrowseList->GetPersonalList();
+    ASSERT_EQ(2, picked.GetSize());
+    // Each recipe's calories as stored, per serving.
+    std::vector<double> calories;
+    for (int i = 0; i < picked.GetSize(); ++i) {
+        CRecipeData recipe;
+        recipe.m_idRecipe = picked.GetItem(i)->m_id;
+        ASSERT_EQ(0, g_pDatabase->LoadRecipe(recipe, RECIPE_PART_NUTRITION));
+        calories.push_back(recipe.GetNutrition()->m_fCalories);
+    }
+    ASSERT_GT(calories[0], 0) << "the fixture's recipes carry nutrition";
+    auto caloriesLine = [](double value) {
+        char line[64];
+        std::snprintf(line, sizeof line, "Calories  %.0lf\n", value);
+        return std::string(line);
+    };
+
+    Navigator().Navigate(NAV_GOTO, FORM_SPECIALS, 0);
+    PumpAppMessages();
+    auto* specials = Current<CPersonalMenuForm>();
+    ASSERT_NE(nullptr, specials);
+    HWND form = specials->m_hWnd;
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(form, IDC_FORM_NUTRITION)));
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(form, IDC_FORM_PHOTO))) << "the list has no photos";
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(form, IDC_FORM_INFO)));
+    CViewerPanel& panel = specials->GetViewerPanel();
+    EXPECT_EQ(nullptr, panel.GetTextWindow()) << "nothing shows until it is asked for";
+
+    // The nutrition menu's Nutrition Facts: the panel of both recipes together.
+    Command(specials, ID_VIEWER_NUTRITION_FACTS);
+    const std::string facts = Stored(panel.GetTextWindow());
+    EXPECT_EQ(0u, facts.rfind("Amount Per Serving\n", 0)) << facts;
+    EXPECT_NE(std::string::npos, facts.find(caloriesLine(calories[0] + calories[1]))) << facts;
+    EXPECT_TRUE(specials->GetViewerButtons().Light(kViewerNutrition).IsPressed());
+    EXPECT_FALSE(specials->GetViewerButtons().Light(kViewerPhoto).IsPressed());
+    EXPECT_EQ(kViewerNutrition, g_nViewerMode);
+    specials->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpFor(300);
+    RgbImage picture;
+    ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotFile("specials-nutrition.png"), picture));
+
+    // Nutrition Chart: the same sum drawn, in place of the facts.
+    Command(specials, ID_VIEWER_NUTRITION_CHART);
+    EXPECT_EQ(nullptr, panel.GetTextWindow());
+    ASSERT_NE(nullptr, panel.GetChartWindow());
+    ASSERT_NE(nullptr, panel.GetChartWindow()->GetNutrition());
+    EXPECT_DOUBLE_EQ(calories[0] + calories[1], panel.GetChartWindow()->GetNutrition()->m_fCalories);
+    EXPECT_EQ(1, g_bViewerChart);
+
+    // The chart follows an edit of the list: the first recipe removed.
+    {
+        DialogScript script;
+        script.OnDialog("Edit Specials List", RemoveFirstSpecial);
+        Command(specials, IDC_FORM_EDIT);
+        EXPECT_TRUE(script.Done());
+    }
+    ASSERT_NE(nullptr, panel.GetChartWindow());
+    EXPECT_DOUBLE_EQ(calories[1], panel.GetChartWindow()->GetNutrition()->m_fCalories);
+    Command(specials, ID_VIEWER_NUTRITION_FACTS);
+    EXPECT_NE(std::string::npos, Stored(panel.GetTextWindow()).find(caloriesLine(calories[1])));
+
+    // Cleared: nothing is left to show, and N goes off.
+    {
+        DialogScript script;
+        script.OnDialog("Edit Specials List", [](HWND d) {
+            ClickButton(FindChild(d, IDC_SPECIALS_CLEAR));
+            ClickButton(FindChild(d, IDOK));
+        });
+        Command(specials, IDC_FORM_EDIT);
+    }
+    EXPECT_EQ(nullptr, panel.GetTextWindow());
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(form, IDC_FORM_NUTRITION)));
+    // And so does the form opened anew on the empty list.
+    Navigator().Navigate(NAV_GOTO, FORM_SPECIALS, 0);
+    PumpAppMessages();
+    specials = Current<CPersonalMenuForm>();
+    ASSERT_NE(nullptr, specials);
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(specials->m_hWnd, IDC_FORM_NUTRITION)));
 }
 
 TEST_F(MealPlanWindowsTest, AddToMealPlanRefusesThenCreatesAPlanFromTheRecipeView)
@@ -706,11 +809,23 @@ TEST_F(MealPlanWindowsTest, AMealPlanOnThreeDaysThenTheCalendarsEntriesNutrition
         SetControlText(FindChild(a, IDC_PLAN_COMBO), "From The Calendar");
         ClickButton(FindChild(a, IDOK));
     });
+    // Add to Shopping asks for the list, offering the one in the settings.
+    std::string shopPrompt, shopName;
+    calendarScript.OnDialog("Select Shopping List", [&](HWND s) {
+        HWND prompt = FindChild(s, IDC_SELECT_SHOP_PROMPT);
+        shopPrompt = ::IsWindowVisible(prompt) ? WindowText(prompt) : "hidden";
+        shopName = WindowText(FindChild(s, IDC_SELECT_SHOP_NAME));
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);  // when the list has no file yet
+        ClickButton(FindChild(s, IDOK));
+    });
     Navigator().GetToolForm()->SendMessage(WM_COMMAND, IDC_TOOL_CALENDAR, 0);
     PumpAppMessages();
     EXPECT_TRUE(calendarScript.Done());
     EXPECT_EQ("3 days selected", countText);
     EXPECT_TRUE(buttonsOn);
+    EXPECT_EQ("Items on selected days will be added to the shopping list indicated below.", shopPrompt);
+    EXPECT_EQ(listFile, shopName);
     for (POSITION pos = feast.GetItems().GetHeadPosition(); pos;) {
         const auto* item = dynamic_cast<const CMenuItem*>(feast.GetItems().GetNext(pos));
         EXPECT_NE(std::string::npos, shown.find(item->m_strText.c_str())) << item->m_strText.c_str() << " in\n" << shown;
@@ -745,6 +860,90 @@ TEST_F(MealPlanWindowsTest, AMealPlanOnThreeDaysThenTheCalendarsEntriesNutrition
         if (item->m_strType == "R")
             EXPECT_TRUE(g_pShopMgr->HasRecipe(item->m_idItem)) << item->m_strText.c_str();
     }
+}
+
+TEST_F(MealPlanWindowsTest, TheCalendarsShoppingGoesToTheListChosenForIt)
+{
+    // Chicken Stock on 12 May 2026.
+    CRecipeListItem stock;
+    stock.m_strName = "Chicken Stock";
+    ASSERT_TRUE(g_pDatabase->GetRecipeListItem(&stock, 0));
+    {
+        DialogScript script;
+        script.OnDialog("Add to Calendar", [&](HWND d) {
+            CCalendarHolder& holder = dynamic_cast<CAddToCalendarDlg*>(CWnd::FromHandle(d))->GetCalendar();
+            holder.SetDay(1);
+            holder.SetYear(2026);
+            holder.SetMonth(5);
+            ClickDay(FindChild(d, IDC_CALENDAR), 12);
+            ClickButton(FindChild(d, IDOK));
+        });
+        CAddToCalendarDlg add;
+        add.m_item.m_strText = stock.m_strName;
+        add.m_item.m_strType = "R";
+        add.m_item.m_idItem = stock.m_id;
+        ASSERT_EQ(IDOK, add.DoModal());
+    }
+    const std::string settingsList = g_pShopMgr->ReadListFileName().c_str();
+    ASSERT_NE("weekend", settingsList);
+    const std::string settingsFile = ProgramFile(settingsList + ".shp");
+    const bool hadFile = FileExists(settingsFile);
+    const std::string before = hadFile ? ReadFileBytes(settingsFile) : std::string();
+
+    // Each row: what the user does in the Select Shopping List dialog.
+    const struct {
+        const char* comment;
+        const char* typed;  // nullptr: Cancel
+        std::vector<int> answers;
+        size_t boxes;
+    } rows[] = {
+        {"Cancel adds nothing", nullptr, {}, 0},
+        {"No to creating keeps the dialog open", "weekend", {IDNO}, 1},
+        {"a new list is made and takes the day's recipes", "weekend", {IDYES}, 1},
+    };
+    for (const auto& r : rows) {
+        size_t boxesShown = 0;
+        DialogScript script;
+        script.OnDialog("Calendar", [&](HWND d) {
+            CCalendarHolder& holder = dynamic_cast<CCalendarDlg*>(CWnd::FromHandle(d))->GetCalendar();
+            holder.SetDay(1);
+            holder.SetYear(2026);
+            holder.SetMonth(5);
+            ClickDay(FindChild(d, IDC_CALENDAR), 12);
+            ClickButton(FindChild(d, IDC_CALENDAR_SHOPPING));
+            ClickButton(FindChild(d, IDCANCEL));
+        });
+        script.OnDialog("Select Shopping List", [&](HWND s) {
+            MessageBoxScript boxes;
+            for (int a : r.answers)
+                boxes.Answer(a);
+            if (!r.typed)
+                SaveWindowPng(s, ScreenshotFile("calendar-select-shopping-list.png"));
+            if (r.typed) {
+                SetControlText(FindChild(s, IDC_SELECT_SHOP_NAME), r.typed);
+                ClickButton(FindChild(s, IDOK));
+            }
+            boxesShown = boxes.Boxes().size();
+            if (::IsWindowVisible(s))
+                ClickButton(FindChild(s, IDCANCEL));
+        });
+        Navigator().GetToolForm()->SendMessage(WM_COMMAND, IDC_TOOL_CALENDAR, 0);
+        PumpAppMessages();
+        EXPECT_TRUE(script.Done()) << r.comment;
+        EXPECT_EQ(r.boxes, boxesShown) << r.comment;
+    }
+
+    // Read back from the files by a manager of their own.
+    CShopMgr reader;
+    ASSERT_TRUE(reader.OpenList("weekend"));
+    EXPECT_TRUE(reader.HasRecipe(stock.m_id));
+    EXPECT_GT(reader.GetMainList().GetSize(), 0) << "the recipe's ingredients";
+    EXPECT_EQ(CString("weekend"), reader.ReadListFileName()) << "the chosen list is the settings' list now";
+    if (hadFile) {
+        EXPECT_EQ(before, ReadFileBytes(settingsFile)) << "the list offered first was left alone";
+    }
+    reader.OpenList(settingsList.c_str());
+    EXPECT_FALSE(reader.HasRecipe(stock.m_id));
 }
 
 TEST_F(MealPlanWindowsTest, AMissingCalendarLibraryIsToldAndTheDialogStillOpens)

@@ -185,7 +185,24 @@ TEST_F(ProgramMealPlansTest, SpecialsMealPlansAndTheCalendar)
     EXPECT_EQ("Show &Calendar", ControlText(FindChild(dialog, IDC_CALENDAR_NUTRITION)));
     PumpFor(500);
     EXPECT_TRUE(SaveWindowPng(dialog, ScreenshotFile("program-calendar-nutrition.png")));
-    ClickButton(FindChild(dialog, IDC_CALENDAR_SHOPPING));
+    // Add to Shopping asks which list, offering the settings' list; no list
+    // has a file yet, so it is created when asked.
+    WIN32_FIND_DATAA anyList{};
+    HANDLE lists = ::FindFirstFileA((m_folder + "\\*.shp").c_str(), &anyList);
+    const bool listFileThere = lists != INVALID_HANDLE_VALUE;
+    if (listFileThere)
+        ::FindClose(lists);
+    PostClick(FindChild(dialog, IDC_CALENDAR_SHOPPING));
+    HWND chooser = WaitDialog("Select Shopping List");
+    ASSERT_NE(nullptr, chooser) << "Add to Shopping asks which list";
+    EXPECT_EQ("Items on selected days will be added to the shopping list indicated below.",
+              ControlText(FindChild(chooser, IDC_SELECT_SHOP_PROMPT)));
+    PostClick(FindChild(chooser, IDOK));
+    if (!listFileThere) {
+        const std::string asked = AnswerBox(IDYES);
+        EXPECT_NE(std::string::npos, asked.find(" does not exist.  Create it?")) << asked;
+    }
+    ASSERT_TRUE(WaitForWindowGone(chooser));
     PostClick(FindChild(dialog, IDCANCEL));
     WaitForWindowGone(dialog);
     // The open shopping list, under the name the program's settings give it.

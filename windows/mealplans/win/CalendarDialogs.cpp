@@ -20,6 +20,7 @@
 #include "PrintSetup.h"
 #include "ProgressDlg.h"
 #include "RecipeData.h"
+#include "SelectShopListDlg.h"
 #include "ShopMgr.h"
 #include "System.h"
 #include "TextWindow.h"
@@ -380,12 +381,10 @@ void CCalendarDlg::OnAddToShopping()
 {
     if (!g_pShopMgr)
         return;
-    // A list that exists but cannot be read is never written over (a list
-    // not written yet starts empty).
     g_pShopMgr->OpenList(g_pShopMgr->ReadListFileName());
-    if (g_pShopMgr->IsListRefused() || g_pShopMgr->GetListName().IsEmpty())
-        return;
-    {
+    CSelectShopListDlg select(this);
+    select.m_nMode = CSelectShopListDlg::kDays;
+    if (select.DoModal() == IDOK) {
         CWaitCursor wait;
         CProgressDlg progress(this, IDS_ADDING_TO_SHOPPING, 30, 0, 0, 0);
         // Only recipe entries: a meal plan's or ingredient's id names no recipe.
@@ -397,10 +396,12 @@ void CCalendarDlg::OnAddToShopping()
         }
         g_pShopMgr->AddRecipes(recipes, 0, nullptr);
         progress.Close();
+        if (g_pNavigator && g_pNavigator->GetFormKind() == FORM_SHOPPING)
+            if (CFormView* form = g_pNavigator->GetCurrentForm())
+                form->OnUpdate(nullptr, 2, nullptr);
     }
-    if (g_pNavigator && g_pNavigator->GetFormKind() == FORM_SHOPPING)
-        if (CFormView* form = g_pNavigator->GetCurrentForm())
-            form->OnUpdate(nullptr, 2, nullptr);
+    // Saved in every case; a list whose file could not be read is never
+    // written over empty.
     g_pShopMgr->SaveList();
 }
 

@@ -12,6 +12,7 @@
 #include "ServingsDlg.h"
 #include "System.h"
 #include "TextWindow.h"
+#include "ViewerIds.h"
 #include "WindowLayout.h"
 #include "resource.h"
 
@@ -68,13 +69,15 @@ void CPersonalMenuForm::OnInitialUpdate()
         ScreenToClient(&m_rectText);
         placeholder->ShowWindow(SW_HIDE);
     }
+    // The panel shows only the list's nutrition: it never holds an item.
+    m_ViewerPanel.Create(this, FORM_SPECIALS);
     BuildSpecialsView(true);
     m_ViewerPanel.SetColors(m_colours[kPanelColour], m_colours[kPanelTextColour]);
     SetupBitmapButton(this, m_btnEdit, IDC_FORM_EDIT, "EDITUP", "EDITDN", "EDITUP", "EDITGR");
     SetupBitmapButton(this, m_btnShow, IDC_FORM_VIEW, "VIEWUP", "VIEWDN", "VIEWUP", "VIEWGR");
     SetupBitmapButton(this, m_btnBack, IDC_FORM_BACK, "BACKUP", "BACKDN", "BACKUP", "BACKGR");
     m_viewerButtons.Setup(this);
-    m_viewerButtons.SetPanel(0);
+    UpdatePanelButtons();
     if (CWnd* show = GetDlgItem(IDC_FORM_VIEW))
         show->EnableWindow(FALSE);
     if (CWnd* edit = GetDlgItem(IDC_FORM_EDIT))
@@ -100,6 +103,13 @@ void CPersonalMenuForm::BuildSpecialsView(bool chosenServings)
     DisplaySpecials(m_pTextWindow.get(), m_SpecialsItems, nullptr);
     if (!specials || specials->GetSize() == 0)
         g_nSpecialsServings = 0;
+}
+
+void CPersonalMenuForm::UpdatePanelButtons()
+{
+    // Only the nutrition of the list as a whole is offered; the list itself
+    // has no photos or information texts.
+    m_viewerButtons.SetPanel(m_SpecialsItems.IsEmpty() ? 0 : kViewerHasItem);
 }
 
 void CPersonalMenuForm::OnShow()
@@ -138,8 +148,20 @@ void CPersonalMenuForm::OnEditSpecials()
     if (edit && !edit->IsWindowEnabled())
         return;
     CEditSpecialsDlg dialog(this);
-    if (dialog.DoModal() == IDOK)
-        BuildSpecialsView(false);
+    if (dialog.DoModal() != IDOK)
+        return;
+    BuildSpecialsView(false);
+    // The nutrition on show was of the list before the edit.
+    const bool chart = m_ViewerPanel.GetChartWindow() != nullptr;
+    if (chart || m_ViewerPanel.GetTextWindow()) {
+        if (m_SpecialsItems.IsEmpty())
+            m_ViewerPanel.HideCurrent();
+        else if (chart)
+            m_ViewerPanel.ShowListChart(this, m_SpecialsItems);
+        else
+            m_ViewerPanel.ShowListNutrition(this, m_SpecialsItems);
+    }
+    UpdatePanelButtons();
 }
 
 void CPersonalMenuForm::OnBack()
@@ -189,6 +211,16 @@ BOOL CPersonalMenuForm::OnCommand(WPARAM wParam, LPARAM lParam)
             show->EnableWindow(TRUE);
         return TRUE;
     }
+    if (id == ID_VIEWER_NUTRITION_FACTS || id == ID_VIEWER_NUTRITION_CHART) {
+        m_viewerButtons.Press(kViewerNutrition);
+        if (id == ID_VIEWER_NUTRITION_FACTS)
+            m_ViewerPanel.ShowListNutrition(this, m_SpecialsItems);
+        else
+            m_ViewerPanel.ShowListChart(this, m_SpecialsItems);
+        return TRUE;
+    }
+    if (m_viewerButtons.RunCommand(m_ViewerPanel, id, true, CRecordId(), nullptr))
+        return TRUE;
     // The list's items are recipes of the Specials list already.
     if (id == ID_ADD_TO_MEAL_PLAN || id == ID_ADD_TO_CALENDAR || id == ID_ADD_TO_SPECIALS)
         return TRUE;

@@ -3,7 +3,8 @@
 // context for the run, written as a report in a text window. A clicked line
 // opens its recipe; the list is printed, given one servings count for all its
 // recipes, and edited (entries removed, or all cleared) in the Edit Specials
-// List dialog, which works on copies until OK.
+// List dialog, which works on copies until OK. The viewer panel beside it
+// shows the nutrition facts or chart of all the list's recipes together.
 
 #include <cstdint>
 #include <memory>
@@ -35,6 +36,8 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     CTextWindow* GetTextWindow() const { return m_pTextWindow.get(); }
+    CViewerPanel& GetViewerPanel() { return m_ViewerPanel; }
+    const CViewerButtons& GetViewerButtons() const { return m_viewerButtons; }
     const CMenuRecipeList& GetSpecialsItems() const { return m_SpecialsItems; }
 
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
@@ -54,6 +57,8 @@ private:
     // The text window made anew and the list written into it; at the initial
     // update each entry keeps its chosen servings, after an edit 0.
     void BuildSpecialsView(bool chosenServings);
+    // N follows the list: its nutrition is there when it has entries.
+    void UpdatePanelButtons();
 
     CViewerPanel m_ViewerPanel;
     CFormColours m_colours;

@@ -50,6 +50,21 @@ bool IsType(const CMenuItem* item, const char* type)
     return item && item->m_strType == type;
 }
 
+// The recipe of the item's title: its id, title and servings (those chosen
+// for it while browsing, else its own); false when there is none.
+bool TakeRecipeByTitle(CMenuItem& item)
+{
+    CRecipeListItem entry;
+    entry.m_strName = item.m_strText;
+    if (!g_pDatabase || !g_pDatabase->GetRecipeListItem(&entry, 0) || entry.m_id.IsEmpty())
+        return false;
+    item.m_idItem = entry.m_id;
+    item.m_strText = entry.m_strName;
+    const int16_t chosen = g_pBrowseList ? g_pBrowseList->GetServings(entry.m_id) : 0;
+    item.m_nServings = chosen > 0 ? chosen : entry.m_nServings;
+    return true;
+}
+
 }  // namespace
 
 // ---- The contents pane -----------------------------------------------------------
@@ -384,14 +399,7 @@ void CMenuContentsPane::RunLookup()
     if (!m_pCurItem || !g_pDatabase || m_pCurItem->m_strText.IsEmpty())
         return;
     if (IsType(m_pCurItem, "R")) {
-        CRecipeListItem entry;
-        entry.m_strName = m_pCurItem->m_strText;
-        if (g_pDatabase->GetRecipeListItem(&entry, 0) && !entry.m_id.IsEmpty()) {
-            m_pCurItem->m_idItem = entry.m_id;
-            m_pCurItem->m_strText = entry.m_strName;
-            const int16_t chosen = g_pBrowseList ? g_pBrowseList->GetServings(entry.m_id) : 0;
-            m_pCurItem->m_nServings = chosen > 0 ? chosen : entry.m_nServings;
-        } else {
+        if (!TakeRecipeByTitle(*m_pCurItem)) {
             ShowMessageById(m_hWnd, nullptr, IDS_RECIPE_TO_TEXT, MB_OK | MB_ICONEXCLAMATION);
             m_pCurItem->m_strType = "E";
             m_pCurItem->m_idItem = CRecordId();
@@ -766,16 +774,11 @@ void CMenuItemPanel::OnFindItem()
     m_pItem->m_strType = g_FindTab == 0 ? "R" : g_FindTab == 1 ? "M" : "E";
     m_pItem->m_strText = found->m_strName;
     if (g_FindTab == 0) {
-        CRecipeListItem entry;
-        entry.m_strName = m_pItem->m_strText;
-        if (!g_pDatabase || !g_pDatabase->GetRecipeListItem(&entry, 0) || entry.m_id.IsEmpty()) {
+        if (!TakeRecipeByTitle(*m_pItem)) {
             ShowMessageById(m_hWnd, m_pItem->m_strText, IDS_FOUND_RECIPE_MISSING, MB_OK | MB_ICONEXCLAMATION);
             LoadControls();
             return;
         }
-        m_pItem->m_idItem = entry.m_id;
-        const int16_t chosen = g_pBrowseList ? g_pBrowseList->GetServings(entry.m_id) : 0;
-        m_pItem->m_nServings = chosen > 0 ? chosen : entry.m_nServings;
         LoadControls();
         Changed(FALSE);
         return;

@@ -11,6 +11,9 @@ void NUTRITION::Exchange(CGenericRecordset& rs)
         for (int i = 0; i < kNutrients; ++i)
             row->GetFloatById(kNutrientColumns[i], *Nutrient(i));
         row->GetShortValueById(kNutritionReadOnly, m_nReadOnly);
+        // Typed-in values keep their typed calories (Recalculate leaves them).
+        if (m_nReadOnly)
+            row->GetFloatById(kNutritionCalories, m_fCalories);
         row->GetFloatById(kNutritionUnitType, m_fUnitType);
         row->GetFloatById(kNutritionUnitQty, m_fUnitQty);
     }

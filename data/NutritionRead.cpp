@@ -65,6 +65,10 @@ BOOL CCookbookDatabase::GetRecipeNutrition(CRecipeData& recipe)
         return FALSE;
     CStringList columns;
     GetNutrientColumns(columns);
+    // The flag of typed-in values, which a save must not compute again, and
+    // their calories.
+    columns.AddTail(SchemaName(kNutritionReadOnly));
+    columns.AddTail(SchemaName(kNutritionCalories));
     CString table = SchemaName(kRcpNutritionTable);
     CString sql = BuildSelect(table, &columns, ParameterCondition(kNutritionItemId), nullptr);
     CPortRecordset& rs = *m_pMainRecordset;

@@ -41,6 +41,8 @@ class CRecipeData;
 class CRecipeImporter;
 class CategoryListItem;
 class CFieldValue;
+class CIngData;
+class CRecipeListItem;
 
 // The chapter list the engine answers: TOCListItem entries, owned.
 using CChapterArray = CCustObArray;
@@ -285,5 +287,11 @@ private:
     // The ids of the categories linked to the recipe (after the progress
     // line when report is set).
     BOOL CollectLinkedCategories(const CString& recipeId, CStringList& ids, bool report = true);
+    // A current-schema recipe found in the source, read into the record
+    // (ImportFromCookbook once the recipe is found and not already being read).
+    BOOL ReadCookbookRecipe(const CRecipeListItem& found, CRecipeData* recipe);
+    // A line that uses another recipe links to the open cookbook's recipe of
+    // that title, or to the source's, which joins the cookbook first.
+    BOOL LinkCookbookRecipe(CIngData& line);
     // ==== end of the categories/references/current-schema helpers ====
 };

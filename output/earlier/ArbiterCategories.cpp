@@ -54,9 +54,7 @@ void RemoveDuplicateCategories(CCustObList& categories)
         POSITION at = pos;
         CObject* element = categories.GetNext(pos);
         auto* item = dynamic_cast<CategoryListItem*>(element);
-        if (item && seen.insert(item->m_id.GetText()).second)
-            continue;
-        if (!item)
+        if (!item || seen.insert(item->m_id.GetText()).second)
             continue;
         categories.RemoveAt(at);
         delete element;
@@ -286,7 +284,6 @@ BOOL CArbiter::ImportCategories(const CString& recipeId, CCustObList& categories
         TextField(rows, 1, item->m_strName);
         item->m_cKind = 'R';
         item->m_nHasRecipes = 1;
-        item->m_idLink.SetText(parentText);
         const long parentNumber = std::atol(parentText.c_str());
         if (parentNumber != 0) {
             CString mapped;

@@ -4,6 +4,7 @@
 // added to it), its categories filed below one import category, and its
 // references stored anew with their photos copied.
 
+#include <algorithm>
 #include <memory>
 
 #include "Arbiter.h"
@@ -105,10 +106,53 @@ BOOL CArbiter::ImportFromCookbook(const char* title, CRecipeData* recipe)
     CCookbookDatabase* target = Target();
     if (!recipe || !m_pSourceDB || !target)
         return FALSE;
+    // A record that comes with a source number names the recipe meant when
+    // the title is there more than once; otherwise the title's first recipe.
     CRecipeListItem found;
-    found.m_strName = title ? title : "";
-    if (!m_pSourceDB->GetRecipeListItem(&found, 0))
+    found.m_id = recipe->m_idRecipe;
+    const bool byNumber = !found.m_id.IsEmpty() && m_pSourceDB->GetRecipeListItem(&found, 1) &&
+                          found.m_strName == (title ? title : "");
+    if (!byNumber) {
+        found = CRecipeListItem();
+        found.m_strName = title ? title : "";
+        if (!m_pSourceDB->GetRecipeListItem(&found, 0))
+            return FALSE;
+    }
+    // A recipe that uses itself, directly or through others, would be read
+    // for ever: refused, as is a chain deeper than any kitchen needs.
+    const CString sourceId = found.m_id.GetText();
+    if (std::find(m_ReadingRecipes.begin(), m_ReadingRecipes.end(), sourceId) != m_ReadingRecipes.end() ||
+        static_cast<int>(m_ReadingRecipes.size()) >= kMaxEmbeddedDepth)
         return FALSE;
+    m_ReadingRecipes.push_back(sourceId);
+    const BOOL read = ReadCookbookRecipe(found, recipe);
+    m_ReadingRecipes.pop_back();
+    return read;
+}
+
+BOOL CArbiter::LinkCookbookRecipe(CIngData& line)
+{
+    CCookbookDatabase* target = Target();
+    CRecipeListItem known;
+    known.m_strName = line.m_strName;
+    if (target->GetRecipeListItem(&known, 0)) {
+        line.m_idItem = known.m_id;
+        return TRUE;
+    }
+    CRecipeData used;
+    if (!ImportFromCookbook(line.m_strName, &used))
+        return FALSE;
+    used.m_idRecipe.SetText(kNoCategory);
+    if (target->StoreNewRecipe(used, TRUE) != 0)
+        return FALSE;
+    target->UpdateCategoryFlags(used.GetCategories(), 'R');
+    line.m_idItem = used.m_idRecipe;
+    return TRUE;
+}
+
+BOOL CArbiter::ReadCookbookRecipe(const CRecipeListItem& found, CRecipeData* recipe)
+{
+    CCookbookDatabase* target = Target();
     recipe->Clear();
     recipe->m_idRecipe = found.m_id;
 
@@ -137,18 +181,26 @@ BOOL CArbiter::ImportFromCookbook(const char* title, CRecipeData* recipe)
     }
     if (!CopyPhotos(recipe->GetReferences()))
         return FALSE;
+    // The lines' nutrition comes from their ingredients; a recipe whose own
+    // values were typed in (read-only) keeps those, as the source shows them.
+    const NUTRITION* loaded = recipe->PeekNutrition();
+    std::unique_ptr<NUTRITION> typed(loaded && loaded->m_nReadOnly ? new NUTRITION(*loaded) : nullptr);
     if (!m_pSourceDB->GetNutritionById(*recipe, TRUE, TRUE))
         return FALSE;
+    if (typed)
+        recipe->SetNutrition(typed.get());
 
     CCustObList& lines = recipe->GetIngredients();
     for (POSITION pos = lines.GetHeadPosition(); pos;) {
         auto* line = dynamic_cast<CIngData*>(lines.GetNext(pos));
         if (!line)
             continue;
-        // A line that uses another recipe keeps its name, as the other
-        // sources' embedded recipes do: its title is no ingredient's name.
+        // A line that uses another recipe links to a recipe of the open
+        // cookbook (a line linked to none is not stored): its title is no
+        // ingredient's name.
         if (line->m_strType == "R") {
-            line->m_idItem.SetText(kNoCategory);
+            if (!LinkCookbookRecipe(*line))
+                return FALSE;
             continue;
         }
         m_pSourceDB->GetBasicIngredient(*line);

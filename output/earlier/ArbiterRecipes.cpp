@@ -301,8 +301,11 @@ BOOL CArbiter::ImportRecipe(int32_t number, CRecipeData* recipe)
 {
     if (!recipe)
         return FALSE;
-    if (m_nSourceType == kSourceProvendra12Import)
+    if (m_nSourceType == kSourceProvendra12Import) {
+        // The number names the source recipe where a title repeats.
+        recipe->m_idRecipe.SetNumber(static_cast<uint32_t>(number));
         return ImportFromCookbook(recipe->m_strTitle, recipe);
+    }
     ReconnectSource();
     CPortRecordset* rs = GetSourceTable(kTableRecipe);
     if (!rs)

@@ -17,7 +17,6 @@
 #define IDS_LABEL_IMPORT_EMBEDDED      34009
 #define IDS_LABEL_IMPORT_BASIC         34010
 #define IDS_LABEL_IMPORT_NUTRITION     34011
-#define IDS_EMBEDDED_RECIPE_CYCLE      34012
 #define IDS_SOURCE_COPY_FAILED         34013
 // Categories, references and photos of an import (34100-34149).
 #define IDS_RETRIEVING_CATEGORIES      34100

@@ -17,6 +17,7 @@
 #include "OdbcPaths.h"
 #include "OdbcTestEnv.h"
 #include "PngImage.h"
+#include "SavedSettings.h"
 #include "TestSupport.h"
 #include "WindowHarness.h"
 
@@ -27,45 +28,6 @@ namespace {
 const char kSplashClass[] = "TessalynSplashWindow";
 const char kMainTitle[] = "Vexlor Culinex - FAVORITE";
 constexpr DWORD kStartMs = 60000;  // a first start under Wine is slow
-
-std::string WindowsDir()
-{
-    char dir[MAX_PATH] = {};
-    ::GetWindowsDirectoryA(dir, sizeof dir);
-    return dir;
-}
-
-// The settings file lies in the Windows folder, shared with every run of the
-// program in this Wine prefix: the test keeps what was there and puts it back.
-class SavedSettings {
-public:
-    SavedSettings() : m_path(WindowsDir() + "\\VXCULINX.INI"), m_had(FileExists(m_path))
-    {
-        if (m_had)
-            m_text = ReadFileBytes(m_path);
-        fs::remove(m_path);
-    }
-    ~SavedSettings()
-    {
-        std::error_code ec;
-        fs::remove(m_path, ec);
-        if (m_had)
-            WriteFileBytes(m_path, m_text);
-    }
-    SavedSettings(const SavedSettings&) = delete;
-    SavedSettings& operator=(const SavedSettings&) = delete;
-    std::string Read(const char* section, const char* key) const
-    {
-        char value[300] = {};
-        ::GetPrivateProfileStringA(section, key, "", value, sizeof value, m_path.c_str());
-        return value;
-    }
-
-private:
-    std::string m_path;
-    bool m_had;
-    std::string m_text;
-};
 
 class ProgramTest : public ::testing::Test {
 protected:

@@ -6,12 +6,16 @@
 #include "CookbookPaths.h"
 #include "OdbcTestEnv.h"
 #include "PrintJobs.h"
+#include "Settings.h"
 
 void ReportFixture::SetUp()
 {
     OdbcTestEnv::Get();
     m_old = std::filesystem::current_path();
     std::filesystem::current_path(m_dir.Path());
+    // Under Wine a bare settings file name is the Windows folder's, which
+    // every test program shares: the shopping list kept there would follow.
+    SetSettingsFileOverride(m_dir.File("VXCULINX.INI").c_str());
     m_system = std::make_unique<CSystem>();
     g_pSystem = m_system.get();
     m_cookbook = m_dir.File("cook.prv");
@@ -27,6 +31,7 @@ void ReportFixture::TearDown()
     m_db.reset();
     g_pSystem = nullptr;
     m_system.reset();
+    SetSettingsFileOverride(nullptr);
     std::filesystem::current_path(m_old);
 }
 

@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include "ChildProcess.h"
+#include "SavedSettings.h"
 #include "TestSupport.h"
 
 // The folder's Windows path.
@@ -19,8 +20,8 @@ std::string CopyProgramFolder(const TempDir& dir);
 // Wine hands list rows across processes in wide characters, so they are asked for so.
 std::vector<std::string> RemoteListRows(HWND list);
 
-// The real program started from its own folder copy, as a user starts it;
-// ended when the test ends.
+// The real program started from its own folder copy, as a user starts it,
+// with no settings left by another run; ended when the test ends.
 class ProgramTest : public ::testing::Test {
 protected:
     static constexpr DWORD kStartMs = 60000;  // a first start under Wine is slow
@@ -31,6 +32,8 @@ protected:
     HWND Start(const char* mainTitle);
     static HWND WaitForControl(HWND main, int id);
 
+    // Put back only once the program has ended.
+    SavedSettings m_settings;
     TempDir m_dir;
     std::string m_folder;
     ChildProcess m_program;

@@ -222,6 +222,34 @@ TEST_F(RecipeStoreTest, ReadOnlyNutritionWithoutARowIsInserted)
     EXPECT_EQ("1", Query("SELECT READ_ONLY FROM RCP_NUTRITION WHERE ITEM_ID='000002'"));
 }
 
+// Typed-in nutrition reads back as typed in, so that the next save keeps it
+// rather than computing it from the lines.
+TEST_F(RecipeStoreTest, ReadOnlyNutritionReadsBackReadOnlyAndSurvivesTheNextSave)
+{
+    CRecipeData loaded;
+    loaded.m_idRecipe.SetText("000001");
+    ASSERT_EQ(0, m_db.LoadRecipe(loaded, 0x1F));
+    CRecipeData edited(loaded);
+    edited.GetNutrition()->m_fProtein = 7;
+    edited.GetNutrition()->m_fCalories = 120;
+    edited.GetNutrition()->m_nReadOnly = 1;
+    ASSERT_EQ(0, m_db.SaveRecipe(loaded, edited));
+
+    CRecipeData again;
+    again.m_idRecipe.SetText("000001");
+    ASSERT_EQ(0, m_db.LoadRecipe(again, 0x1F));
+    ASSERT_NE(nullptr, again.PeekNutrition());
+    EXPECT_EQ(1, again.PeekNutrition()->m_nReadOnly);
+    EXPECT_FLOAT_EQ(7, again.PeekNutrition()->m_fProtein);
+    EXPECT_FLOAT_EQ(120, again.PeekNutrition()->m_fCalories);
+    CRecipeData retitled(again);
+    retitled.m_strTitle = "Apple Pie Again";
+    ASSERT_EQ(0, m_db.SaveRecipe(again, retitled));
+    EXPECT_EQ("7.0", Query("SELECT PROTEIN FROM RCP_NUTRITION WHERE ITEM_ID='000001'"));
+    EXPECT_EQ("1", Query("SELECT READ_ONLY FROM RCP_NUTRITION WHERE ITEM_ID='000001'"));
+    EXPECT_EQ("120.0", Query("SELECT CALORIES FROM RCP_NUTRITION WHERE ITEM_ID='000001'"));
+}
+
 TEST_F(RecipeStoreTest, RatingIsUpdated)
 {
     CRecipeListItem item;

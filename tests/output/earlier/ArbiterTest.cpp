@@ -3,6 +3,7 @@
 // version test, and the reading of titles, recipes and ingredient lines.
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -359,6 +360,62 @@ TEST_F(ArbiterTest, NutritionPositionsFollowTheSourceType)
         EXPECT_STREQ(salt->m_idItem.GetText(), "000102") << "kept until the ingredients are saved";
         lines.DeleteAll();
     }
+}
+
+#ifndef _WIN32
+// Natively the temporary folder comes from TMPDIR.
+TEST_F(ArbiterTest, ASourceThatCannotBeCopiedIsRefusedWithItsMessage)
+{
+    std::string file = CopySource("provendra", "FAVORITE.MDB");
+    const std::string before = ReadFileBytes(file);
+    const char* previous = std::getenv("TMPDIR");
+    std::string kept = previous ? previous : "";
+    setenv("TMPDIR", m_dir.File("no such folder").c_str(), 1);
+    CArbiter engine(m_owner.get());
+    BOOL opened = engine.OpenSource(kSourceKindProvendra, kSourceProvendraImport, file.c_str());
+    if (previous)
+        setenv("TMPDIR", kept.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_NE(m_boxes[0].find("could not be copied for reading"), std::string::npos) << m_boxes[0];
+    EXPECT_NE(m_boxes[0].find(file), std::string::npos) << "names the file";
+    EXPECT_EQ(engine.SourceDatabase(), nullptr);
+    EXPECT_EQ(ReadFileBytes(file), before);
+}
+#endif
+
+TEST_F(ArbiterTest, ARecipeThatUsesItselfIsRefusedAndTheNextOneReads)
+{
+    auto engine = Attach(kSourceKindFoxPro, kSourceLarderonImport, CopySource("larderon", "LR4001.DBF"));
+    // Loop Cake A uses Loop Cake B, which uses Loop Cake A.
+    for (int32_t number : {6, 7}) {
+        CRecipeData loop;
+        EXPECT_FALSE(engine->ImportRecipe(number, &loop)) << number;
+    }
+    CRecipeData bread;
+    ASSERT_TRUE(engine->ImportRecipe(1, &bread));
+    EXPECT_EQ(bread.m_strTitle, "Grandma's Walnut Bread");
+    EXPECT_STREQ(bread.m_idRecipe.GetText(), "000000") << "a new recipe for the cookbook";
+    CRecipeData broth;
+    ASSERT_TRUE(engine->ImportRecipe(5, &broth)) << "a recipe without lines";
+    EXPECT_EQ(broth.GetIngredients().GetCount(), 0);
+    CRecipeData missing;
+    EXPECT_FALSE(engine->ImportRecipe(99, &missing)) << "a number the source lacks";
+}
+
+TEST_F(ArbiterTest, ACancelWhileTitlesAreReadGivesTheEngineUp)
+{
+    std::vector<std::pair<int, std::string>> lines;
+    auto importer = MakeImporter(kSourceKindFoxPro, kSourceLarderonImport);
+    ASSERT_EQ(importer->OpenFile(CopySource("larderon", "LR4001.DBF").c_str()), 1);
+    importer->m_idSourceChapter.SetText("000002");
+    importer->StartProgress(std::make_unique<RecordedProgress>(lines, 1));
+    EXPECT_EQ(importer->ReadTitles(), 0);
+    EXPECT_EQ(importer->GetError(), kImportCancelled);
+    EXPECT_EQ(importer->Engine(), nullptr);
+    importer->EndProgress();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "CookbookSourceFixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "CategoryListItem.h"
@@ -59,6 +60,14 @@ bool AddCategory(CCookbookDatabase& db, const char* name, const CRecordId& paren
     node.m_cKind = 'R';
     node.m_nFirstKid = CategoryListItem::kNoNode;
     return db.InsertCategory(node) != FALSE;
+}
+
+// A line that uses the recipe.
+CIngData* Used(const CRecordId& recipe)
+{
+    CIngData* line = Line(recipe.GetText(), 1, "000001", "");
+    line->m_strType = "R";
+    return line;
 }
 
 class SourceWriter {
@@ -123,10 +132,54 @@ public:
         water.GetIngredients().AddTail(Line(kFlourId, 2, kCup, ""));
         if (m_db.StoreNewRecipe(water, FALSE) != 0)
             return kWaterBread;
+        if (!Edit(water.m_idRecipe, [](CRecipeData& typed) {
+                typed.GetNutrition()->m_nReadOnly = 1;
+                typed.GetNutrition()->m_fProtein = kWaterBreadProtein;
+            }))
+            return "the typed nutrition";
+
+        TOCListItem sandwiches(kSandwichChapter, 0, 'T');
+        if (!m_db.SaveChapter(sandwiches))
+            return "the second chapter";
+        m_chapter = sandwiches.m_id;
+        CRecipeData sandwich;
+        Start(sandwich, kSandwich, 1);
+        sandwich.GetIngredients().AddTail(Used(loaf.m_idRecipe));
+        sandwich.GetIngredients().AddTail(Line(kWaterId, 0.25, kCup, ""));
+        if (m_db.StoreNewRecipe(sandwich, FALSE) != 0)
+            return kSandwich;
+
+        CRecipeData loopA, loopB;
+        Start(loopA, kLoopA, 1);
+        if (m_db.StoreNewRecipe(loopA, FALSE) != 0)
+            return kLoopA;
+        Start(loopB, kLoopB, 1);
+        loopB.GetIngredients().AddTail(Used(loopA.m_idRecipe));
+        if (m_db.StoreNewRecipe(loopB, FALSE) != 0)
+            return kLoopB;
+        if (!Edit(loopA.m_idRecipe, [&](CRecipeData& a) { a.GetIngredients().AddTail(Used(loopB.m_idRecipe)); }))
+            return "the loop";
+        CRecipeData second;
+        Start(second, kSandwich, kSecondSandwichServings);
+        second.GetIngredients().AddTail(Line(kWaterId, 1, kCup, ""));
+        if (m_db.StoreNewRecipe(second, FALSE) != 0)
+            return "the second sandwich";
         return "";
     }
 
 private:
+    // Loads the stored recipe, changes it and saves it as an editor would.
+    bool Edit(const CRecordId& id, const std::function<void(CRecipeData&)>& change)
+    {
+        CRecipeData loaded;
+        loaded.m_idRecipe = id;
+        if (m_db.LoadRecipe(loaded, 0x1F) != 0)
+            return false;
+        CRecipeData edited(loaded);
+        change(edited);
+        return m_db.SaveRecipe(loaded, edited) == 0;
+    }
+
     void Start(CRecipeData& recipe, const char* title, int16_t servings)
     {
         recipe.m_idChapter = m_chapter;

@@ -37,8 +37,19 @@ constexpr const char* kRolls = "Rye Rolls";
 constexpr const char* kRollsPhoto = "ryerolls.bmp";
 // and one whose stored name climbs out of the folder to Rye Loaf's photo.
 constexpr const char* kRollsPhotoWithFolders = "sub/../../ryeloaf.bmp";
-// Water Bread: one line, no categories, no references.
+// Water Bread: one line, no categories, no references; its nutrition was
+// typed in (read-only) with this protein.
 constexpr const char* kWaterBread = "Water Bread";
+constexpr float kWaterBreadProtein = 42.5f;
+
+// In a chapter of their own: Rye Sandwich uses Rye Loaf as an ingredient;
+// Loop Bread A uses Loop Bread B, which uses A. A second Rye Sandwich, of
+// kSecondSandwichServings, follows them.
+constexpr const char* kSandwichChapter = "Sandwiches";
+constexpr const char* kSandwich = "Rye Sandwich";
+constexpr const char* kLoopA = "Loop Bread A";
+constexpr const char* kLoopB = "Loop Bread B";
+constexpr int kSecondSandwichServings = 4;
 
 struct Reference {
     char type;

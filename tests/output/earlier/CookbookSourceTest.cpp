@@ -3,6 +3,7 @@
 // nutrition, categories and references, photos copied, and the source file
 // left as it was.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -11,10 +12,12 @@
 
 #include "CategoryListItem.h"
 #include "CookbookSourceFixture.h"
+#include "DatabaseImporter.h"
 #include "IngData.h"
 #include "ListItem.h"
 #include "PortingFixture.h"
 #include "RecipeData.h"
+#include "RecipeImport.h"
 
 namespace fs = std::filesystem;
 namespace src = cookbook_source;
@@ -55,6 +58,21 @@ protected:
         for (POSITION pos = recipe.GetIngredients().GetHeadPosition(); pos;)
             names.push_back(static_cast<CIngData*>(recipe.GetIngredients().GetNext(pos))->m_strName.c_str());
         return names;
+    }
+
+    // The importer as the import dialog makes it, on the source and its
+    // chapter of that name, with that chapter's titles read.
+    bool OpenChapter(CDatabaseImporter& importer, const char* chapter)
+    {
+        importer.m_nSourceKind = kSourceKindProvendra;
+        importer.m_nSourceType = kSourceProvendra12Import;
+        CCustObArray chapters;
+        if (!importer.OpenFile(m_source.c_str()) || !importer.GetChapterList(chapters))
+            return false;
+        for (int i = 0; i < chapters.GetSize(); ++i)
+            if (chapters.GetItem(i)->m_strName == chapter)
+                importer.m_idSourceChapter = chapters.GetItem(i)->m_id;
+        return !importer.m_idSourceChapter.IsEmpty() && importer.ReadTitles();
     }
 
     std::string m_source;
@@ -165,6 +183,10 @@ TEST_F(CookbookSourceTest, LaterRecipesFindTheImportCategoryAndTheirCategoriesAg
               CategoryPaths(rolls.GetCategories()));
     EXPECT_EQ(0, water.GetCategories().GetCount());
     EXPECT_EQ(0, water.GetReferences().GetSize());
+    // Nutrition typed into the source stays as it was typed.
+    ASSERT_NE(nullptr, water.PeekNutrition());
+    EXPECT_EQ(1, water.PeekNutrition()->m_nReadOnly);
+    EXPECT_FLOAT_EQ(src::kWaterBreadProtein, water.PeekNutrition()->m_fProtein);
     // The photo the source lacks is passed over; a name with folders in it
     // is stored and copied as the file name alone.
     ASSERT_EQ(2, rolls.GetReferences().GetSize());
@@ -174,6 +196,88 @@ TEST_F(CookbookSourceTest, LaterRecipesFindTheImportCategoryAndTheirCategoriesAg
               Query(std::string("SELECT CONTENT FROM REFERENC WHERE REFID='") +
                     rolls.GetReferences().GetItem(1)->m_id.GetText() + "'"));
     EXPECT_TRUE(m_boxes.empty());
+}
+
+// As the import dialog drives it: the chapter's recipes through the database
+// importer into a chapter of the open cookbook.
+TEST_F(CookbookSourceTest, AChapterComesOverThroughTheDatabaseImporter)
+{
+    CDatabaseImporter importer(m_db.get());
+    ASSERT_TRUE(OpenChapter(importer, src::kChapter));
+    ASSERT_EQ(3, importer.GetTitleCount());
+
+    TOCListItem chapter(src::kChapter, 0, 'T');
+    ASSERT_TRUE(m_db->SaveChapter(chapter));
+    const int recipes = Count("RECIPE");
+    const ImportOutcome outcome = ImportRecipes(importer, *m_db, {0, 1, 2}, chapter);
+    EXPECT_EQ(3, outcome.imported);
+    EXPECT_TRUE(outcome.failures.empty());
+    EXPECT_EQ(recipes + 3, Count("RECIPE"));
+    const std::string in = std::string("COOKBOOK='") + chapter.m_id.GetText() + "'";
+    for (const auto& [title, lines] : std::vector<std::pair<const char*, int>>{
+             {src::kLoaf, 3}, {src::kRolls, 2}, {src::kWaterBread, 1}}) {
+        const std::string id = Query(std::string("SELECT RECIPE FROM RECIPE WHERE TITLE='") + title + "' AND " + in);
+        ASSERT_NE("", id) << title;
+        EXPECT_EQ(lines, Count("QUANTITY", "RECIPE='" + id + "'")) << title;
+    }
+    const std::string loaf = Query(std::string("SELECT RECIPE FROM RECIPE WHERE TITLE='") + src::kLoaf + "'");
+    EXPECT_EQ(2, Count("RCP_CAT_ITEM", "ITEM='" + loaf + "' AND CATID IN (SELECT CATID FROM HICAT WHERE PARENTID='" +
+                                           ImportCategoryId() + "')"));
+    EXPECT_EQ(4, Count("REFITEM", "LINKTYPE='R' AND LINKID='" + loaf + "'"));
+    EXPECT_EQ(src::kLoafPhotoBytes, ReadFileBytes(m_targetFolder + "/" + src::kLoafPhoto));
+}
+
+// A recipe used as an ingredient links to the open cookbook's recipe of its
+// title; without one the source's joins the cookbook first. A recipe that
+// uses itself through another is refused.
+TEST_F(CookbookSourceTest, RecipesUsedAsIngredientsJoinTheCookbook)
+{
+    const auto usedLine = [](CRecipeData& recipe) -> CIngData* {
+        for (POSITION pos = recipe.GetIngredients().GetHeadPosition(); pos;) {
+            auto* line = static_cast<CIngData*>(recipe.GetIngredients().GetNext(pos));
+            if (line->m_strType == "R")
+                return line;
+        }
+        return nullptr;
+    };
+    const std::string loafRows = std::string("RECIPE WHERE TITLE='") + src::kLoaf + "'";
+    CRecipeData sandwich;
+    ASSERT_TRUE(m_engine->ImportFromCookbook(src::kSandwich, &sandwich));
+    EXPECT_EQ(1, std::stoi(Query("SELECT COUNT(*) FROM " + loafRows)));
+    CIngData* used = usedLine(sandwich);
+    ASSERT_NE(nullptr, used);
+    EXPECT_EQ(Query("SELECT RECIPE FROM " + loafRows), used->m_idItem.GetText());
+    // Stored, the sandwich keeps both its lines.
+    ASSERT_EQ(0, m_db->StoreNewRecipe(sandwich, TRUE));
+    EXPECT_EQ(2, Count("QUANTITY", std::string("RECIPE='") + sandwich.m_idRecipe.GetText() + "'"));
+
+    // Once the cookbook has the loaf, a second read links to it.
+    CRecipeData again;
+    ASSERT_TRUE(m_engine->ImportFromCookbook(src::kSandwich, &again));
+    EXPECT_EQ(1, std::stoi(Query("SELECT COUNT(*) FROM " + loafRows)));
+    EXPECT_EQ(used->m_idItem, usedLine(again)->m_idItem);
+
+    const int recipes = Count("RECIPE");
+    CRecipeData loop;
+    EXPECT_FALSE(m_engine->ImportFromCookbook(src::kLoopA, &loop));
+    EXPECT_EQ(recipes, Count("RECIPE"));
+}
+
+// Two source recipes of one title: each place of the title list reads its own.
+TEST_F(CookbookSourceTest, ATitleThatRepeatsReadsEachOfItsRecipes)
+{
+    CDatabaseImporter importer(m_db.get());
+    ASSERT_TRUE(OpenChapter(importer, src::kSandwichChapter));
+    std::vector<int> servings;
+    for (int i = 0; i < importer.GetTitleCount(); ++i) {
+        if (importer.GetTitles()[i] != src::kSandwich)
+            continue;
+        CRecipeData recipe;
+        ASSERT_EQ(1, importer.ReadRecipeAt(i, &recipe));
+        servings.push_back(recipe.m_nServings);
+    }
+    std::sort(servings.begin(), servings.end());
+    EXPECT_EQ((std::vector<int>{1, src::kSecondSandwichServings}), servings);
 }
 
 TEST_F(CookbookSourceTest, ATitleTheSourceLacksFails)

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Arbiter.h"
+#include "CookbookSourceFixture.h"
 #include "DatabaseImporter.h"
 #include "EarlierFixture.h"
 #include "OdbcTestEnv.h"
@@ -86,8 +87,7 @@ TEST_F(DatabaseImporterTest, LarderonFilesAreKnownByTheirNameAndTheirSibling)
     std::string good = CopySource("larderon", "LR4001.DBF");
     fs::path folder = fs::path(good).parent_path();
     // Another table of the set under the right extension: no message.
-    fs::remove(folder / "LR4013.DBF");
-    fs::copy_file(good, folder / "LR4013.DBF");
+    WriteFileBytes((folder / "LR4013.DBF").string(), ReadFileBytes(good));
     auto importer = MakeImporter(kSourceKindFoxPro, kSourceLarderonImport);
     EXPECT_EQ(importer->OpenFile((folder / "LR4013.DBF").string().c_str()), 0);
     EXPECT_TRUE(m_boxes.empty());
@@ -101,7 +101,7 @@ TEST_F(DatabaseImporterTest, LarderonFilesAreKnownByTheirNameAndTheirSibling)
     EXPECT_EQ(m_boxes[0], kLarderonUpdate);
 
     // The sibling file is there but its table is not: the same message.
-    fs::copy_file(good, folder / "LR4014.DBF");
+    WriteFileBytes((folder / "LR4014.DBF").string(), ReadFileBytes(good));
     OnSource(good, "DROP TABLE LR4014");
     m_boxes.clear();
     EXPECT_EQ(importer->OpenFile(good.c_str()), 0);
@@ -124,6 +124,16 @@ TEST_F(DatabaseImporterTest, AfterAFailedOpenTheSameImporterOpensAnotherFile)
     ASSERT_EQ(importer->OpenFile(CopySource("provendra", "FAVORITE.MDB").c_str()), 1);
     EXPECT_TRUE(importer->GetChapterList(chapters));
     EXPECT_EQ(chapters.GetSize(), 3);
+}
+
+TEST_F(DatabaseImporterTest, AFileOpenedAgainListsItsTitlesAgain)
+{
+    auto importer = MakeImporter(kSourceKindFoxPro, kSourceLarderonImport);
+    importer->m_idSourceChapter.SetText("000002");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(importer->OpenFile(CopySource("larderon", "LR4001.DBF").c_str()), 1) << round;
+        EXPECT_EQ(importer->GetTitles().size(), 3u) << "round " << round;
+    }
 }
 
 TEST_F(DatabaseImporterTest, NothingIsReadInSequence)
@@ -185,6 +195,37 @@ TEST_F(DatabaseImporterTest, ATitleThatRepeatsImportsEachOfItsRecipes)
     CRecipeData none;
     EXPECT_EQ(importer->ReadRecipe("No Such Soup", &none), 0);
     EXPECT_EQ(importer->GetError(), kImportUnknown);
+}
+
+}  // namespace
+
+namespace {
+
+// A cookbook of the program's own schema goes through the same importer: its
+// chapters and titles come from the second cookbook's own reads, and the
+// chosen recipes arrive whole.
+TEST_F(DatabaseImporterTest, ACurrentSchemaCookbookImportsThroughTheSameSteps)
+{
+    std::string source = m_dir.File("old/FAVORITE.PRV");
+    std::filesystem::create_directories(m_dir.File("old"));
+    ASSERT_EQ(MakeCookbookSource(source), "");
+    const std::string before = ReadFileBytes(source);
+    TOCListItem target = MakeChapter("Imported");
+    auto importer = MakeImporter(kSourceKindProvendra, kSourceProvendra12Import);
+    importer->m_strDisplayName = "Vexlor Culinex Recipes";
+    ASSERT_EQ(importer->OpenFile(source.c_str()), 1) << "a .PRV file is registered through the fallback";
+    CCustObArray chapters;
+    ASSERT_TRUE(importer->GetChapterList(chapters));
+    std::vector<std::string> failed;
+    EXPECT_EQ(ImportChapter(*importer, cookbook_source::kChapter, target, &failed), 3);
+    EXPECT_TRUE(failed.empty());
+    for (const char* title : {cookbook_source::kLoaf, cookbook_source::kRolls, cookbook_source::kWaterBread})
+        EXPECT_EQ(QueryOne(std::string("SELECT COUNT(*) FROM RECIPE WHERE COOKBOOK='") + target.m_id.GetText() +
+                           "' AND TITLE='" + title + "'"),
+                  "1")
+            << title;
+    importer.reset();
+    EXPECT_EQ(ReadFileBytes(source), before) << "the source is never written";
 }
 
 }  // namespace

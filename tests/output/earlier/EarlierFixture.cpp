@@ -8,16 +8,27 @@
 #include "DatabaseImporter.h"
 #include "EarlierPaths.h"
 #include "OdbcHandles.h"
+#include "OdbcPaths.h"
 #include "OdbcTestEnv.h"
 #include "ProgramPaths.h"
 #include "RecipeImport.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A file the build made, as the program names it (under Wine, its drive form).
+std::string BuildPath(const char* path)
+{
+    return OdbcProgramPath(path).c_str();
+}
+
+}  // namespace
+
 void EarlierFixture::SetUp()
 {
     OdbcTestEnv::Get();
-    SetProgramFolderForTest(VXC_EARLIER_PROGRAM_DIR);
+    SetProgramFolderForTest(BuildPath(VXC_EARLIER_PROGRAM_DIR).c_str());
     m_old = fs::current_path().string();
     fs::current_path(m_dir.Path());
     m_previous = SetMessageBoxHandler([this](HWND, const char* text, const char*, UINT) {
@@ -28,7 +39,7 @@ void EarlierFixture::SetUp()
     g_pSystem = m_system.get();
     fs::create_directories(m_dir.File("cookbook"));
     m_cookbook = m_dir.File("cookbook/cook.prv");
-    WriteFileBytes(m_cookbook, ReadFileBytes(VXC_COOKBOOK_SMALL13));
+    WriteFileBytes(m_cookbook, ReadFileBytes(BuildPath(VXC_COOKBOOK_SMALL13)));
     m_db = std::make_unique<CRMDatabase>();
     ASSERT_TRUE(m_db->OpenCookbook(m_cookbook.c_str(), ""));
     g_pDatabase = m_db.get();
@@ -46,25 +57,23 @@ void EarlierFixture::TearDown()
 
 const JsonValue& EarlierFixture::Expected()
 {
-    static const JsonValue expected = JsonValue::ParseFile(VXC_EARLIER_EXPECTED);
+    static const JsonValue expected = JsonValue::ParseFile(BuildPath(VXC_EARLIER_EXPECTED));
     return expected;
 }
 
 std::string EarlierFixture::CopySource(const std::string& folder, const char* file)
 {
-    fs::path from = fs::path(VXC_EARLIER_SOURCES) / folder;
+    fs::path from = fs::path(BuildPath(VXC_EARLIER_SOURCES)) / folder;
     fs::path to = fs::path(m_dir.Path()) / "sources" / folder;
-    // File by file, each old copy removed first: the Windows build's copy
-    // refuses to overwrite, even when told to.
+    // File by file: the Windows build's library copies neither a folder onto
+    // one nor a file over one.
     fs::create_directories(to);
     for (const auto& entry : fs::recursive_directory_iterator(from)) {
-        const fs::path target = to / fs::relative(entry.path(), from);
-        if (entry.is_directory()) {
+        fs::path target = to / fs::relative(entry.path(), from);
+        if (entry.is_directory())
             fs::create_directories(target);
-        } else {
-            fs::remove(target);
-            fs::copy_file(entry.path(), target);
-        }
+        else
+            WriteFileBytes(target.string(), ReadFileBytes(entry.path().string()));
     }
     return (to / file).string();
 }

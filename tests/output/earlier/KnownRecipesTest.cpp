@@ -33,6 +33,11 @@ const SourceCase kSources[] = {
     {"Provendra Import", kSourceKindProvendra, kSourceProvendraImport, "provendra", "FAVORITE.MDB"},
 };
 
+void PrintTo(const SourceCase& c, std::ostream* os)
+{
+    *os << c.type;
+}
+
 class KnownRecipesTest : public EarlierFixture, public ::testing::WithParamInterface<SourceCase> {};
 
 std::string Text(const CString& s)

@@ -8,7 +8,9 @@
 #include <filesystem>
 
 #include "ChapterSourceImporter.h"
+#include "EarlierPaths.h"
 #include "ImportSession.h"
+#include "OdbcPaths.h"
 #include "ProgramPaths.h"
 #include "TransferFixture.h"
 
@@ -188,6 +190,53 @@ TEST_F(ChapterSourceTest, TheImportCommandNeedsTheConfigurationDatabase)
         g_szModuleDir[0] = '\0';
         g_szProgramDir[0] = '\0';
     }
+}
+
+// The session over a real earlier cookbook (a copy of the build's Marjolane
+// tables): a chapter whose recipes partly fail imports the others and names
+// the failed ones, and the open cookbook is refused as a cookbook source.
+TEST_F(ChapterSourceTest, AnEarlierCookbookThroughTheSession)
+{
+    const std::string previous = GetProgramFolder();
+    SetProgramFolderForTest(OdbcProgramPath(VXC_EARLIER_PROGRAM_DIR).c_str());
+    const std::string from = OdbcProgramPath(VXC_EARLIER_SOURCES).c_str() + std::string("/marjolane/");
+    const std::string folder = m_dir.File("marjolane");
+    std::filesystem::create_directories(folder + "/BITMAPS");
+    for (const char* name : {"LR4001.DBF", "LR4013.DBF", "LR4014.DBF", "LR4017.DBF", "BITMAPS/TART.BMP"})
+        WriteFileBytes(folder + "/" + name, ReadFileBytes(from + name));
+
+    CImportSession session(*m_db);
+    // Our own schema's entry does not read the cookbook that is open.
+    ASSERT_TRUE(session.ChooseType(kImportProvendra12));
+    EXPECT_FALSE(session.ReadTitles(m_cookbook.c_str()));
+    EXPECT_EQ((std::vector<std::string>{m_cookbook + " -- cannot import from currently active database."}), m_boxes);
+    m_boxes.clear();
+
+    ASSERT_TRUE(session.ChooseType(kImportMarjolane));
+    ASSERT_TRUE(session.ReadTitles((folder + "/LR4001.DBF").c_str()));
+    const std::vector<TOCListItem> chapters = session.SourceChapters();
+    ASSERT_EQ(3u, chapters.size());
+    EXPECT_STREQ("Sweet Things", chapters[2].m_strName);
+    session.ChooseSourceChapter(chapters[2]);
+    EXPECT_EQ((std::vector<std::string>{"Loop Cake A", "Loop Cake B", "Lemon Tart"}), Titles(session));
+    int importEntry = -1;
+    std::vector<TOCListItem> entries = session.TargetEntries(importEntry);
+    ASSERT_TRUE(session.ChooseTargetChapter(entries, importEntry, ""));
+    const int before = std::stoi(QueryOne("SELECT COUNT(*) FROM RECIPE"));
+    // The two cakes use each other as embedded recipes: each fails alone.
+    CImportSession::Result result = session.ImportTitles({0, 1, 2});
+    EXPECT_EQ(1, result.outcome.imported);
+    EXPECT_STREQ("1 of 3 recipes were imported.  Not imported:\n"
+                 "Loop Cake A -- An unknown error has occurred during import.\n"
+                 "Loop Cake B -- An unknown error has occurred during import.",
+                 result.message);
+    EXPECT_EQ(before + 1, std::stoi(QueryOne("SELECT COUNT(*) FROM RECIPE")));
+    EXPECT_EQ("1", QueryOne("SELECT COUNT(*) FROM RECIPE WHERE TITLE='Lemon Tart' AND COOKBOOK='" +
+                            std::string(session.GetTarget().m_id.GetText()) + "'"));
+    EXPECT_EQ(ReadFileBytes(from + "BITMAPS/TART.BMP"), ReadFileBytes(m_dir.File("TART.BMP")));
+    EXPECT_EQ(ReadFileBytes(from + "LR4001.DBF"), ReadFileBytes(folder + "/LR4001.DBF"));
+    if (!previous.empty())
+        SetProgramFolderForTest(previous.c_str());
 }
 
 }  // namespace

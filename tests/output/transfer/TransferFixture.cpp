@@ -7,6 +7,19 @@
 #include "OdbcHandles.h"
 #include "OdbcTestEnv.h"
 
+void CopyFolderFiles(const std::string& from, const std::string& to)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(to);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path copy = fs::path(to) / fs::relative(entry.path(), from);
+        if (entry.is_directory())
+            fs::create_directories(copy);
+        else
+            WriteFileBytes(copy.string(), ReadFileBytes(entry.path().string()));
+    }
+}
+
 void TransferFixture::SetUp()
 {
     OdbcTestEnv::Get();

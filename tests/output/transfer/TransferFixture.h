@@ -13,6 +13,10 @@
 #include "TestSupport.h"
 #include "WinSeam.h"
 
+// Copies every file below the folder into another, file by file: the MinGW
+// library's recursive copy refuses folders that exist.
+void CopyFolderFiles(const std::string& from, const std::string& to);
+
 // The cookbook whose writes can be refused, as a read-only file is.
 class CScratchCookbook : public CRMDatabase {
 public:

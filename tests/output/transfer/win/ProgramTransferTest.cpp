@@ -12,12 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "EarlierPaths.h"
 #include "ImportSession.h"
+#include "OdbcPaths.h"
 #include "ProgramFolderCopy.h"
 #include "MasterCookImporter.h"
 #include "MealMasterImporter.h"
 #include "TestSupport.h"
 #include "TextRecipeImporter.h"
+#include "TransferFixture.h"
 #include "VListProtocol.h"
 #include "WindowHarness.h"
 #include "resource.h"
@@ -187,6 +190,50 @@ TEST_F(ProgramTransferTest, ImportIntoANewChapterThenExportInEveryFormat)
     }
     ::PostMessageA(exportDlg, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(WaitForWindowGone(exportDlg));
+}
+
+// An earlier product's cookbook in the real program: the engine finds its
+// configuration database in the program folder, and File > Import refuses to
+// start once that file is gone.
+TEST_F(ProgramTransferTest, ImportsAMarjolaneCookbookAndNeedsTheConfiguration)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = m_dir.File("marjolane");
+    CopyFolderFiles(OdbcProgramPath(VXC_EARLIER_SOURCES).c_str() + std::string("/marjolane"), folder);
+    std::string source = folder + "/LR4001.DBF";
+    for (char& c : source)
+        if (c == '/')
+            c = '\\';
+    HWND main = Start(kMainTitle);
+    ASSERT_NE(nullptr, main) << "the main window did not come up";
+
+    ::PostMessageA(main, WM_COMMAND, IDM_FILE_IMPORT, 0);
+    HWND import = Dialog("Import");
+    ASSERT_NE(nullptr, import) << "File > Import opens the dialog";
+    Choose(import, IDC_TRANSFER_TYPE, kImportMarjolane);
+    EXPECT_EQ("lr4001.dbf", RemoteText(FindChild(import, IDC_TRANSFER_FILE)));
+    SetRemoteText(FindChild(import, IDC_TRANSFER_FILE), source);
+    Click(import, IDC_IMPORT_READ_TITLES);
+    HWND chapters = FindChild(import, IDC_IMPORT_SOURCE_CHAPTER);
+    PumpUntil([&] { return ::SendMessageA(chapters, CB_GETCOUNT, 0, 0) == 3; }, kStartMs);
+    ASSERT_EQ(3, ::SendMessageA(chapters, CB_GETCOUNT, 0, 0)) << "the source's chapters";
+    HWND titles = FindChild(import, IDC_TRANSFER_RECIPES);
+    PumpUntil([&] { return ::SendMessageA(titles, LB_GETCOUNT, 0, 0) == 2; }, kStartMs);
+    EXPECT_EQ((std::vector<std::string>{"Grandma's Walnut Bread", "Sourdough Starter"}), RemoteListRows(titles));
+    SelectAll(import);
+    SetRemoteText(FindChild(import, IDC_TRANSFER_CHAPTER), "From Marjolane");
+    Click(import, IDC_IMPORT_SELECTED);
+    EXPECT_EQ("Import into this chapter:  From Marjolane", Answer(IDYES));
+    EXPECT_EQ("The import was successful.", Answer(IDOK));
+    ::PostMessageA(import, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitForWindowGone(import, kStartMs));
+    // The photo of the walnut bread lies beside the program's cookbook now.
+    EXPECT_EQ(ReadFileBytes(folder + "/BITMAPS/WALNUT.BMP"), ReadFileBytes(m_folder + "\\FAVORITE\\WALNUT.BMP"));
+
+    fs::remove(m_folder + "\\resource\\CONFIG.MDB");
+    ::PostMessageA(main, WM_COMMAND, IDM_FILE_IMPORT, 0);
+    EXPECT_EQ("Cannot find file " + m_folder + "\\RESOURCE\\CONFIG.MDB -- required for import.", Answer(IDOK));
+    EXPECT_EQ(nullptr, FindTopLevelWindow({"#32770", "Import", m_program.Id(), true})) << "no dialog without it";
 }
 
 }  // namespace

@@ -6,8 +6,16 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "AppGlobals.h"
 #include "ChapterSourceImporter.h"
+#include "CookbookSourceFixture.h"
+#include "EarlierPaths.h"
+#include "OdbcHandles.h"
+#include "OdbcPaths.h"
+#include "ProgramPaths.h"
 #include "DialogScript.h"
 #include "ExportDlg.h"
 #include "ImportDlg.h"
@@ -61,6 +69,59 @@ protected:
             if (c == '/')
                 c = '\\';
         return path;
+    }
+
+    // A fresh copy of one of the build's earlier sources under the scratch
+    // folder; the copy's folder.
+    std::string CopySource(const std::string& name)
+    {
+        const std::string folder = m_dir.File("sources/" + name);
+        CopyFolderFiles(OdbcProgramPath(VXC_EARLIER_SOURCES).c_str() + ("/" + name), folder);
+        return folder;
+    }
+    int Recipes() { return std::stoi(QueryOne("SELECT COUNT(*) FROM RECIPE")); }
+    // The category paths of a recipe, from the top of the tree down, sorted.
+    std::vector<std::vector<std::string>> CategoryPaths(const std::string& recipe)
+    {
+        std::vector<std::vector<std::string>> paths;
+        COdbcStatement stmt = m_db->AllocStatement();
+        stmt.ExecDirect(("SELECT CATID FROM RCP_CAT_ITEM WHERE ITEM='" + recipe + "'").c_str());
+        std::vector<std::string> ids;
+        CString id;
+        while (stmt.Fetch() != SQL_NO_DATA && stmt.GetText(1, id))
+            ids.push_back(id.c_str());
+        for (std::string at : ids) {
+            std::vector<std::string> path;
+            for (int depth = 0; depth < 20 && at != "000000" && !at.empty(); ++depth) {
+                path.insert(path.begin(), QueryOne("SELECT NAME FROM HICAT WHERE CATID='" + at + "'"));
+                at = QueryOne("SELECT PARENTID FROM HICAT WHERE CATID='" + at + "'");
+            }
+            paths.push_back(path);
+        }
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+    // The dialog on the open cookbook with the import engine's program folder.
+    void OpenImportDialog(CImportDlg& dlg)
+    {
+        SetProgramFolderForTest(OdbcProgramPath(VXC_EARLIER_PROGRAM_DIR).c_str());
+        ASSERT_TRUE(dlg.Create(CImportDlg::IDD, m_main.Get()));
+        Show(dlg.m_hWnd);
+    }
+    // The type chosen, the file typed and its titles read.
+    void ReadSource(int type, const std::string& file)
+    {
+        Choose(IDC_TRANSFER_TYPE, type);
+        SetControlText(Item(IDC_TRANSFER_FILE), WindowsPath(file));
+        Click(IDC_IMPORT_READ_TITLES);
+    }
+    // Every title of the chosen source chapter into the typed chapter; the
+    // new chapter's id.
+    std::string ImportAllInto(const std::string& chapter)
+    {
+        SetControlText(Item(IDC_TRANSFER_CHAPTER), chapter);
+        Click(IDC_IMPORT_ALL);
+        return QueryOne("SELECT COOKBOOK FROM COOKBOOK WHERE TITLE='" + chapter + "'");
     }
 
     TestMainWindow m_main;
@@ -218,6 +279,181 @@ TEST_F(TransferDialogsTest, ASourceWithChaptersListsTitlesByChapter)
     dlg.DestroyWindow();
 }
 
+// Each earlier product's cookbook through the dialog: the type chosen, the
+// file typed, its chapters listed, a chapter chosen and imported; the open
+// cookbook then holds the recipes with their lines, their categories below
+// the type's import category and their photos, and the source is untouched.
+TEST_F(TransferDialogsTest, ImportsEachEarlierProductsCookbook)
+{
+    struct Source {
+        int type;
+        const char* folder;
+        const char* file;
+        const char* root;   // the import category
+        bool tree;          // categories kept as a tree (else flat)
+        const char* photo;  // the photo Walnut Bread's reference names, in the source
+    };
+    const Source sources[] = {
+        {kImportLarderon4, "larderon", "LR4001.DBF", "Larderon Import", false, nullptr},
+        {kImportMarjolane, "marjolane", "LR4001.DBF", "Marjolane Import", true, "BITMAPS/WALNUT.BMP"},
+        {kImportProvendra10, "provendra", "FAVORITE.MDB", "Provendra Import", true, "WALNUT.BMP"},
+    };
+    CImportDlg dlg(*m_db, m_main.Get());
+    OpenImportDialog(dlg);
+    for (const Source& source : sources) {
+        SCOPED_TRACE(source.folder);
+        m_boxes.clear();
+        const std::string folder = CopySource(source.folder);
+        const std::string file = folder + "/" + source.file;
+        const std::string bytes = ReadFileBytes(file);
+        ReadSource(source.type, file);
+        ASSERT_TRUE(m_boxes.empty()) << m_boxes.front();
+        EXPECT_TRUE(Enabled(IDC_IMPORT_SOURCE_CHAPTER));
+        EXPECT_EQ((std::vector<std::string>{"Breads & Loaves", "Soups", "Sweet Things"}),
+                  ComboBoxItems(Item(IDC_IMPORT_SOURCE_CHAPTER)));
+        EXPECT_EQ("Breads & Loaves", ControlText(Item(IDC_IMPORT_SOURCE_CHAPTER)));
+        EXPECT_EQ((std::vector<std::string>{"Grandma's Walnut Bread", "Sourdough Starter"}),
+                  ListBoxItems(Item(IDC_TRANSFER_RECIPES)));
+        Choose(IDC_IMPORT_SOURCE_CHAPTER, 1);
+        EXPECT_EQ((std::vector<std::string>{"Plain Broth", "Tomato Soup", "Tomato Soup"}),
+                  ListBoxItems(Item(IDC_TRANSFER_RECIPES)));
+        if (source.type == kImportMarjolane) {
+            SelectRows(1, 2);
+            PumpFor(300);
+            EXPECT_TRUE(SaveWindowPng(m_dialog, ScreenshotFile("import-earlier-cookbook.png")));
+        }
+
+        // Soups: both recipes titled Tomato Soup, each with its own lines,
+        // and a recipe without ingredient lines.
+        const std::string name = std::string("From ") + source.folder;
+        const std::string soups = ImportAllInto(name + " soups");
+        EXPECT_EQ((std::vector<std::string>{"Import into this chapter:  " + name + " soups",
+                                            "The import was successful."}),
+                  m_boxes);
+        ASSERT_NE("", soups);
+        EXPECT_EQ("2,3", QueryOne("SELECT GROUP_CONCAT(n) FROM (SELECT COUNT(q.QUANTITY) n FROM RECIPE r LEFT JOIN "
+                                  "QUANTITY q ON q.RECIPE=r.RECIPE WHERE r.TITLE='Tomato Soup' AND r.COOKBOOK='" +
+                                  soups + "' GROUP BY r.RECIPE ORDER BY n)"));
+        EXPECT_EQ("0", QueryOne("SELECT COUNT(q.QUANTITY) FROM RECIPE r LEFT JOIN QUANTITY q ON q.RECIPE=r.RECIPE "
+                                "WHERE r.TITLE='Plain Broth' AND r.COOKBOOK='" + soups + "'"));
+
+        // Breads: the recipe's fields, its lines (one an embedded recipe),
+        // its categories and its photo.
+        Choose(IDC_IMPORT_SOURCE_CHAPTER, 0);
+        m_boxes.clear();
+        const std::string breads = ImportAllInto(name + " breads");
+        EXPECT_EQ("The import was successful.", m_boxes.back());
+        const std::string walnut =
+            QueryOne("SELECT RECIPE FROM RECIPE WHERE TITLE='Grandma''s Walnut Bread' AND COOKBOOK='" + breads + "'");
+        ASSERT_NE("", walnut);
+        EXPECT_EQ("Mix the culture with the water.\r\nWork in the flour and the salt.\r\n"
+                  "Fold in the walnuts and bake for 45 minutes.",
+                  QueryOne("SELECT DIRECTIONS FROM RECIPE WHERE RECIPE='" + walnut + "'"));
+        EXPECT_EQ("Aunt Wilhelmina", QueryOne("SELECT ORIGINAL FROM RECIPE WHERE RECIPE='" + walnut + "'"));
+        EXPECT_EQ("5", QueryOne("SELECT COUNT(*) FROM QUANTITY WHERE RECIPE='" + walnut + "'"));
+        EXPECT_EQ("1", QueryOne("SELECT COUNT(*) FROM QUANTITY WHERE TYPE='R' AND RECIPE='" + walnut + "'"));
+        const std::vector<std::vector<std::string>> flat = {{source.root, "Basic Ingredients", "Nut Breads"},
+                                                             {source.root, "LR3.x Import", "Rye"},
+                                                             {source.root, "Loaves"}};
+        const std::vector<std::vector<std::string>> tree = {{source.root, "Courses", "Breads", "Rye Breads"},
+                                                             {source.root, "Cuisines", "Nordic"}};
+        EXPECT_EQ(source.tree ? tree : flat, CategoryPaths(walnut));
+        if (source.photo) {
+            EXPECT_EQ(ReadFileBytes(folder + "/" + source.photo), ReadFileBytes(m_dir.File("WALNUT.BMP")))
+                << "the photo is copied beside the cookbook";
+            EXPECT_EQ("1", QueryOne("SELECT COUNT(*) FROM REFERENC r JOIN REFITEM i ON i.REFID=r.REFID WHERE "
+                                    "r.REFTYPE='P' AND r.CONTENT='WALNUT.BMP' AND i.LINKID='" + walnut + "'"));
+            std::filesystem::remove(m_dir.File("WALNUT.BMP"));
+        }
+        EXPECT_EQ(bytes, ReadFileBytes(file)) << "the source is never written";
+    }
+    dlg.DestroyWindow();
+}
+
+// A cookbook of our own schema, under one of its three names.
+TEST_F(TransferDialogsTest, ImportsACookbookOfOurOwnSchema)
+{
+    namespace src = cookbook_source;
+    const std::string folder = m_dir.File("own");
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/FAVORITE.PRV";
+    ASSERT_EQ("", MakeCookbookSource(file));
+    const std::string bytes = ReadFileBytes(file);
+    CImportDlg dlg(*m_db, m_main.Get());
+    OpenImportDialog(dlg);
+    ReadSource(kImportCulinex, file);
+    ASSERT_TRUE(m_boxes.empty()) << m_boxes.front();
+    const std::vector<std::string> chapters = ComboBoxItems(Item(IDC_IMPORT_SOURCE_CHAPTER));
+    const auto at = std::find(chapters.begin(), chapters.end(), src::kChapter);
+    ASSERT_NE(chapters.end(), at);
+    Choose(IDC_IMPORT_SOURCE_CHAPTER, static_cast<int>(at - chapters.begin()));
+    EXPECT_EQ((std::vector<std::string>{src::kLoaf, src::kRolls, src::kWaterBread}),
+              ListBoxItems(Item(IDC_TRANSFER_RECIPES)));
+    const int before = Recipes();
+    const std::string chapter = ImportAllInto("From our own");
+    EXPECT_EQ("The import was successful.", m_boxes.back());
+    EXPECT_EQ(before + 3, Recipes());
+    const std::string loaf =
+        QueryOne(std::string("SELECT RECIPE FROM RECIPE WHERE TITLE='") + src::kLoaf + "' AND COOKBOOK='" + chapter + "'");
+    ASSERT_NE("", loaf);
+    EXPECT_EQ("3", QueryOne("SELECT COUNT(*) FROM QUANTITY WHERE RECIPE='" + loaf + "'"));
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"Provendra 1.2 Import", src::kOtherCategory},
+                                                      {"Provendra 1.2 Import", src::kChildCategory}}),
+              CategoryPaths(loaf));
+    EXPECT_EQ(src::kLoafPhotoBytes, ReadFileBytes(m_dir.File(src::kLoafPhoto)));
+    EXPECT_EQ(bytes, ReadFileBytes(file)) << "the source is never written";
+    dlg.DestroyWindow();
+}
+
+// A damaged source gives its message, imports nothing and stays as it was.
+TEST_F(TransferDialogsTest, ADamagedSourceChangesNothing)
+{
+    struct Damaged {
+        int type;
+        const char* file;  // under the damaged sources
+        const char* firstBox;  // the engine's own message before ours, or none
+    };
+    const Damaged damaged[] = {
+        {kImportLarderon4, "cut/larderon/LR4001.DBF", nullptr},
+        {kImportLarderon4, "text/larderon/LR4001.DBF", nullptr},
+        {kImportLarderon4, "nolr4014/larderon/LR4001.DBF",
+         "Larderon 5.0 can only import from the latest version of Larderon 4.0.\r\nPlease update your copy of "
+         "Larderon 4.0 and attempt to import again.\r\nPress 'F1' for details on updating LRD 4.0."},
+        {kImportMarjolane, "nolr4017/marjolane/LR4001.DBF", nullptr},
+        {kImportProvendra10, "cut/provendra/FAVORITE.MDB", nullptr},
+        {kImportProvendra10, "text/provendra/FAVORITE.MDB", nullptr},
+        {kImportProvendra10, "version119/provendra/FAVORITE.MDB", nullptr},
+    };
+    CImportDlg dlg(*m_db, m_main.Get());
+    OpenImportDialog(dlg);
+    const std::string folder = CopySource("damaged");
+    const int before = Recipes();
+    for (const Damaged& source : damaged) {
+        SCOPED_TRACE(source.file);
+        const std::string file = folder + "/" + source.file;
+        const std::string bytes = ReadFileBytes(file);
+        m_boxes.clear();
+        ReadSource(source.type, file);
+        ASSERT_FALSE(m_boxes.empty());
+        EXPECT_EQ("Can't open: " + WindowsPath(file), m_boxes.back());
+        if (source.firstBox)
+            EXPECT_EQ(source.firstBox, m_boxes.front());
+        EXPECT_FALSE(Enabled(IDC_IMPORT_SOURCE_CHAPTER));
+        EXPECT_TRUE(ListBoxItems(Item(IDC_TRANSFER_RECIPES)).empty());
+        EXPECT_FALSE(Enabled(IDC_IMPORT_ALL));
+        EXPECT_EQ(bytes, ReadFileBytes(file)) << "the source is never written";
+    }
+    EXPECT_EQ(before, Recipes());
+
+    // The same dialog then reads a sound source.
+    m_boxes.clear();
+    const std::string sound = CopySource("provendra") + "/FAVORITE.MDB";
+    ReadSource(kImportProvendra10, sound);
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(3u, ComboBoxItems(Item(IDC_IMPORT_SOURCE_CHAPTER)).size());
+    dlg.DestroyWindow();
+}
+
 TEST_F(TransferDialogsTest, BrowseCancelledLeavesTheFileBoxEmpty)
 {
     CImportDlg dlg(*m_db, m_main.Get());
@@ -233,6 +469,46 @@ TEST_F(TransferDialogsTest, BrowseCancelledLeavesTheFileBoxEmpty)
     EXPECT_TRUE(script.Done());
     EXPECT_EQ("", ControlText(Item(IDC_TRANSFER_FILE)));
     EXPECT_EQ("Marjolane - PRV Text Export (*.mjt)", filter);
+    EXPECT_TRUE(m_boxes.empty());
+    dlg.DestroyWindow();
+}
+
+// Browse for a cookbook source: each type's filter and first name; Cancel
+// leaves the file box empty.
+TEST_F(TransferDialogsTest, BrowseForAnEarlierCookbook)
+{
+    struct Case {
+        int type;
+        const char* filter;
+        const char* firstName;
+    };
+    const Case cases[] = {
+        {kImportLarderon4, "Larderon 4.0 (lr4001*.dbf)", "LR4001.DBF"},
+        {kImportMarjolane, "Marjolane 1.0 (lr4001*.dbf)", "LR4001.DBF"},
+        {kImportProvendra10, "Provendra (*.mdb)", ""},
+        {kImportProvendra12, "Provendra 1.2 (*.prv)", ""},
+        {kImportCulinex, "Vexlor Culinex (*.prv)", ""},
+    };
+    CImportDlg dlg(*m_db, m_main.Get());
+    OpenImportDialog(dlg);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        Choose(IDC_TRANSFER_TYPE, c.type);
+        std::string filter, firstName;
+        DialogScript script;
+        script.OnDialog("Select File To Import", [&](HWND d) {
+            filter = ControlText(FindChild(d, 0x470));
+            HWND combo = FindChild(d, 0x47C);
+            HWND edit = combo ? ::FindWindowExA(combo, nullptr, "Edit", nullptr) : FindChild(d, 0x480);
+            firstName = ControlText(edit ? edit : combo);
+            ::PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+        });
+        Click(IDC_TRANSFER_BROWSE);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(c.filter, filter);
+        EXPECT_EQ(c.firstName, firstName);
+        EXPECT_EQ("", ControlText(Item(IDC_TRANSFER_FILE)));
+    }
     EXPECT_TRUE(m_boxes.empty());
     dlg.DestroyWindow();
 }

@@ -177,10 +177,9 @@ int CCookbookDatabase::LoadMealPlan(CMenuData& plan)
     own.m_nParams = 0;
     if (!own.OpenQuery(items, sql, nullptr))
         return 2;
-    if (own.IsBOF() && own.IsEOF())
-        return 0;
 
     // Loading again replaces the items instead of adding them a second time.
+    // A plan without items still has its categories and references.
     CCustObList& list = plan.GetItems();
     list.DeleteAll();
     CPortRowSource row(own);

@@ -56,7 +56,8 @@
 #define IDS_PLAN_TO_TEXT            211
 #define IDS_PLAN_ITEMS_ADDED        212
 #define IDS_SERVINGS_NOT_ADJUSTED   33400
-#define IDS_FIND_ITEM_LATER         33401
+#define IDS_FOUND_RECIPE_MISSING    177
+#define IDS_PLAN_SPELL_FAILED       33414
 
 // The meal plan dialogs: Add To Meal Plan (632) and Select Meal Plan (636)
 #define IDD_ADD_TO_MEAL_PLAN        632

@@ -13,7 +13,6 @@ IMPLEMENT_DYNAMIC(CSpellChecker, CDLLLoader)
 
 namespace {
 
-constexpr uint32_t kSpellHelpContext = 2049;
 constexpr int32_t kLineBreakOptions = 7;
 constexpr int32_t kDialogOptions = 246;
 
@@ -135,10 +134,10 @@ int16_t CSpellChecker::CheckText(char* pszText, int32_t nSize, int16_t& nFlags)
     return 1;
 }
 
-int16_t CheckSpelling(CString* const* ppTexts, int nCount, bool& bChanged)
+int16_t CheckSpelling(CString* const* ppTexts, int nCount, bool& bChanged, uint32_t nHelpContext)
 {
     CHelpTopicKeeper helpTopic;
-    helpTopic.Keep(kSpellHelpContext);
+    helpTopic.Keep(nHelpContext);
     int16_t result = 0;
     {
         CSpellChecker checker;

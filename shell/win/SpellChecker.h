@@ -65,5 +65,8 @@ private:
 // not load, open the dictionaries, check each text in turn (each given
 // kCorrectionRoom bytes more than it holds) until one fails or the user stops,
 // and unload. The last check's result (1 success, 0 failure); `bChanged` is
-// set when any text was corrected.
-int16_t CheckSpelling(CString* const* ppTexts, int nCount, bool& bChanged);
+// set when any text was corrected. The help context is the speller's while
+// it runs: the recipe's by default, the meal plan editor has its own.
+constexpr uint32_t kRecipeSpellHelp = 2049;
+constexpr uint32_t kMealPlanSpellHelp = 2050;
+int16_t CheckSpelling(CString* const* ppTexts, int nCount, bool& bChanged, uint32_t nHelpContext = kRecipeSpellHelp);

@@ -80,6 +80,24 @@ TEST_F(MealPlanStoreTest, NewPlanIsStoredWithItsItemsLinksAndReferences)
 
 // The windows hold cache entries while plans are written: the entries stay
 // the same objects with what is stored now.
+// A plan without items keeps its categories and references when read, and a
+// reload into a record that held items leaves none behind.
+TEST_F(MealPlanStoreTest, APlanWithoutItemsReadsBackItsLinks)
+{
+    CMenuData plan;
+    Fill(plan, 0);
+    ASSERT_TRUE(m_db.UpdateMealPlan(plan, TRUE));
+    CMenuData stored;
+    stored.m_idMenu = plan.m_idMenu;
+    stored.GetItems().AddTail(Item("E", "000000", "left over", 1, 1));
+    ASSERT_EQ(0, m_db.LoadMealPlan(stored));
+    EXPECT_EQ(0, stored.GetItems().GetCount());
+    ASSERT_EQ(1, stored.GetCategories().GetCount());
+    EXPECT_STREQ("000004", static_cast<CategoryListItem*>(stored.GetCategories().GetHead())->m_id.GetText());
+    ASSERT_EQ(1, stored.GetReferences().GetSize());
+    EXPECT_EQ(CString("Cold Butter"), stored.GetReferences().GetItem(0)->m_strName);
+}
+
 TEST_F(MealPlanStoreTest, WritingPlansKeepsTheCacheEntriesTheWindowsHold)
 {
     MenuListItem* held = m_db.FindMealPlan("000001", 1);

@@ -26,6 +26,7 @@
 #include "FormKind.h"
 #include "ListItem.h"
 #include "MealPlanDialogs.h"
+#include "MealPlanTestSupport.h"
 #include "MenuData.h"
 #include "MenuEditForm.h"
 #include "Nutrition.h"
@@ -61,18 +62,6 @@ std::string Stored(CTextWindow* window)
         for (const StoredParagraph& p : window->GetOutput()->Context().Stored())
             all += p.text + "\n";
     return all;
-}
-
-// The stored plan of that name, read whole; false when there is none.
-bool ReadPlan(const char* name, CMenuData& plan)
-{
-    g_pDatabase->GetMealPlanCache().DeleteAll();
-    const MenuListItem* entry = g_pDatabase->FindMealPlan(name, 0);
-    if (!entry)
-        return false;
-    plan.Clear();
-    plan.m_idMenu = entry->m_id;
-    return g_pDatabase->LoadMealPlan(plan) == 0;
 }
 
 std::vector<std::string> ItemsOf(const CMenuData& plan)
@@ -114,17 +103,6 @@ void RemoveFirstSpecial(HWND dialog)
     SendNotification(rows, LBN_SELCHANGE);
     ClickButton(FindChild(dialog, IDC_SPECIALS_REMOVE));
     ClickButton(FindChild(dialog, IDOK));
-}
-
-// Typing over an edit's whole text, as a user does (a multi-line edit tells
-// its parent of a change only for typing).
-void Retype(HWND edit, const std::string& text)
-{
-    ::SendMessageA(edit, EM_SETSEL, 0, -1);
-    if (text.empty())
-        PressKey(edit, VK_DELETE);
-    else
-        TypeText(edit, text);
 }
 
 class MealPlanWindowsTest : public BrowsingFormFixture {

@@ -9,12 +9,16 @@
 #include "DialogUtil.h"
 #include "EditRules.h"
 #include "FaceNames.h"
+#include "FilingEntry.h"
+#include "FindDlg.h"
+#include "FindSearch.h"
 #include "FormKind.h"
 #include "MenuData.h"
 #include "Messages.h"
 #include "Navigator.h"
 #include "RecipeDocuments.h"
 #include "RecipeListItem.h"
+#include "SpellChecker.h"
 #include "System.h"
 #include "ToolForm.h"
 #include "resource.h"
@@ -44,6 +48,21 @@ void SetTextQuietly(CWnd& edit, const char* text, bool& guard)
 bool IsType(const CMenuItem* item, const char* type)
 {
     return item && item->m_strType == type;
+}
+
+// The recipe of the item's title: its id, title and servings (those chosen
+// for it while browsing, else its own); false when there is none.
+bool TakeRecipeByTitle(CMenuItem& item)
+{
+    CRecipeListItem entry;
+    entry.m_strName = item.m_strText;
+    if (!g_pDatabase || !g_pDatabase->GetRecipeListItem(&entry, 0) || entry.m_id.IsEmpty())
+        return false;
+    item.m_idItem = entry.m_id;
+    item.m_strText = entry.m_strName;
+    const int16_t chosen = g_pBrowseList ? g_pBrowseList->GetServings(entry.m_id) : 0;
+    item.m_nServings = chosen > 0 ? chosen : entry.m_nServings;
+    return true;
 }
 
 }  // namespace
@@ -132,8 +151,7 @@ void CMenuContentsPane::FillControls()
         AppendEmptyItem(*m_pMealPlan);
     m_pCurItem = nullptr;
     RefillList();
-    SetTextQuietly(m_editName, m_pMealPlan->m_strName, m_bFilling);
-    SetTextQuietly(m_editDescription, m_pMealPlan->m_strDescription, m_bFilling);
+    ShowTexts();
 }
 
 void CMenuContentsPane::TakeFields()
@@ -200,7 +218,8 @@ BOOL CMenuContentsPane::OnCommand(WPARAM wParam, LPARAM lParam)
         case IDC_PLAN_PANE_DESCRIPTION:
         case IDC_PLAN_PANE_SERVINGS:
             if (code == EN_SETFOCUS) {
-                HidePanel();
+                if (!m_bHoldPanel)
+                    HidePanel();
             } else if (code == EN_CHANGE && !m_bFilling) {
                 if (id == IDC_PLAN_PANE_NAME)
                     OnNameChange();
@@ -358,20 +377,29 @@ bool CMenuContentsPane::AddPlanItems(const MenuListItem& other)
     return true;
 }
 
+void CMenuContentsPane::LookUpCurrentItem()
+{
+    if (!m_pCurItem || !m_pMealPlan)
+        return;
+    SetModified();
+    RunLookup();
+}
+
+void CMenuContentsPane::ShowTexts()
+{
+    if (!m_pMealPlan)
+        return;
+    SetTextQuietly(m_editName, m_pMealPlan->m_strName, m_bFilling);
+    SetTextQuietly(m_editDescription, m_pMealPlan->m_strDescription, m_bFilling);
+}
+
 void CMenuContentsPane::RunLookup()
 {
     m_bLookupPending = FALSE;
     if (!m_pCurItem || !g_pDatabase || m_pCurItem->m_strText.IsEmpty())
         return;
     if (IsType(m_pCurItem, "R")) {
-        CRecipeListItem entry;
-        entry.m_strName = m_pCurItem->m_strText;
-        if (g_pDatabase->GetRecipeListItem(&entry, 0) && !entry.m_id.IsEmpty()) {
-            m_pCurItem->m_idItem = entry.m_id;
-            m_pCurItem->m_strText = entry.m_strName;
-            const int16_t chosen = g_pBrowseList ? g_pBrowseList->GetServings(entry.m_id) : 0;
-            m_pCurItem->m_nServings = chosen > 0 ? chosen : entry.m_nServings;
-        } else {
+        if (!TakeRecipeByTitle(*m_pCurItem)) {
             ShowMessageById(m_hWnd, nullptr, IDS_RECIPE_TO_TEXT, MB_OK | MB_ICONEXCLAMATION);
             m_pCurItem->m_strType = "E";
             m_pCurItem->m_idItem = CRecordId();
@@ -507,37 +535,32 @@ void CMenuContentsPane::InsertItem()
 
 BEGIN_MESSAGE_MAP(CMenuItemPanel, CMenuItemSidePanel)
     ON_WM_CTLCOLOR()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CMenuItemPanel::CMenuItemPanel(CWnd* pForm, const RECT& rect)
 {
-    m_brush.CreateSolidBrush(RGB(192, 192, 192));
-    LOGFONTA face{};
-    face.lfHeight = -14;
-    face.lfWeight = FW_NORMAL;
-    std::snprintf(face.lfFaceName, sizeof face.lfFaceName, "%s", "Arial");
-    m_font.CreateFontIndirect(&face);
-    CreateEx(WS_EX_CLIENTEDGE, AfxRegisterWndClass(0, ::LoadCursorA(nullptr, IDC_ARROW)), "",
-             WS_CHILD | WS_CLIPCHILDREN, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-             pForm ? pForm->GetSafeHwnd() : nullptr, nullptr);
-    auto label = [this](const char* text, int l, int t, int r, int b, DWORD style = SS_LEFT) {
+    m_look.CreatePanel(*this, pForm, rect);
+    CFont* font = &m_look.Font();
+    auto label = [this, font](const char* text, int l, int t, int r, int b, DWORD style = SS_LEFT) {
         auto control = std::make_unique<CStatic>();
         control->Create(text, WS_CHILD | WS_VISIBLE | style, CRect(l, t, r, b), this);
-        control->SetFont(&m_font);
+        control->SetFont(font);
         m_labels.push_back(std::move(control));
     };
-    label("Day:", 10, 8, 34, 28);
-    m_editDay.Create(HIWORD(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP), kCharDigits, CRect(36, 8, 72, 28), this,
+    // Wider than the classic layout where a label's text would be cut.
+    label("Day:", 10, 8, 40, 28);
+    m_editDay.Create(HIWORD(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP), kCharDigits, CRect(42, 8, 72, 28), this,
                      IDC_ITEM_DAY);
     ::SetWindowLongA(m_editDay.m_hWnd, GWL_STYLE, ::GetWindowLongA(m_editDay.m_hWnd, GWL_STYLE) | ES_CENTER | ES_AUTOHSCROLL);
     m_editDay.SetRange(0, kMaxDay);
     if (m_spinDay.Create(WS_CHILD | WS_VISIBLE, CRect(72, 8, 84, 28), this, IDC_ITEM_DAY_SPIN))
         m_spinDay.SetPartner(&m_editDay);
-    label("Meal:", 100, 8, 130, 28);
+    label("Meal:", 96, 8, 130, 28);
     m_comboMeal.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(132, 8, 242, 124),
                        this, IDC_ITEM_MEAL);
-    label("Name:", 10, 36, 42, 56);
-    m_editName.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, CRect(44, 36, 242, 56), this,
+    label("Name:", 10, 36, 50, 56);
+    m_editName.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, CRect(52, 36, 242, 56), this,
                       IDC_ITEM_NAME);
     m_group.Create("Item Type", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(10, 64, 242, 136), this, 0xFFFF);
     m_radioRecipe.Create("Recipe", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON,
@@ -546,17 +569,17 @@ CMenuItemPanel::CMenuItemPanel(CWnd* pForm, const RECT& rect)
                        IDC_ITEM_MEALPLAN);
     m_radioText.Create("Text", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, CRect(21, 110, 121, 128), this,
                        IDC_ITEM_TEXT);
-    label("Servings:", 10, 144, 58, 164);
+    label("Servings:", 10, 144, 68, 164);
     m_editServings.Create(HIWORD(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP), kCharDigits,
-                          CRect(60, 144, 96, 164), this, IDC_ITEM_SERVINGS);
+                          CRect(70, 144, 106, 164), this, IDC_ITEM_SERVINGS);
     m_editServings.SetRange(1, kMaxServings);
-    if (m_spinServings.Create(WS_CHILD | WS_VISIBLE, CRect(96, 144, 108, 164), this, IDC_ITEM_SERVINGS_SPIN))
+    if (m_spinServings.Create(WS_CHILD | WS_VISIBLE, CRect(106, 144, 118, 164), this, IDC_ITEM_SERVINGS_SPIN))
         m_spinServings.SetPartner(&m_editServings);
-    m_btnDelete.Create("Delete Item", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, CRect(10, 172, 80, 196),
+    m_btnDelete.Create("Delete Item", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, CRect(6, 172, 82, 196),
                        this, IDC_ITEM_DELETE);
-    m_btnInsert.Create("Insert Item", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, CRect(90, 172, 160, 196),
+    m_btnInsert.Create("Insert Item", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, CRect(86, 172, 162, 196),
                        this, IDC_ITEM_INSERT);
-    m_btnFind.Create("Find Item", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, CRect(170, 172, 240, 196),
+    m_btnFind.Create("Find Item", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, CRect(166, 172, 242, 196),
                      this, IDC_ITEM_FIND);
     for (CWnd* control :
          {static_cast<CWnd*>(&m_editDay), static_cast<CWnd*>(&m_comboMeal), static_cast<CWnd*>(&m_editName),
@@ -564,7 +587,7 @@ CMenuItemPanel::CMenuItemPanel(CWnd* pForm, const RECT& rect)
           static_cast<CWnd*>(&m_radioText), static_cast<CWnd*>(&m_editServings), static_cast<CWnd*>(&m_btnDelete),
           static_cast<CWnd*>(&m_btnInsert), static_cast<CWnd*>(&m_btnFind)})
         if (control->GetSafeHwnd())
-            control->SetFont(&m_font);
+            control->SetFont(font);
 }
 
 CMenuItemPanel::~CMenuItemPanel()
@@ -728,6 +751,50 @@ void CMenuItemPanel::OnType(const char* type)
     Changed(TRUE);
 }
 
+void CMenuItemPanel::OnFindItem()
+{
+    CMenuContentsPane* pane = Pane();
+    if (!m_pItem || !pane)
+        return;
+    const bool recipe = IsType(m_pItem, "R");
+    if (!recipe && !IsType(m_pItem, "M"))
+        return;  // text is not looked for
+    g_FindTab = recipe ? 0 : 1;
+    CFindDlg dialog(m_pItem->m_strText, TRUE, this);
+    // The focus passes the pane's fields as the dialog ends: the item stays open.
+    pane->HoldPanel(true);
+    const INT_PTR answer = dialog.DoModal();
+    pane->HoldPanel(false);
+    m_editName.SetFocus();
+    if (answer != IDOK || !m_pItem)
+        return;
+    const auto* found = dynamic_cast<const CListItem*>(dialog.m_pSelectedItem);
+    if (!found)
+        return;
+    m_pItem->m_strType = g_FindTab == 0 ? "R" : g_FindTab == 1 ? "M" : "E";
+    m_pItem->m_strText = found->m_strName;
+    if (g_FindTab == 0) {
+        if (!TakeRecipeByTitle(*m_pItem)) {
+            ShowMessageById(m_hWnd, m_pItem->m_strText, IDS_FOUND_RECIPE_MISSING, MB_OK | MB_ICONEXCLAMATION);
+            LoadControls();
+            return;
+        }
+        LoadControls();
+        Changed(FALSE);
+        return;
+    }
+    if (g_FindTab == 1) {
+        // A plan stands for its items: they come in at once, or the item turns to text.
+        m_pItem->m_idItem = CRecordId();
+        LoadControls();
+        pane->LookUpCurrentItem();
+        return;
+    }
+    m_pItem->m_idItem = CRecordId();
+    LoadControls();
+    Changed(FALSE);
+}
+
 BOOL CMenuItemPanel::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
@@ -745,9 +812,8 @@ BOOL CMenuItemPanel::OnCommand(WPARAM wParam, LPARAM lParam)
             pane->InsertItem();
         return TRUE;
     case IDC_ITEM_FIND:
-        // The names are looked up as they are typed; a search window is not in the program.
         if (code == BN_CLICKED)
-            ShowMessageById(m_hWnd, nullptr, IDS_FIND_ITEM_LATER, MB_OK | MB_ICONINFORMATION);
+            OnFindItem();
         return TRUE;
     default:
         break;
@@ -775,11 +841,15 @@ BOOL CMenuItemPanel::OnCommand(WPARAM wParam, LPARAM lParam)
 
 HBRUSH CMenuItemPanel::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
-    if (nCtlColor == CTLCOLOR_BTN || nCtlColor == CTLCOLOR_STATIC) {
-        pDC->SetBkMode(TRANSPARENT);
-        return m_brush;
-    }
+    if (HBRUSH brush = m_look.CtlColor(pDC, nCtlColor))
+        return brush;
     return CWnd::OnCtlColor(pDC, pWnd, nCtlColor);
+}
+
+void CMenuItemPanel::OnDestroy()
+{
+    CWnd::OnDestroy();
+    m_look.Release();
 }
 
 // ---- The form ----------------------------------------------------------------------
@@ -791,8 +861,9 @@ BEGIN_MESSAGE_MAP(CMenuEditForm, CFormView)
     ON_WM_DESTROY()
     ON_COMMAND(IDC_FORM_BACK, OnBack)
     ON_COMMAND(IDC_MEALPLAN_SAVE, OnSave)
-    ON_COMMAND(IDC_MEALPLAN_CATS, OnNotYet)
-    ON_COMMAND(IDC_MEALPLAN_REF, OnNotYet)
+    ON_COMMAND(IDC_MEALPLAN_CATS, OnCategories)
+    ON_COMMAND(IDC_MEALPLAN_REF, OnReferences)
+    ON_COMMAND(IDM_TOOLS_SPELL_CHECK, OnSpellCheck)
 END_MESSAGE_MAP()
 
 const UINT kEditColourIds[kColourTableSize] = {IDS_COLOURS_VIEW, 0, 0, 0, 0, IDS_COLOURS_VIEW_2, IDS_COLOURS_VIEW_3,
@@ -937,9 +1008,48 @@ void CMenuEditForm::OnBack()
         g_pNavigator->Navigate(NAV_BACK);
 }
 
-void CMenuEditForm::OnNotYet()
+void CMenuEditForm::OnCategories()
 {
-    ShowMessageById(m_hWnd, nullptr, IDS_WINDOW_NOT_BUILT, MB_OK);
+    if (!m_pMealPlan)
+        return;
+    m_pContents->TakeFields();
+    if (AttachMealPlanCategories(this, *m_pMealPlan))
+        SetModifiedFlag();
+}
+
+void CMenuEditForm::OnReferences()
+{
+    if (!m_pMealPlan)
+        return;
+    m_pContents->TakeFields();
+    if (AttachMealPlanReferences(this, *m_pMealPlan)) {
+        SetModifiedFlag();
+        // The photos and texts the viewer offers follow the references.
+        ShowInViewer();
+    }
+}
+
+void CMenuEditForm::OnSpellCheck()
+{
+    if (!m_pMealPlan)
+        return;
+    m_pContents->TakeFields();
+    std::vector<CString*> texts;
+    for (CString* text : {&m_pMealPlan->m_strDescription, &m_pMealPlan->m_strName})
+        if (!text->IsEmpty())
+            texts.push_back(text);
+    bool changed = false;
+    const int16_t result =
+        texts.empty() ? 1 : CheckSpelling(texts.data(), static_cast<int>(texts.size()), changed, kMealPlanSpellHelp);
+    if (changed)
+        SetModifiedFlag();
+    if (!result) {
+        ShowMessageById(m_hWnd, nullptr, IDS_PLAN_SPELL_FAILED, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    ShowMessageById(m_hWnd, nullptr, IDS_SPELL_COMPLETE, MB_OK);
+    if (changed)
+        m_pContents->ShowTexts();
 }
 
 BOOL CMenuEditForm::OnCommand(WPARAM wParam, LPARAM lParam)

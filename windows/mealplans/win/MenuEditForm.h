@@ -20,6 +20,7 @@
 #include "MealPlanEditing.h"
 #include "NumericEdit.h"
 #include "ObjectHolder.h"
+#include "SidePanelLook.h"
 #include "ViewerFormButtons.h"
 #include "ViewerPanel.h"
 
@@ -44,6 +45,12 @@ public:
     void OnItemChanged(BOOL lookupPending);
     void DeleteItem();
     void InsertItem();
+    // The current item's name looked up now (a plan's items come in at once).
+    void LookUpCurrentItem();
+    // Name and description shown again from the plan (after the speller).
+    void ShowTexts();
+    // While held, a field taking the focus leaves the item panel open.
+    void HoldPanel(bool hold) { m_bHoldPanel = hold; }
 
     // Keys of the form: the next or previous field, Down (also Enter) and Up.
     void NextField(bool forward);
@@ -93,6 +100,7 @@ private:
     BOOL m_bPanelShown = FALSE;
     BOOL m_bLookupPending = FALSE;
     bool m_bFilling = false;
+    bool m_bHoldPanel = false;
     std::vector<PlanLine> m_lines;
 };
 
@@ -106,6 +114,7 @@ public:
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnDestroy();
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -121,10 +130,10 @@ private:
     void OnServingsChange();
     void OnMealChosen();
     void OnType(const char* type);
+    void OnFindItem();
 
     CMenuItem* m_pItem = nullptr;
-    CBrush m_brush;
-    CFont m_font;
+    CSidePanelLook m_look;
     CNumericEdit m_editDay;
     CSpinControl m_spinDay;
     CComboBox m_comboMeal;
@@ -169,7 +178,9 @@ public:
     afx_msg void OnDestroy();
     afx_msg void OnBack();
     afx_msg void OnSave();
-    afx_msg void OnNotYet();
+    afx_msg void OnCategories();
+    afx_msg void OnReferences();
+    afx_msg void OnSpellCheck();
 
 protected:
     DECLARE_MESSAGE_MAP()

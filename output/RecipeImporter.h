@@ -138,6 +138,9 @@ public:
     CString m_strDisplayName;
     CRecordId m_idSourceChapter;
 
+    // How categories are matched: the name in any case, under its parent.
+    static std::string CategoryKey(const CString& name, const CRecordId& parent);
+
 protected:
     CCookbookDatabase* Database() const;
     // Finds or adds the reader's import category (named by a string id);
@@ -148,7 +151,6 @@ protected:
     BOOL AddRecipeCategory(CRecipeData& recipe, const CString& name);
     void LoadUnitMap();
     void LoadCategoryMap();
-    static std::string CategoryKey(const CString& name, const CRecordId& parent);
     void ClearTitles();
     void AddTitle(const CString& title, int64_t position);
     // The line feeds read before the present place, kept with each title.

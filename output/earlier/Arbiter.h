@@ -240,6 +240,8 @@ private:
                            const char* label);
     // The current row's field k read by name; FALSE past the field list (the
     // output then keeps its value).
+    template <typename T>
+    BOOL FieldByName(CPortRecordset* rs, int k, BOOL (CPortRecordset::*get)(const char*, T&), T& out);
     BOOL TextField(CPortRecordset* rs, int k, CString& out);
     BOOL RecordIdField(CPortRecordset* rs, int k, CRecordId& out);
     BOOL ShortValueField(CPortRecordset* rs, int k, int16_t& out);
@@ -259,6 +261,29 @@ private:
     bool SourceIsSqlite() const;
     // Reads the recipe the Recipe table's filter finds into the record.
     BOOL ImportRecipeWhere(const CString& filter, CRecipeData* recipe);
+    // TRUE when the source recipe is already being read (a recipe that uses
+    // itself, directly or through others) or the chain is as deep as it may be.
+    bool IsRefusedRead(const CString& sourceId) const;
+    // Marks a source recipe as being read for as long as it lives.
+    class CReadingRecipe {
+    public:
+        CReadingRecipe(CArbiter& engine, const CString& sourceId) : m_reading(engine.m_ReadingRecipes)
+        {
+            m_reading.push_back(sourceId);
+        }
+        ~CReadingRecipe() { m_reading.pop_back(); }
+        CReadingRecipe(const CReadingRecipe&) = delete;
+        CReadingRecipe& operator=(const CReadingRecipe&) = delete;
+
+    private:
+        std::vector<CString>& m_reading;
+    };
+    // A line that uses a recipe: linked to the open cookbook's recipe of that
+    // title when there is one (TRUE); FALSE when there is none.
+    BOOL LinkKnownRecipe(const CString& title, CIngData& line);
+    // The recipe read from the source joins the open cookbook as a new recipe,
+    // and the line links to it; FALSE when it cannot be stored.
+    BOOL StoreUsedRecipe(CRecipeData& used, CIngData& line);
     CString m_strOriginalPath;    // as given, case kept
     CString m_strScratchFolder;   // made for the copy, removed with the engine
     CString m_strScratchPath;     // the copy the driver reads

@@ -28,6 +28,7 @@
 #include "OdbcPaths.h"
 #include "PortRecordset.h"
 #include "ProgramPaths.h"
+#include "RecipeImporter.h"
 #include "SchemaIds.h"
 #include "SqlText.h"
 #include "resource.h"
@@ -38,13 +39,6 @@ namespace {
 
 constexpr const char* kNoId = "000000";
 constexpr const char* kDetachedParent = "999999";
-
-CString LowerKey(const CString& name, const CRecordId& parent)
-{
-    CString key = name;
-    key.MakeLower();
-    return key + parent.GetText();
-}
 
 // Of items with the same id the first stays; the others are deleted.
 void RemoveDuplicateCategories(CCustObList& categories)
@@ -210,11 +204,11 @@ BOOL CArbiter::AddCategory(CategoryListItem* item)
         return FALSE;
     const char kind = item->m_cKind == CItem::kEmptyKind ? 'R' : item->m_cKind;
     CCategoryArray& tree = target->LoadCategoryTree();
-    const CString key = LowerKey(item->m_strName, item->m_idLink);
+    const std::string key = CRecipeImporter::CategoryKey(item->m_strName, item->m_idLink);
     for (int k = 0; k <= tree.GetHighestKey(); ++k) {
         const CategoryListItem* node = tree.Lookup(k);
         // Meal-plan categories are a tree of their own.
-        if (node && node->m_cKind == kind && LowerKey(node->m_strName, node->m_idLink) == key) {
+        if (node && node->m_cKind == kind && CRecipeImporter::CategoryKey(node->m_strName, node->m_idLink) == key) {
             item->m_id = node->m_id;
             m_strLastCategoryId = item->m_id.GetText();
             return TRUE;

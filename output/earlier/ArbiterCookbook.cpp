@@ -4,7 +4,6 @@
 // added to it), its categories filed below one import category, and its
 // references stored anew with their photos copied.
 
-#include <algorithm>
 #include <memory>
 
 #include "Arbiter.h"
@@ -118,36 +117,19 @@ BOOL CArbiter::ImportFromCookbook(const char* title, CRecipeData* recipe)
         if (!m_pSourceDB->GetRecipeListItem(&found, 0))
             return FALSE;
     }
-    // A recipe that uses itself, directly or through others, would be read
-    // for ever: refused, as is a chain deeper than any kitchen needs.
     const CString sourceId = found.m_id.GetText();
-    if (std::find(m_ReadingRecipes.begin(), m_ReadingRecipes.end(), sourceId) != m_ReadingRecipes.end() ||
-        static_cast<int>(m_ReadingRecipes.size()) >= kMaxEmbeddedDepth)
+    if (IsRefusedRead(sourceId))
         return FALSE;
-    m_ReadingRecipes.push_back(sourceId);
-    const BOOL read = ReadCookbookRecipe(found, recipe);
-    m_ReadingRecipes.pop_back();
-    return read;
+    CReadingRecipe reading(*this, sourceId);
+    return ReadCookbookRecipe(found, recipe);
 }
 
 BOOL CArbiter::LinkCookbookRecipe(CIngData& line)
 {
-    CCookbookDatabase* target = Target();
-    CRecipeListItem known;
-    known.m_strName = line.m_strName;
-    if (target->GetRecipeListItem(&known, 0)) {
-        line.m_idItem = known.m_id;
+    if (LinkKnownRecipe(line.m_strName, line))
         return TRUE;
-    }
     CRecipeData used;
-    if (!ImportFromCookbook(line.m_strName, &used))
-        return FALSE;
-    used.m_idRecipe.SetText(kNoCategory);
-    if (target->StoreNewRecipe(used, TRUE) != 0)
-        return FALSE;
-    target->UpdateCategoryFlags(used.GetCategories(), 'R');
-    line.m_idItem = used.m_idRecipe;
-    return TRUE;
+    return ImportFromCookbook(line.m_strName, &used) && StoreUsedRecipe(used, line);
 }
 
 BOOL CArbiter::ReadCookbookRecipe(const CRecipeListItem& found, CRecipeData* recipe)

@@ -24,24 +24,12 @@ const char kIngredientLine[] = "I";
 const char kRecipeLine[] = "R";
 const char kNoId[] = "000000";
 
-// Readable to stored form of a scrambled text, and back.
-CString Scrambled(const CString& text)
+// A text through one of the field scrambles (readable to stored, or back).
+CString Recoded(const CString& text, void (*recode)(char*))
 {
     CString s = text;
     if (!s.IsEmpty()) {
-        char* buffer = s.GetBuffer(s.GetLength());
-        EncodeFieldText(buffer);
-        s.ReleaseBuffer();
-    }
-    return s;
-}
-
-CString Unscrambled(const CString& text)
-{
-    CString s = text;
-    if (!s.IsEmpty()) {
-        char* buffer = s.GetBuffer(s.GetLength());
-        DecodeFieldText(buffer);
+        recode(s.GetBuffer(s.GetLength()));
         s.ReleaseBuffer();
     }
     return s;
@@ -60,21 +48,6 @@ const NutrientField kNutrients[] = {
     {&NUTRITION::m_fSodium, 11, 7},     {&NUTRITION::m_fIron, 12, 8},     {&NUTRITION::m_fVitaminC, 13, 9},
     {&NUTRITION::m_fVitaminA, 14, 10},  {&NUTRITION::m_fFiber, 15, 11},   {&NUTRITION::m_fUnitType, 16, 12},
     {&NUTRITION::m_fUnitQty, 17, 13},
-};
-
-// Marks a source recipe as being read for as long as the read lasts.
-class CReadingRecipe {
-public:
-    explicit CReadingRecipe(std::vector<CString>& reading, const CString& number) : m_reading(reading)
-    {
-        m_reading.push_back(number);
-    }
-    ~CReadingRecipe() { m_reading.pop_back(); }
-    CReadingRecipe(const CReadingRecipe&) = delete;
-    CReadingRecipe& operator=(const CReadingRecipe&) = delete;
-
-private:
-    std::vector<CString>& m_reading;
 };
 
 }  // namespace
@@ -157,46 +130,46 @@ BOOL CArbiter::OpenWithParameter(CPortRecordset* rs, const CString& filter, int 
     return rs->RequeryOrOpen(label, nullptr, CRecordset::readOnly);
 }
 
-BOOL CArbiter::TextField(CPortRecordset* rs, int k, CString& out)
+template <typename T>
+BOOL CArbiter::FieldByName(CPortRecordset* rs, int k, BOOL (CPortRecordset::*get)(const char*, T&), T& out)
 {
     CFieldValue* f = FieldAt(rs, k);
-    return f && rs->GetTextByName(f->m_strName, out);
+    return f && (rs->*get)(f->m_strName, out);
+}
+
+BOOL CArbiter::TextField(CPortRecordset* rs, int k, CString& out)
+{
+    return FieldByName(rs, k, &CPortRecordset::GetTextByName, out);
 }
 
 BOOL CArbiter::RecordIdField(CPortRecordset* rs, int k, CRecordId& out)
 {
-    CFieldValue* f = FieldAt(rs, k);
-    return f && rs->GetRecordIdByName(f->m_strName, out);
+    return FieldByName(rs, k, &CPortRecordset::GetRecordIdByName, out);
 }
 
 BOOL CArbiter::ShortValueField(CPortRecordset* rs, int k, int16_t& out)
 {
-    CFieldValue* f = FieldAt(rs, k);
-    return f && rs->GetShortValueByName(f->m_strName, out);
+    return FieldByName(rs, k, &CPortRecordset::GetShortValueByName, out);
 }
 
 BOOL CArbiter::ShortField(CPortRecordset* rs, int k, int16_t& out)
 {
-    CFieldValue* f = FieldAt(rs, k);
-    return f && rs->GetShortByName(f->m_strName, out);
+    return FieldByName(rs, k, &CPortRecordset::GetShortByName, out);
 }
 
 BOOL CArbiter::WordField(CPortRecordset* rs, int k, uint16_t& out)
 {
-    CFieldValue* f = FieldAt(rs, k);
-    return f && rs->GetWordByName(f->m_strName, out);
+    return FieldByName(rs, k, &CPortRecordset::GetWordByName, out);
 }
 
 BOOL CArbiter::DoubleField(CPortRecordset* rs, int k, double& out)
 {
-    CFieldValue* f = FieldAt(rs, k);
-    return f && rs->GetDoubleByName(f->m_strName, out);
+    return FieldByName(rs, k, &CPortRecordset::GetDoubleByName, out);
 }
 
 BOOL CArbiter::FloatField(CPortRecordset* rs, int k, float& out)
 {
-    CFieldValue* f = FieldAt(rs, k);
-    return f && rs->GetFloatByName(f->m_strName, out);
+    return FieldByName(rs, k, &CPortRecordset::GetFloatByName, out);
 }
 
 void CArbiter::ValueToRecordId(const CFieldValue& value, CRecordId& id)
@@ -280,7 +253,7 @@ BOOL CArbiter::ReadTitles(std::vector<CString>& titles, std::vector<int64_t>& nu
         rs->GetFieldByName(title->m_strName, stored);
         // The titles of these sources are stored scrambled whatever the
         // configuration says of the field.
-        CString text = m_nSourceKind != kSourceKindProvendra ? Unscrambled(stored.m_strText) : stored.m_strText;
+        CString text = m_nSourceKind != kSourceKindProvendra ? Recoded(stored.m_strText, DecodeFieldText) : stored.m_strText;
         if (Progress(recipeLabel + text, 2))
             return CloseAndFail(rs);
         CFieldValue value;
@@ -327,7 +300,7 @@ BOOL CArbiter::ImportRecipeByTitle(const char* title, CRecipeData* recipe)
         return FALSE;
     CString stored = title ? title : "";
     if (m_nSourceKind != kSourceKindProvendra)
-        stored = Scrambled(stored);
+        stored = Recoded(stored, EncodeFieldText);
     return ImportRecipeWhere(Quoted(FieldAt(rs, 3)) + "=" + SqlLiteral(stored), recipe);
 }
 
@@ -378,13 +351,10 @@ BOOL CArbiter::ImportRecipeRow(CPortRecordset*& rs, CRecipeData* recipe)
     TextField(rs, 8, recipe->m_strCostUnit);
     rs->Close();
 
-    // A recipe that uses itself, directly or through others, would be read
-    // for ever: refused, as is a chain of recipes deeper than any kitchen needs.
     const CString sourceId = recipe->m_idRecipe.GetText();
-    if (std::find(m_ReadingRecipes.begin(), m_ReadingRecipes.end(), sourceId) != m_ReadingRecipes.end() ||
-        static_cast<int>(m_ReadingRecipes.size()) >= kMaxEmbeddedDepth)
+    if (IsRefusedRead(sourceId))
         return FALSE;
-    CReadingRecipe reading(m_ReadingRecipes, sourceId);
+    CReadingRecipe reading(*this, sourceId);
 
     recipe->GetNutrition();
     if (Progress(LoadStringById(IDS_RETRIEVING_INGREDIENTS), 2))
@@ -602,18 +572,43 @@ BOOL CArbiter::ImportEmbeddedRecipes(CCustObList& lines)
         // its recipes; a line linked to none is dropped when it is stored. The
         // cookbook's recipe of that title serves, else the one just read joins
         // the cookbook beside the recipe that uses it.
-        CRecipeListItem known;
-        known.m_strName = embedded.m_strTitle;
-        if (db->GetRecipeListItem(&known, 0)) {
-            line->m_idItem = known.m_id;
-        } else {
-            embedded.m_idRecipe = CRecordId(kNoId);
-            if (db->StoreNewRecipe(embedded, TRUE) != 0)
-                return FALSE;
-            line->m_idItem = embedded.m_idRecipe;
-            db->UpdateCategoryFlags(embedded.GetCategories(), 'R');
-        }
+        if (!LinkKnownRecipe(embedded.m_strTitle, *line) && !StoreUsedRecipe(embedded, *line))
+            return FALSE;
         db->CloseRecordsets();
     }
+    return TRUE;
+}
+
+// ---- Recipes used as ingredients ----
+
+bool CArbiter::IsRefusedRead(const CString& sourceId) const
+{
+    // A recipe that uses itself would be read for ever; no kitchen needs a
+    // chain deeper than the cap.
+    return std::find(m_ReadingRecipes.begin(), m_ReadingRecipes.end(), sourceId) != m_ReadingRecipes.end() ||
+           static_cast<int>(m_ReadingRecipes.size()) >= kMaxEmbeddedDepth;
+}
+
+BOOL CArbiter::LinkKnownRecipe(const CString& title, CIngData& line)
+{
+    CCookbookDatabase* db = Target();
+    CRecipeListItem known;
+    known.m_strName = title;
+    if (!db || !db->GetRecipeListItem(&known, 0))
+        return FALSE;
+    line.m_idItem = known.m_id;
+    return TRUE;
+}
+
+BOOL CArbiter::StoreUsedRecipe(CRecipeData& used, CIngData& line)
+{
+    CCookbookDatabase* db = Target();
+    if (!db)
+        return FALSE;
+    used.m_idRecipe = CRecordId(kNoId);
+    if (db->StoreNewRecipe(used, TRUE) != 0)
+        return FALSE;
+    line.m_idItem = used.m_idRecipe;
+    db->UpdateCategoryFlags(used.GetCategories(), 'R');
     return TRUE;
 }

@@ -37,7 +37,7 @@
 #include "RecipeListForm.h"
 #include "RecipeViewForm.h"
 #include "ShopMgr.h"
-#include "SpecialsForm.h"
+#include "PersonalMenuForm.h"
 #include "TestSupport.h"
 #include "TextWindow.h"
 #include "ToolForm.h"
@@ -196,7 +196,7 @@ TEST_F(MealPlanWindowsTest, ARecipeGoesOnTheSpecialsListOnceAndTheFormShowsAndEd
     PumpFor(300);
     RgbImage picture;
     ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
-    EXPECT_TRUE(WritePngFile(ScreenshotFile("specials-form.png"), picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotFile("personal-menu-form.png"), picture));
 
     // Edit: Remove works on a copy, so Cancel keeps both.
     {
@@ -322,7 +322,7 @@ TEST_F(MealPlanWindowsTest, TheSpecialsListShowsTheNutritionOfAllItsRecipes)
     PumpFor(300);
     RgbImage picture;
     ASSERT_TRUE(CaptureWindow(MainFrame()->m_hWnd, picture));
-    EXPECT_TRUE(WritePngFile(ScreenshotFile("specials-nutrition.png"), picture));
+    EXPECT_TRUE(WritePngFile(ScreenshotFile("personal-menu-nutrition.png"), picture));
 
     // Nutrition Chart: the same sum drawn, in place of the facts.
     Command(specials, ID_VIEWER_NUTRITION_CHART);

@@ -12,7 +12,7 @@
 #include "MenuEditForm.h"
 #include "Navigator.h"
 #include "RecipeDocuments.h"
-#include "SpecialsForm.h"
+#include "PersonalMenuForm.h"
 #include "ToolForm.h"
 #include "ViewerServices.h"
 #include "resource.h"

@@ -1,4 +1,4 @@
-#include "SpecialsForm.h"
+#include "PersonalMenuForm.h"
 
 #include "AppGlobals.h"
 #include "BrowseList.h"

@@ -321,36 +321,34 @@ void CFindDlg::OnCategoryEditUpdate()
     CompleteComboText(&m_category, m_strTyped, m_strPrevTyped);
 }
 
+bool CFindDlg::TakeSelection(CComboBox& list, CString& text)
+{
+    int line = list.GetCurSel();
+    if (line < 0)
+        return false;
+    list.GetLBText(line, text);
+    m_text.SetWindowText(text);
+    return true;
+}
+
 void CFindDlg::OnCategorySelChange()
 {
-    int line = m_category.GetCurSel();
-    if (line < 0)
-        return;
     CString text;
-    m_category.GetLBText(line, text);
-    m_text.SetWindowText(text);
-    m_strTyped = text;
+    if (TakeSelection(m_category, text))
+        m_strTyped = text;
 }
 
 void CFindDlg::OnIngredientSelChange()
 {
-    int line = m_ingredient.GetCurSel();
-    if (line < 0)
-        return;
     CString text;
-    m_ingredient.GetLBText(line, text);
-    m_text.SetWindowText(text);
+    TakeSelection(m_ingredient, text);
 }
 
 void CFindDlg::OnIngredientCloseUp()
 {
-    int line = m_ingredient.GetCurSel();
-    if (line < 0)
-        return;
     CString text;
-    m_ingredient.GetLBText(line, text);
-    m_text.SetWindowText(text);
-    m_strSearch = text;
+    if (TakeSelection(m_ingredient, text))
+        m_strSearch = text;
 }
 
 void CFindDlg::OnIngredientDropDown()

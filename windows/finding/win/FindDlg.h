@@ -37,6 +37,8 @@ protected:
     afx_msg void OnFieldSetFocus();
     afx_msg void OnFieldSelChange();
     afx_msg void OnCategoryEditUpdate();
+    // The list's selected entry into the text box (and text); false with none.
+    bool TakeSelection(CComboBox& list, CString& text);
     afx_msg void OnCategorySelChange();
     afx_msg void OnIngredientSelChange();
     afx_msg void OnIngredientCloseUp();
